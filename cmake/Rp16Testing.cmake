@@ -1,0 +1,12 @@
+# rp16_add_test(NAME SOURCES... LIBS libs...)
+# One Qt Test executable per folder; widgets run on the offscreen platform.
+function(rp16_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;RP16_BIN_DIR=${RP16_BIN_DIR};RP16_DATA_DIR=${RP16_DATA_DIR};RP16_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    TIMEOUT 300)
+endfunction()

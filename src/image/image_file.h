@@ -1,0 +1,39 @@
+// Image files: exactly the 1024 bytes of the memory image, offset 0 first,
+// with no header. Opening never half-replaces the image; saving goes through
+// a temporary file, so a failed save leaves the old file whole.
+#pragma once
+
+#include "image/memory_image.h"
+
+#include <QString>
+
+namespace rp16 {
+
+enum class ImageFileStatus {
+    Ok,
+    CannotOpen,   // the file cannot be opened for reading
+    TooShort,     // fewer than 1024 bytes
+    CannotWrite,  // the file cannot be created or written
+};
+
+struct ImageFileResult {
+    ImageFileStatus status = ImageFileStatus::Ok;
+    QString path;
+    qint64 size = 0;  // the file's size, for TooShort
+    QString reason;   // the system's reason, for CannotOpen and CannotWrite
+
+    bool Ok() const { return status == ImageFileStatus::Ok; }
+};
+
+// Reads the first 1024 bytes of the file into image. On any failure the image
+// is left exactly as it was.
+ImageFileResult ReadImageFile(const QString& path, MemoryImage& image);
+
+// Writes all 1024 bytes of image to the file.
+ImageFileResult WriteImageFile(const QString& path, const MemoryImage& image);
+
+// The message that tells the user what went wrong, in the given language;
+// empty for Ok.
+QString ImageFileMessage(const ImageFileResult& result, int languageIndex);
+
+}  // namespace rp16

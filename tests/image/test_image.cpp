@@ -1,0 +1,151 @@
+// The memory image's defaults and the rules for opening and saving image files.
+#include "image/image_file.h"
+#include "image/memory_image.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace rp16;
+
+namespace {
+
+QByteArray Pattern(int size)
+{
+    QByteArray data(size, '\0');
+    for (int i = 0; i < size; ++i)
+        data[i] = static_cast<char>((i * 7 + 3) & 0xFF);
+    return data;
+}
+
+void WriteRaw(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(data), data.size());
+}
+
+}  // namespace
+
+class TestImage : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void defaultImageByteForByte()
+    {
+        const MemoryImage image = DefaultImage();
+        const QMap<int, int> expected{{961, 0x05}, {962, 0x05}, {963, 0x02}, {964, 0x03}, {965, 0xE1},
+                                      {966, 0x00}, {967, 0x11}, {968, 0x22}, {969, 0x04}, {970, 0x07},
+                                      {971, 0x07}};
+        for (int offset = 0; offset < ImageSize; ++offset)
+            QCOMPARE(int(image[offset]), expected.value(offset, 0xFF));
+    }
+
+    void saveAndOpenRoundTrip()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("radio.img"));
+        MemoryImage image;
+        const QByteArray data = Pattern(ImageSize);
+        std::copy(data.begin(), data.end(), image.bytes.begin());
+        QVERIFY(WriteImageFile(path, image).Ok());
+
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), data);
+
+        MemoryImage opened = DefaultImage();
+        QVERIFY(ReadImageFile(path, opened).Ok());
+        QVERIFY(opened == image);
+    }
+
+    void longFileGivesItsFirst1024Bytes()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("long.img"));
+        const QByteArray data = Pattern(3000);
+        WriteRaw(path, data);
+        MemoryImage image = DefaultImage();
+        QVERIFY(ReadImageFile(path, image).Ok());
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(image.bytes.data()), ImageSize), data.left(ImageSize));
+    }
+
+    void shortFileFailsAndLeavesImage_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("one byte short") << 1023;
+        QTest::newRow("600 bytes") << 600;
+    }
+    void shortFileFailsAndLeavesImage()
+    {
+        QFETCH(int, size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("short.img"));
+        WriteRaw(path, Pattern(size));
+        MemoryImage image = DefaultImage();
+        const ImageFileResult r = ReadImageFile(path, image);
+        QCOMPARE(r.status, ImageFileStatus::TooShort);
+        QCOMPARE(r.size, qint64(size));
+        QVERIFY(image == DefaultImage());
+        const QString message = ImageFileMessage(r, 0);
+        QVERIFY(message.contains(QStringLiteral("short.img")));
+        QVERIFY(message.contains(QString::number(size)));
+        QVERIFY(ImageFileMessage(r, 1).contains(QString::number(size)));
+    }
+
+    void missingOrUnreadableFileGivesReason()
+    {
+        QTemporaryDir dir;
+        MemoryImage image = DefaultImage();
+        const ImageFileResult missing = ReadImageFile(dir.filePath(QStringLiteral("none.img")), image);
+        QCOMPARE(missing.status, ImageFileStatus::CannotOpen);
+        QVERIFY(!missing.reason.isEmpty());
+        QVERIFY(ImageFileMessage(missing, 0).contains(missing.reason));
+
+        if (geteuid() != 0) {  // root reads everything
+            const QString path = dir.filePath(QStringLiteral("locked.img"));
+            WriteRaw(path, Pattern(ImageSize));
+            QFile::setPermissions(path, QFileDevice::WriteOwner);
+            QCOMPARE(ReadImageFile(path, image).status, ImageFileStatus::CannotOpen);
+        }
+        const ImageFileResult dirAsFile = ReadImageFile(dir.path(), image);
+        QVERIFY(!dirAsFile.Ok());
+        QVERIFY(image == DefaultImage());
+    }
+
+    void failedSaveLeavesOldFileWhole()
+    {
+        QTemporaryDir dir;
+        // A target inside a directory that does not exist cannot be created.
+        const ImageFileResult r = WriteImageFile(dir.filePath(QStringLiteral("no/such/dir/x.img")), DefaultImage());
+        QCOMPARE(r.status, ImageFileStatus::CannotWrite);
+        QVERIFY(ImageFileMessage(r, 2).contains(r.reason));
+
+        // A directory standing where the file should go: the save fails and
+        // what stood there is untouched (this holds for root as well).
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("taken.img/inner")));
+        QCOMPARE(WriteImageFile(dir.filePath(QStringLiteral("taken.img")), DefaultImage()).status,
+                 ImageFileStatus::CannotWrite);
+        QVERIFY(QDir(dir.filePath(QStringLiteral("taken.img/inner"))).exists());
+
+        // A read-only folder keeps the file in it whole.
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ro")));
+        const QString roDir = dir.filePath(QStringLiteral("ro"));
+        const QString roFile = roDir + QStringLiteral("/kept.img");
+        WriteRaw(roFile, Pattern(ImageSize));
+        QFile::setPermissions(roDir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (geteuid() != 0) {
+            QCOMPARE(WriteImageFile(roFile, DefaultImage()).status, ImageFileStatus::CannotWrite);
+            QFile f(roFile);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), Pattern(ImageSize));
+        }
+        QFile::setPermissions(roDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImage)
+#include "test_image.moc"
