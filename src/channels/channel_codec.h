@@ -1,0 +1,44 @@
+// The channel record codec: a 16-byte ChannelRecord in packed BCD and the
+// seven texts of its grid row, both ways, plus the normalisation of a typed
+// frequency. Plain functions; numbers are read and printed independently of
+// the user's locale.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace rp16 {
+
+inline constexpr int ChannelCount = 16;
+inline constexpr int ChannelTextCount = 7;  // grid columns 1..7
+
+// The texts of grid columns 1..7 of one channel row, at indices 0..6.
+using ChannelTexts = std::array<QString, ChannelTextCount>;
+
+// Lower and upper band edge, in counts of 10 Hz.
+struct BandLimits {
+    std::uint32_t lower = 0;
+    std::uint32_t upper = 0;
+    friend bool operator==(const BandLimits&, const BandLimits&) = default;
+};
+
+int DecodeBcdPair(std::uint8_t byte);
+std::uint8_t EncodeBcdPair(int n);
+
+// a × b in exact decimal arithmetic (each operand taken to 15 significant
+// digits), correctly rounded back to a double.
+double DecimalProduct(double a, double b);
+
+std::uint32_t SnapToChannelRaster(std::uint32_t count);
+QString NormaliseFrequencyText(const QString& typed, BandLimits limits);
+BandLimits ParseBandLimits(const QString& bandText);
+
+// Frequency text of a count of 10 Hz: MHz with five decimals.
+QString FrequencyText(std::uint32_t count);
+
+ChannelTexts DecodeChannelRecord(const std::uint8_t* record, int languageIndex);
+void EncodeChannelRecord(const ChannelTexts& texts, std::uint8_t* record);
+
+}  // namespace rp16

@@ -1,0 +1,26 @@
+// The 16 channel rows and the two selectors as texts, from the image and back.
+#pragma once
+
+#include "channels/channel_codec.h"
+#include "image/memory_image.h"
+
+#include <QStringList>
+
+#include <array>
+
+namespace rp16 {
+
+QStringList FirstSelectorEntries();  // "PMR446", "FRS", "LPD433"
+QStringList BandSelectorEntries();   // "400-470", "136-174", "350-400", "470-520"
+
+struct ChannelTable {
+    std::array<ChannelTexts, ChannelCount> rows;  // channel n at index n - 1
+    int firstSelector = 0;
+    int bandSelector = 0;
+};
+
+// Selector bytes beyond their lists give entry 0.
+ChannelTable TableFromImage(const MemoryImage& image, int languageIndex);
+void StoreTableInImage(const ChannelTable& table, MemoryImage& image);
+
+}  // namespace rp16

@@ -1,0 +1,27 @@
+// Texts of the channel table that the program holds itself, in three
+// languages: column captions, the tone-off text, the option texts, and the
+// ToneTable that the tone editor offers.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace rp16 {
+
+QString ToneOffText(int languageIndex);
+bool IsToneOffText(const QString& text);  // any language
+
+// The ToneTable: entry 0 the tone-off text of languageIndex, then the 260
+// fixed CTCSS and DCS texts.
+QStringList ToneTable(int languageIndex);
+
+// Options 0..2 are OptionA, OptionB, OptionC (grid columns 5, 6, 7).
+QString OptionClearText(int option, int languageIndex);
+QString OptionSetText(int option, int languageIndex);
+// The two entries of the option editor for grid column 5, 6 or 7.
+QStringList OptionEditorEntries(int column, int languageIndex);
+
+// The eight captions of grid row 0.
+QStringList GridCaptions(int languageIndex);
+
+}  // namespace rp16
