@@ -13,6 +13,7 @@ namespace rp16 {
 
 inline constexpr int ChannelCount = 16;
 inline constexpr int ChannelTextCount = 7;  // grid columns 1..7
+inline constexpr int ChannelRecordSize = 16;
 
 // The texts of grid columns 1..7 of one channel row, at indices 0..6.
 using ChannelTexts = std::array<QString, ChannelTextCount>;
@@ -30,6 +31,11 @@ std::uint8_t EncodeBcdPair(int n);
 // a × b in exact decimal arithmetic (each operand taken to 15 significant
 // digits), correctly rounded back to a double.
 double DecimalProduct(double a, double b);
+
+// The count that number × scale gives with the fraction dropped, through
+// DecimalProduct; negative numbers and texts without one give 0, counts
+// beyond 32 bits the largest 32-bit count.
+std::uint32_t CountFromNumber(double number, double scale);
 
 std::uint32_t SnapToChannelRaster(std::uint32_t count);
 QString NormaliseFrequencyText(const QString& typed, BandLimits limits);

@@ -19,6 +19,16 @@ struct ChannelTable {
     int bandSelector = 0;
 };
 
+// A selector byte beyond a list of entryCount entries gives entry 0.
+int SelectorIndexFromByte(std::uint8_t byte, int entryCount);
+
+// Which preset file the first selector's text names: its entry 0 or 1 when
+// it equals that entry exactly, entry 2 for every other text.
+int PresetIndexForSelectorText(const QString& text);
+
+// The band limits of the table's band selector entry.
+BandLimits BandLimitsOf(const ChannelTable& table);
+
 // Selector bytes beyond their lists give entry 0.
 ChannelTable TableFromImage(const MemoryImage& image, int languageIndex);
 void StoreTableInImage(const ChannelTable& table, MemoryImage& image);

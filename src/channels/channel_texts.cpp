@@ -1,0 +1,75 @@
+#include "channels/channel_texts.h"
+
+#include "channels/tone_code.h"
+#include "shell/program_texts.h"
+
+namespace rp16 {
+
+namespace {
+
+constexpr Texts3 kToneOffText{"Off", "Aus", "关闭"};
+
+// What each option does is the radio's business; the texts only say whether
+// its bit is clear or set.
+constexpr Texts3 kOptionClearText{"Off", "Aus", "关"};
+constexpr Texts3 kOptionSetText{"On", "Ein", "开"};
+
+constexpr Texts3 kCaptions[8]{
+    {"Channel", "Kanal", "信道"},
+    {"Frequency 1", "Frequenz 1", "频率 1"},
+    {"Frequency 2", "Frequenz 2", "频率 2"},
+    {"Tone 1", "Ton 1", "亚音 1"},
+    {"Tone 2", "Ton 2", "亚音 2"},
+    {"Option A", "Option A", "选项 A"},
+    {"Option B", "Option B", "选项 B"},
+    {"Option C", "Option C", "选项 C"},
+};
+
+}  // namespace
+
+QString ToneOffText(int languageIndex)
+{
+    return TextFor(kToneOffText, languageIndex);
+}
+
+bool IsToneOffText(const QString& text)
+{
+    return MatchesAnyVariant(kToneOffText, text);
+}
+
+QStringList ToneTable(int languageIndex)
+{
+    QStringList table;
+    table.reserve(1 + FixedToneCount);
+    table.append(ToneOffText(languageIndex));
+    table.append(FixedToneTexts());
+    return table;
+}
+
+QString OptionClearText(int option, int languageIndex)
+{
+    Q_UNUSED(option);
+    return TextFor(kOptionClearText, languageIndex);
+}
+
+QString OptionSetText(int option, int languageIndex)
+{
+    Q_UNUSED(option);
+    return TextFor(kOptionSetText, languageIndex);
+}
+
+QStringList OptionEditorEntries(int column, int languageIndex)
+{
+    const int option = column - 5;
+    return {OptionClearText(option, languageIndex), OptionSetText(option, languageIndex)};
+}
+
+QStringList GridCaptions(int languageIndex)
+{
+    QStringList captions;
+    for (const Texts3& caption : kCaptions)
+        captions.append(TextFor(caption, languageIndex));
+    return captions;
+}
+
+}  // namespace rp16

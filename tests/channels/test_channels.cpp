@@ -1,0 +1,464 @@
+// The channel core: record codec, tone table, band limits, commit rules and
+// the table of 16 rows against the memory image.
+#include "channels/cell_commit.h"
+#include "channels/channel_codec.h"
+#include "channels/channel_table.h"
+#include "channels/channel_texts.h"
+#include "channels/leading_number.h"
+#include "channels/tone_code.h"
+#include "image/memory_image.h"
+
+#include <QTest>
+
+#include <clocale>
+
+using namespace rp16;
+
+namespace {
+
+using Record = std::array<std::uint8_t, 16>;
+
+Record RecordFromHex(const char* hex)
+{
+    const QByteArray bytes = QByteArray::fromHex(QByteArray(hex));
+    Record r{};
+    for (int i = 0; i < 16; ++i)
+        r[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bytes[i]);
+    return r;
+}
+
+QByteArray Hex(const std::uint8_t* bytes, int count)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes), count).toHex(' ');
+}
+
+QStringList S(std::initializer_list<const char*> texts)
+{
+    QStringList list;
+    for (const char* t : texts)
+        list.append(QString::fromUtf8(t));
+    return list;
+}
+
+const BandLimits k400to470{40000000, 47000000};
+
+}  // namespace
+
+class TestChannels : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void bcdPairs_data()
+    {
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<int>("value");
+        QTest::newRow("00") << 0x00 << 0;
+        QTest::newRow("99") << 0x99 << 99;
+        QTest::newRow("garbage 3A is 40") << 0x3A << 40;
+        QTest::newRow("FF is 165") << 0xFF << 165;
+    }
+    void bcdPairs()
+    {
+        QFETCH(int, byte);
+        QFETCH(int, value);
+        QCOMPARE(DecodeBcdPair(static_cast<std::uint8_t>(byte)), value);
+        if (value <= 99 && (byte & 0x0F) <= 9)
+            QCOMPARE(int(EncodeBcdPair(value)), byte);
+    }
+
+    void decimalProductIsExact_data()
+    {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("145.5125 MHz") << 145.5125 << 100000.0 << 14551250.0;
+        QTest::newRow("446.00625 MHz") << 446.00625 << 100000.0 << 44600625.0;
+        QTest::newRow("count to MHz") << 14551250.0 << 0.00001 << 145.5125;
+        QTest::newRow("88.5 Hz") << 88.5 << 10.0 << 885.0;
+        QTest::newRow("0.1 * 3") << 0.1 << 3.0 << 0.3;
+        QTest::newRow("negative") << -1.25 << 4.0 << -5.0;
+        QTest::newRow("zero") << 0.0 << 123.0 << 0.0;
+    }
+    void decimalProductIsExact()
+    {
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(double, expected);
+        QCOMPARE(DecimalProduct(a, b), expected);
+    }
+
+    void plainProductWouldLoseAStep()
+    {
+        // The reason for decimal arithmetic: the double product falls below.
+        QVERIFY(static_cast<std::uint32_t>(145.5125 * 100000) == 14551249u);
+        QCOMPARE(CountFromNumber(145.5125, 100000), 14551250u);
+    }
+
+    void leadingNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("number");
+        QTest::newRow("plain") << QStringLiteral("145.5125") << 145.5125;
+        QTest::newRow("trailing text") << QStringLiteral("145.5abc") << 145.5;
+        QTest::newRow("second point stops") << QStringLiteral("145.51.2") << 145.51;
+        QTest::newRow("leading space and plus") << QStringLiteral("  +12") << 12.0;
+        QTest::newRow("leading point") << QStringLiteral(".5") << 0.5;
+        QTest::newRow("exponent") << QStringLiteral("1.5e2MHz") << 150.0;
+        QTest::newRow("bare e is no exponent") << QStringLiteral("7e") << 7.0;
+        QTest::newRow("comma is no decimal point") << QStringLiteral("145,5") << 145.0;
+        QTest::newRow("no number") << QStringLiteral("abc") << 0.0;
+        QTest::newRow("empty") << QString() << 0.0;
+        QTest::newRow("lone point") << QStringLiteral(".") << 0.0;
+    }
+    void leadingNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, number);
+        QCOMPARE(LeadingNumber(text), number);
+    }
+
+    void numbersIgnoreTheCLocale()
+    {
+        // A German C locale uses ',' as its decimal point; our reading must not.
+        const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+        const QByteArray saved(previous ? previous : "C");
+        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+            QSKIP("de_DE.UTF-8 is not installed");
+        const double number = LeadingNumber(QStringLiteral("145.5125"));
+        const QString text = FrequencyText(14551250);
+        const QString tone = ToneText(0x85, 0x08, 0);
+        std::setlocale(LC_NUMERIC, saved.constData());
+        QCOMPARE(number, 145.5125);
+        QCOMPARE(text, QStringLiteral("145.51250"));
+        QCOMPARE(tone, QStringLiteral("88.5"));
+    }
+
+    void raster_data()
+    {
+        QTest::addColumn<uint>("count");
+        QTest::addColumn<uint>("snapped");
+        QTest::newRow("145.008: 6.25 kHz nearer") << 14500800u << 14500625u;
+        QTest::newRow("145.011: 5 kHz nearer") << 14501100u << 14501000u;
+        QTest::newRow("145.527: equal remainders") << 14552700u << 14552500u;
+    }
+    void raster()
+    {
+        QFETCH(uint, count);
+        QFETCH(uint, snapped);
+        QCOMPARE(SnapToChannelRaster(count), snapped);
+    }
+
+    void normalise_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("on raster") << QStringLiteral("446.00625") << QStringLiteral("446.00625");
+        QTest::newRow("whole MHz") << QStringLiteral("446") << QStringLiteral("446.00000");
+        QTest::newRow("snaps to 6.25") << QStringLiteral("446.008") << QStringLiteral("446.00625");
+        QTest::newRow("snaps to 5") << QStringLiteral("446.011") << QStringLiteral("446.01000");
+        QTest::newRow("tiny step dropped") << QStringLiteral("446.000001") << QStringLiteral("446.00000");
+        QTest::newRow("above the band") << QStringLiteral("480") << QStringLiteral("470.00000");
+        QTest::newRow("below the band") << QStringLiteral("300") << QStringLiteral("400.00000");
+        QTest::newRow("beyond 32 bits") << QStringLiteral("99999999") << QStringLiteral("470.00000");
+        QTest::newRow("negative") << QStringLiteral("-5") << QStringLiteral("400.00000");
+        QTest::newRow("zero") << QStringLiteral("0") << QString();
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("no number") << QStringLiteral(".") << QString();
+        QTest::newRow("below one step") << QStringLiteral("0.000001") << QString();
+    }
+    void normalise()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QCOMPARE(NormaliseFrequencyText(typed, k400to470), text);
+    }
+
+    void normaliseInOtherBands()
+    {
+        QCOMPARE(NormaliseFrequencyText(QStringLiteral("145.5125"), ParseBandLimits(QStringLiteral("136-174"))),
+                 QStringLiteral("145.51250"));
+        QCOMPARE(NormaliseFrequencyText(QStringLiteral("100"), ParseBandLimits(QStringLiteral("136-174"))),
+                 QStringLiteral("136.00000"));
+    }
+
+    void bandLimits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<uint>("lower");
+        QTest::addColumn<uint>("upper");
+        QTest::newRow("400-470") << QStringLiteral("400-470") << 40000000u << 47000000u;
+        QTest::newRow("136-174") << QStringLiteral("136-174") << 13600000u << 17400000u;
+        QTest::newRow("350-400") << QStringLiteral("350-400") << 35000000u << 40000000u;
+        QTest::newRow("470-520") << QStringLiteral("470-520") << 47000000u << 52000000u;
+        QTest::newRow("no separator") << QStringLiteral("400") << 40000000u << 0u;
+    }
+    void bandLimits()
+    {
+        QFETCH(QString, text);
+        QFETCH(uint, lower);
+        QFETCH(uint, upper);
+        QCOMPARE(ParseBandLimits(text), (BandLimits{lower, upper}));
+    }
+
+    void decodeRecord_data()
+    {
+        QTest::addColumn<QByteArray>("hex");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("worked example") << QByteArray("50125514 50125514 8508 2380 fa ffffff")
+                                        << S({"145.51250", "145.51250", "88.5", "D023N",
+                                                       "Off", "Off", "On"});
+        QTest::newRow("polarity set, all options set")
+            << QByteArray("25060044 00000000 54c7 ffff 15 ffffff")
+            << S({"440.00625", "0.00000", "D754I", "Off", "On", "On", "On"});
+        QTest::newRow("tone off ignores L") << QByteArray("00000044 00000044 12ff 00ff 00 000000")
+                                            << S({"440.00000", "440.00000", "Off", "Off",
+                                                           "Off", "Off", "Off"});
+        QTest::newRow("garbage 3A decodes as 40") << QByteArray("3a000044 00000044 3a3a 0000 00 000000")
+                                                  << S({"440.00040", "440.00000", "404.0",
+                                                                 "0.0", "Off", "Off", "Off"});
+        QTest::newRow("empty by byte 3 alone") << QByteArray("501255ff 50125514 8508 2380 00 000000")
+                                               << S({"", "", "", "", "", "", ""});
+    }
+    void decodeRecord()
+    {
+        QFETCH(QByteArray, hex);
+        QFETCH(QStringList, texts);
+        const Record r = RecordFromHex(hex.replace(' ', "").constData());
+        const ChannelTexts decoded = DecodeChannelRecord(r.data(), 0);
+        QCOMPARE(QStringList(decoded.begin(), decoded.end()), texts);
+    }
+
+    void decodeInEachLanguage()
+    {
+        const Record r = RecordFromHex("50125514501255148508ffff10ffffff");
+        QCOMPARE(DecodeChannelRecord(r.data(), 1)[3], QStringLiteral("Aus"));
+        QCOMPARE(DecodeChannelRecord(r.data(), 1)[6], QStringLiteral("Ein"));
+        QCOMPARE(DecodeChannelRecord(r.data(), 2)[3], ToneOffText(2));
+        QCOMPARE(DecodeChannelRecord(r.data(), 2)[4], OptionClearText(0, 2));
+    }
+
+    void encodeRecord_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("145.5125 into an empty record")
+            << S({"145.51250", "145.51250", "88.5", "D023N", "Off", "Off", "On"})
+            << QByteArray("ffffffffffffffffffffffffffffffff")
+            << QByteArray("5012551450125514850823" "80faffffff");
+        QTest::newRow("keeps bytes 13-15 and the other bits")
+            << S({"446.00625", "", "D754I", "Aus", "Ein", "开", "关"})
+            << QByteArray("00000000000000000000000000123456")
+            << QByteArray("250660440000000054c7ffff05123456");
+        QTest::newRow("texts outside the lists")
+            << S({"446", "446", "Off", "Off", "x", "y", "z"})
+            << QByteArray("0000000000000000000000001f000000")
+            << QByteArray("0000604400006044ffffffff1a000000");
+        QTest::newRow("empty column 1 empties all") << S({"", "446", "88.5", "Off", "On", "On", "On"})
+                                                    << QByteArray("00000000000000000000000000123456")
+                                                    << QByteArray("ffffffffffffffffffffffffffffffff");
+    }
+    void encodeRecord()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        Record r = RecordFromHex(before.constData());
+        ChannelTexts t;
+        std::copy(texts.begin(), texts.end(), t.begin());
+        EncodeChannelRecord(t, r.data());
+        QCOMPARE(Hex(r.data(), 16), Hex(RecordFromHex(after.constData()).data(), 16));
+    }
+
+    void typed145p5125StoresExactBytes()
+    {
+        Record r;
+        r.fill(0xFF);
+        ChannelTexts row;
+        CommitFrequencyText(row, 1, QStringLiteral("145.5125"), ParseBandLimits(QStringLiteral("136-174")), 0);
+        QCOMPARE(row[0], QStringLiteral("145.51250"));
+        EncodeChannelRecord(row, r.data());
+        QCOMPARE(Hex(r.data(), 4), QByteArray("50 12 55 14"));
+    }
+
+    void toneTableLayout()
+    {
+        for (int lang = 0; lang < 3; ++lang) {
+            const QStringList table = ToneTable(lang);
+            QCOMPARE(table.size(), 261);
+            QCOMPARE(table[0], ToneOffText(lang));
+            QCOMPARE(table.mid(1), FixedToneTexts());
+        }
+        const QStringList fixed = FixedToneTexts();
+        QCOMPARE(fixed.first(), QStringLiteral("67.0"));
+        QCOMPARE(fixed[49], QStringLiteral("254.1"));
+        QCOMPARE(fixed[50], QStringLiteral("D023N"));
+        QCOMPARE(fixed[154], QStringLiteral("D754N"));
+        QCOMPARE(fixed[155], QStringLiteral("D023I"));
+        QCOMPARE(fixed.last(), QStringLiteral("D754I"));
+        QCOMPARE(QSet<QString>(fixed.begin(), fixed.end()).size(), 260);
+    }
+
+    void everyToneTextRoundTrips()
+    {
+        // Each list text encodes to a code that decodes to the same text, so a
+        // stored tone is always found in the list.
+        for (const QString& text : ToneTable(1)) {
+            std::uint8_t low = 0, high = 0;
+            EncodeToneText(text, low, high);
+            QCOMPARE(ToneText(low, high, 1), text);
+        }
+        for (int lang = 0; lang < 3; ++lang) {
+            std::uint8_t low = 0, high = 0;
+            EncodeToneText(ToneOffText(lang), low, high);
+            QCOMPARE(int(low), 0xFF);
+            QCOMPARE(int(high), 0xFF);
+        }
+    }
+
+    void toneCodes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::newRow("88.5") << QStringLiteral("88.5") << 0x85 << 0x08;
+        QTest::newRow("254.1") << QStringLiteral("254.1") << 0x41 << 0x25;
+        QTest::newRow("D023N") << QStringLiteral("D023N") << 0x23 << 0x80;
+        QTest::newRow("D754I") << QStringLiteral("D754I") << 0x54 << 0xC7;
+        QTest::newRow("D114N") << QStringLiteral("D114N") << 0x14 << 0x81;
+    }
+    void toneCodes()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        std::uint8_t l = 0, h = 0;
+        EncodeToneText(text, l, h);
+        QCOMPARE(int(l), low);
+        QCOMPARE(int(h), high);
+        QCOMPARE(ToneText(static_cast<std::uint8_t>(low), static_cast<std::uint8_t>(high), 0), text);
+    }
+
+    void captionsAndOptionsInEachLanguage()
+    {
+        for (int lang = 0; lang < 3; ++lang) {
+            QCOMPARE(GridCaptions(lang).size(), 8);
+            for (int column = 5; column <= 7; ++column) {
+                const QStringList entries = OptionEditorEntries(column, lang);
+                QCOMPARE(entries.size(), 2);
+                QVERIFY(entries[0] != entries[1]);
+            }
+        }
+        QCOMPARE(GridCaptions(1)[0], QStringLiteral("Kanal"));
+        QCOMPARE(GridCaptions(4), GridCaptions(0));  // out of range: English
+    }
+
+    void commitFrequency_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("after");
+        const QStringList empty = S({"", "", "", "", "", "", ""});
+        const QStringList channel = S({"446.00625", "446.01250", "88.5", "Off", "On", "Off", "On"});
+        QTest::newRow("new channel gets the defaults")
+            << empty << 1 << QStringLiteral("446.008")
+            << S({"446.00625", "446.00625", "Off", "Off", "Off", "Off", "On"});
+        QTest::newRow("column 1 of a channel") << channel << 1 << QStringLiteral("446.1")
+                                               << S({"446.10000", "446.01250", "88.5", "Off",
+                                                              "On", "Off", "On"});
+        QTest::newRow("empty column 1 deletes") << channel << 1 << QString() << empty;
+        QTest::newRow("zero in column 1 deletes") << channel << 1 << QStringLiteral("0") << empty;
+        QTest::newRow("column 2 of a channel") << channel << 2 << QStringLiteral("480")
+                                               << S({"446.00625", "470.00000", "88.5", "Off",
+                                                              "On", "Off", "On"});
+        QTest::newRow("column 2 emptied") << channel << 2 << QString()
+                                          << S({"446.00625", "", "88.5", "Off", "On", "Off", "On"});
+        QTest::newRow("column 2 cannot start a channel") << empty << 2 << QStringLiteral("446") << empty;
+    }
+    void commitFrequency()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, after);
+        ChannelTexts row;
+        std::copy(before.begin(), before.end(), row.begin());
+        CommitFrequencyText(row, column, typed, k400to470, 0);
+        QCOMPARE(QStringList(row.begin(), row.end()), after);
+    }
+
+    void commitListText()
+    {
+        ChannelTexts row = NewChannelRow(QStringLiteral("446.00625"), 0);
+        CommitListText(row, 3, QStringLiteral("D023N"));
+        CommitListText(row, 7, QStringLiteral("Off"));
+        QCOMPARE(row[2], QStringLiteral("D023N"));
+        QCOMPARE(row[6], QStringLiteral("Off"));
+        ChannelTexts empty;
+        CommitListText(empty, 4, QStringLiteral("88.5"));
+        QVERIFY(empty[3].isEmpty());
+    }
+
+    void emptyColumn2StoresZero()
+    {
+        ChannelTexts row = NewChannelRow(QStringLiteral("446.00625"), 0);
+        CommitFrequencyText(row, 2, QString(), k400to470, 0);
+        Record r;
+        r.fill(0xFF);
+        EncodeChannelRecord(row, r.data());
+        QCOMPARE(Hex(r.data() + 4, 4), QByteArray("00 00 00 00"));
+        QCOMPARE(DecodeChannelRecord(r.data(), 0)[1], QStringLiteral("0.00000"));
+    }
+
+    void tableFromImageAndBack()
+    {
+        MemoryImage image = DefaultImage();
+        image[FirstSelectorOffset] = 3;  // beyond the list
+        image[BandSelectorOffset] = 1;
+        const Record r = RecordFromHex("50125514501255148508238015aabbcc");
+        std::copy(r.begin(), r.end(), image.Row(5));
+        image.Row(7)[0] = 0x12;  // byte 3 still 0xFF: empty
+
+        ChannelTable table = TableFromImage(image, 0);
+        QCOMPARE(table.firstSelector, 0);
+        QCOMPARE(table.bandSelector, 1);
+        QCOMPARE(BandLimitsOf(table), (BandLimits{13600000, 17400000}));
+        QCOMPARE(table.rows[4][0], QStringLiteral("145.51250"));
+        QCOMPARE(table.rows[4][3], QStringLiteral("D023N"));
+        QVERIFY(table.rows[6][0].isEmpty());
+
+        MemoryImage stored = image;
+        StoreTableInImage(table, stored);
+        QCOMPARE(int(stored[FirstSelectorOffset]), 0);
+        QCOMPARE(int(stored[BandSelectorOffset]), 1);
+        QCOMPARE(Hex(stored.Row(5), 16), Hex(r.data(), 16));
+        QCOMPARE(Hex(stored.Row(7), 16), Hex(RecordFromHex("ffffffffffffffffffffffffffffffff").data(), 16));
+        // Everything outside the channel rows and the selector bytes stays.
+        for (int offset = 0; offset < ImageSize; ++offset) {
+            if ((offset >= 16 && offset < 272) || offset == FirstSelectorOffset || offset == BandSelectorOffset)
+                continue;
+            QCOMPARE(stored[offset], image[offset]);
+        }
+    }
+
+    void presetIndexForSelectorText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("index");
+        QTest::newRow("PMR446") << QStringLiteral("PMR446") << 0;
+        QTest::newRow("FRS") << QStringLiteral("FRS") << 1;
+        QTest::newRow("LPD433") << QStringLiteral("LPD433") << 2;
+        QTest::newRow("case counts") << QStringLiteral("frs") << 2;
+        QTest::newRow("nothing selected") << QString() << 2;
+    }
+    void presetIndexForSelectorText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, index);
+        QCOMPARE(PresetIndexForSelectorText(text), index);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestChannels)
+#include "test_channels.moc"
