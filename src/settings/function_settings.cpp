@@ -1,0 +1,98 @@
+#include "settings/function_settings.h"
+
+#include <array>
+
+namespace rp16 {
+
+namespace {
+
+using M = OptionMapping;
+
+constexpr std::array<OptionSpec, OptionCount> kOptions{{
+    {1080, 964, 0, 8, 6, M::IndexPlusOne, 0},
+    {1081, 961, 0, 8, 10, M::Index, 0},
+    {1082, 962, 0, 8, 9, M::IndexPlusOne, 0},
+    {1083, 963, 0, 8, 21, M::Index, 0},
+    {1084, 965, 6, 1, 2, M::InvertedBit, 0},
+    {1085, 966, 0, 8, 17, M::Index, 0},
+    {1086, 965, 4, 1, 2, M::InvertedBit, 0},
+    {1087, 965, 0, 2, 3, M::Index, 0},
+    {1088, 960, 0, 1, 2, M::InvertedBit, 0},
+    {1089, 969, 0, 8, 90, M::IndexPlusOne, NoEntry},
+    {1090, 965, 2, 2, 4, M::Index, 0},
+    {1091, 970, 0, 8, 256, M::Index, 0},
+    {1093, 971, 0, 8, 256, M::Index, 0},
+    {1094, 965, 5, 1, 2, M::InvertedBit, 0},
+    {1095, 960, 4, 2, 3, M::TwoBitSkip, 0},
+    {1096, 960, 1, 1, 2, M::InvertedBit, 0},
+    {1097, 960, 6, 2, 4, M::Index, 0},
+    {1098, 960, 3, 1, 2, M::Index, 0},
+    {1099, 960, 2, 1, 2, M::InvertedBit, 0},
+    {1100, 965, 7, 1, 2, M::InvertedBit, 0},
+}};
+
+int FieldMask(const OptionSpec& option)
+{
+    return ((1 << option.bits) - 1) << option.shift;
+}
+
+}  // namespace
+
+std::span<const OptionSpec> FunctionOptions()
+{
+    return kOptions;
+}
+
+const OptionSpec* FindOption(int id)
+{
+    for (const OptionSpec& option : kOptions)
+        if (option.id == id)
+            return &option;
+    return nullptr;
+}
+
+int StoredValueForEntry(const OptionSpec& option, int entry)
+{
+    switch (option.mapping) {
+    case M::Index: return entry;
+    case M::IndexPlusOne: return entry + 1;
+    case M::InvertedBit: return 1 - entry;
+    case M::TwoBitSkip: return entry == 2 ? 0b11 : entry;
+    }
+    return entry;
+}
+
+int ReadOptionEntry(const MemoryImage& image, const OptionSpec& option)
+{
+    const int value = (image[option.offset] & FieldMask(option)) >> option.shift;
+    for (int entry = 0; entry < option.entryCount; ++entry)
+        if (StoredValueForEntry(option, entry) == value)
+            return entry;
+    return option.unmatchedEntry;
+}
+
+void WriteOptionEntry(MemoryImage& image, const OptionSpec& option, int entry)
+{
+    if (entry < 0 || entry >= option.entryCount)
+        entry = 0;
+    const int mask = FieldMask(option);
+    const int value = (StoredValueForEntry(option, entry) << option.shift) & mask;
+    image[option.offset] = static_cast<std::uint8_t>((image[option.offset] & ~mask) | value);
+}
+
+std::vector<int> ReadOptionEntries(const MemoryImage& image)
+{
+    std::vector<int> entries;
+    entries.reserve(kOptions.size());
+    for (const OptionSpec& option : kOptions)
+        entries.push_back(ReadOptionEntry(image, option));
+    return entries;
+}
+
+void WriteOptionEntries(MemoryImage& image, const std::vector<int>& entries)
+{
+    for (std::size_t i = 0; i < kOptions.size() && i < entries.size(); ++i)
+        WriteOptionEntry(image, kOptions[i], entries[i]);
+}
+
+}  // namespace rp16

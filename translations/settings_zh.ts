@@ -1,0 +1,55 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>rp16::DigitCodeDialog</name>
+    <message>
+        <location filename="../src/settings/digit_code_dialog.cpp" line="17"/>
+        <source>Digit Code</source>
+        <translation>数字码</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/digit_code_dialog.cpp" line="27"/>
+        <source>Code (up to 16 digits):</source>
+        <translation>代码（最多 16 位数字）：</translation>
+    </message>
+</context>
+<context>
+    <name>rp16::FunctionSettingsDialog</name>
+    <message>
+        <location filename="../src/settings/function_settings_dialog.cpp" line="29"/>
+        <location filename="../src/settings/function_settings_dialog.cpp" line="31"/>
+        <location filename="../src/settings/function_settings_dialog.cpp" line="32"/>
+        <location filename="../src/settings/function_settings_dialog.cpp" line="34"/>
+        <location filename="../src/settings/function_settings_dialog.cpp" line="35"/>
+        <location filename="../src/settings/function_settings_dialog.cpp" line="37"/>
+        <source>Option %1 (%2 to %3):</source>
+        <translation>选项 %1（%2 至 %3）：</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/function_settings_dialog.cpp" line="33"/>
+        <source>Option %1 (%2 to %3 s):</source>
+        <translation>选项 %1（%2 至 %3 秒）：</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/function_settings_dialog.cpp" line="41"/>
+        <source>Option %1 (two values):</source>
+        <translation>选项 %1（两个值）：</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/function_settings_dialog.cpp" line="42"/>
+        <source>Option %1 (%2 values):</source>
+        <translation>选项 %1（%2 个值）：</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/function_settings_dialog.cpp" line="51"/>
+        <source>Function Settings</source>
+        <translation>功能设置</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/function_settings_dialog.cpp" line="81"/>
+        <source>DTMF code (0-9, A-D, *, #; up to 16):</source>
+        <translation>DTMF 码（0–9、A–D、*、#；最多 16 位）：</translation>
+    </message>
+</context>
+</TS>
