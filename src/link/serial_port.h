@@ -1,0 +1,55 @@
+// The serial port as the transfer exchange sees it: open by name, configure,
+// purge, and synchronous reads and writes bounded by fixed time-outs.
+// PosixSerialPort (platform/) is the implementation; tests and the virtual
+// radio reach the same interface.
+#pragma once
+
+#include "link/port_open_failure.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace rp16 {
+
+// Time-outs in milliseconds. A read of n bytes returns once n bytes are in,
+// once more than ReadIntervalTimeoutMs pass between two received bytes, or
+// once ReadTotalPerByteMs * n + ReadTotalConstantMs have passed in all.
+// A write of n bytes takes at most WriteTotalPerByteMs * n + WriteTotalConstantMs.
+inline constexpr int ReadIntervalTimeoutMs = 30;
+inline constexpr int ReadTotalPerByteMs = 50;
+inline constexpr int ReadTotalConstantMs = 100;
+inline constexpr int WriteTotalPerByteMs = 50;
+inline constexpr int WriteTotalConstantMs = 50;
+
+inline constexpr int LineBaudRate = 9600;
+
+class SerialPort {
+public:
+    virtual ~SerialPort() = default;  // closes the port
+
+    // 9600 baud 8N1, raw bytes, the other line settings left as they were.
+    virtual void Configure() = 0;
+    // Discards everything received and not yet read, and everything written
+    // and not yet sent.
+    virtual void Purge() = 0;
+    // Returns once the bytes have left or the write time-out has passed;
+    // the count of bytes written.
+    virtual int Write(const std::uint8_t* data, int count) = 0;
+    // Reads up to count bytes within the read time-outs; the count read.
+    virtual int Read(std::uint8_t* buffer, int count) = 0;
+};
+
+struct PortOpenResult {
+    std::unique_ptr<SerialPort> port;  // null on failure
+    PortOpenFailure failure;
+
+    bool Ok() const { return port != nullptr; }
+};
+
+// Opens the port exclusively, by its name as held (a bare name such as
+// "ttyUSB0" is looked for under /dev). Nothing is created.
+PortOpenResult OpenSerialPort(const QString& portName);
+
+}  // namespace rp16

@@ -1,0 +1,138 @@
+#include "link/transfer_exchange.h"
+
+#include "link/link_texts.h"
+
+#include <chrono>
+#include <thread>
+
+namespace rp16 {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::uint8_t ReadOneByte(SerialPort& port)
+{
+    // A byte that does not arrive must count as a wrong answer: 0x00 is
+    // neither of the acknowledgements.
+    std::uint8_t byte = 0x00;
+    if (port.Read(&byte, 1) != 1)
+        return 0x00;
+    return byte;
+}
+
+void WriteOneByte(SerialPort& port, std::uint8_t byte)
+{
+    port.Write(&byte, 1);
+}
+
+bool SendProgrammingRequest(SerialPort& port)
+{
+    for (int attempt = 0; attempt < RequestAttempts; ++attempt) {
+        // The radio takes the request a byte at a time, each after a pause.
+        for (std::uint8_t byte : ProgrammingRequest) {
+            std::this_thread::sleep_for(2ms);
+            port.Purge();
+            WriteOneByte(port, byte);
+        }
+        const std::uint8_t answer = ReadOneByte(port);
+        if (answer == AckByte || answer == AltRequestAckByte)
+            return true;
+    }
+    return false;
+}
+
+bool SendInquiry(SerialPort& port)
+{
+    std::this_thread::sleep_for(1ms);
+    port.Purge();
+    WriteOneByte(port, InquiryByte);
+    std::array<std::uint8_t, InquiryReplyLength> reply{};
+    port.Read(reply.data(), InquiryReplyLength);  // any answer, or none, will do
+
+    port.Purge();
+    WriteOneByte(port, AckByte);
+    return ReadOneByte(port) == AckByte;
+}
+
+std::array<std::uint8_t, 4> BlockCommand(std::uint8_t opcode, int address)
+{
+    return {opcode, static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address & 0xFF),
+            static_cast<std::uint8_t>(BlockLength)};
+}
+
+TransferResult ReadBlocks(SerialPort& port, MemoryImage& image, const TransferProgress& progress)
+{
+    MemoryImage scratch = image;
+    for (int block = 0; block < ReadBlockCount; ++block) {
+        const int address = block * BlockLength;
+        port.Purge();
+        const auto command = BlockCommand(ReadOpcode, address);
+        port.Write(command.data(), int(command.size()));
+
+        std::array<std::uint8_t, ReadReplyLength> reply{};
+        // A short reply would leave bytes of the block unknown; taking it
+        // would hand the user a corrupted image as a good one.
+        if (port.Read(reply.data(), ReadReplyLength) != ReadReplyLength)
+            return TransferResult::ReadFailed;
+        for (int i = 0; i < BlockLength; ++i)
+            scratch[address + i] = reply[std::size_t(4 + i)];
+
+        port.Purge();
+        WriteOneByte(port, AckByte);
+        if (ReadOneByte(port) != AckByte)
+            return TransferResult::ReadFailed;
+        if (progress)
+            progress(block + 1, ReadBlockCount);
+    }
+    image = scratch;
+    return TransferResult::Succeeded;
+}
+
+TransferResult WriteBlocks(SerialPort& port, const MemoryImage& image, const TransferProgress& progress)
+{
+    for (int block = 0; block < WriteBlockCount; ++block) {
+        const int address = block * BlockLength;
+        port.Purge();
+        const auto command = BlockCommand(WriteOpcode, address);
+        port.Write(command.data(), int(command.size()));
+        port.Write(image.bytes.data() + address, BlockLength);
+        if (ReadOneByte(port) != AckByte)
+            return TransferResult::WriteFailed;
+        if (progress)
+            progress(block + 1, WriteBlockCount);
+    }
+    return TransferResult::Succeeded;
+}
+
+}  // namespace
+
+int BlockCount(TransferDirection direction)
+{
+    return direction == TransferDirection::Read ? ReadBlockCount : WriteBlockCount;
+}
+
+TransferResult RunTransfer(TransferDirection direction, SerialPort& port, MemoryImage& image,
+                           const TransferProgress& progress)
+{
+    if (!SendProgrammingRequest(port))
+        return TransferResult::NoAnswer;
+    if (!SendInquiry(port))
+        return TransferResult::NotReady;
+    return direction == TransferDirection::Read ? ReadBlocks(port, image, progress)
+                                                : WriteBlocks(port, image, progress);
+}
+
+QString TransferResultText(TransferResult result, int languageIndex)
+{
+    switch (result) {
+    case TransferResult::Succeeded: return {};
+    case TransferResult::NoAnswer: return TextFor(NoAnswerText, languageIndex);
+    case TransferResult::NotReady: return TextFor(NotReadyText, languageIndex);
+    case TransferResult::ReadFailed: return TextFor(ReadFailedText, languageIndex);
+    case TransferResult::WriteFailed: return TextFor(WriteFailedText, languageIndex);
+    }
+    return {};
+}
+
+}  // namespace rp16

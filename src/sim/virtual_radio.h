@@ -1,0 +1,73 @@
+// The virtual radio: a pseudo-terminal whose far side answers the transfer
+// exchange as the radio does, on a thread of its own. Programs open its
+// PortPath like any serial port; tests run it in-process.
+#pragma once
+
+#include "image/memory_image.h"
+#include "sim/radio_protocol.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace rp16 {
+
+struct VirtualRadioOptions {
+    RadioBehaviour behaviour;
+    bool paced = false;     // bytes take their time on a 9600-baud line, both ways
+    int answerDelayMs = 0;  // wait before every answer
+};
+
+class VirtualRadio {
+public:
+    // memory: what the radio holds at start (a blank radio holds 0xFF).
+    explicit VirtualRadio(const VirtualRadioOptions& options = {}, const MemoryImage& memory = BlankMemory());
+    ~VirtualRadio();
+    VirtualRadio(const VirtualRadio&) = delete;
+    VirtualRadio& operator=(const VirtualRadio&) = delete;
+
+    // Opens the pseudo-terminal and starts answering. On failure, error says why.
+    bool Start(QString* error = nullptr);
+    void Stop();
+
+    // The path programs open, e.g. /dev/pts/3.
+    QString PortPath() const { return portPath_; }
+
+    MemoryImage Memory() const;
+    bool SaveMemory(const QString& path, QString* error = nullptr) const;
+    // Every byte received since the start, in order.
+    QByteArray Received() const;
+    // How many complete programming requests the radio has seen.
+    int RequestsSeen() const;
+    // True once the line has been dropped as told by the behaviour.
+    bool LineDropped() const { return lineDropped_; }
+
+    static MemoryImage BlankMemory();
+
+private:
+    void Run();
+    void Send(const QByteArray& bytes);
+    void DropLine();
+
+    VirtualRadioOptions options_;
+    mutable std::mutex mutex_;  // guards memory_, protocol_ and received_
+    MemoryImage memory_;
+    std::unique_ptr<RadioProtocol> protocol_;
+    QByteArray received_;
+
+    QString portPath_;
+    int master_ = -1;
+    int slave_ = -1;  // held open so the line stays up between programs
+    int wakeRead_ = -1;
+    int wakeWrite_ = -1;
+    std::thread thread_;
+    std::atomic<bool> lineDropped_{false};
+    long long outFreeNs_ = 0;
+    long long inFreeNs_ = 0;
+};
+
+}  // namespace rp16

@@ -1,0 +1,56 @@
+// Shared pieces of the link tests: a bare pseudo-terminal, a port that
+// records every call the exchange makes, and byte patterns.
+#pragma once
+
+#include "image/memory_image.h"
+#include "link/serial_port.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+#include <chrono>
+
+namespace rp16::test {
+
+// A pseudo-terminal whose far side the test reads and writes itself; the
+// near side keeps the settings of a fresh terminal until a program changes them.
+class PtyPair {
+public:
+    PtyPair();
+    ~PtyPair();
+    bool Ok() const { return master >= 0; }
+    // Reads from the master until count bytes are in or timeoutMs pass.
+    QByteArray ReadMaster(int count, int timeoutMs) const;
+
+    int master = -1;
+    QString slavePath;
+};
+
+struct PortCall {
+    enum Kind { Purge, Write, Read } kind;
+    QByteArray bytes;  // written, or read
+    int requested = 0;  // for Read
+    std::chrono::steady_clock::time_point start;
+    std::chrono::steady_clock::time_point end;
+};
+
+// Passes every call on to a real port and keeps a log of them.
+class RecordingPort final : public SerialPort {
+public:
+    explicit RecordingPort(SerialPort& inner) : inner_(inner) {}
+    void Configure() override { inner_.Configure(); }
+    void Purge() override;
+    int Write(const std::uint8_t* data, int count) override;
+    int Read(std::uint8_t* buffer, int count) override;
+
+    QVector<PortCall> calls;
+
+private:
+    SerialPort& inner_;
+};
+
+MemoryImage PatternImage(int seed);
+QByteArray Bytes(std::initializer_list<int> values);
+
+}  // namespace rp16::test

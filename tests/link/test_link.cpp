@@ -1,0 +1,708 @@
+// The radio link against a real pseudo-terminal: the POSIX port's opening,
+// line settings and time-outs, and both transfers byte for byte against the
+// virtual radio, with every way the radio can fail them.
+#include "link_fixtures.h"
+
+#include "link/link_texts.h"
+#include "link/transfer_exchange.h"
+#include "platform/posix_serial_port.h"
+#include "sim/virtual_radio.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+using namespace rp16;
+using namespace rp16::test;
+using Clock = std::chrono::steady_clock;
+
+Q_DECLARE_METATYPE(rp16::RadioBehaviour)
+Q_DECLARE_METATYPE(rp16::PortOpenReason)
+
+namespace {
+
+QByteArray RequestBytes()
+{
+    return QByteArray(reinterpret_cast<const char*>(ProgrammingRequest.data()), int(ProgrammingRequest.size()));
+}
+
+// What the program sends up to and including the acknowledgement after the inquiry.
+QByteArray OpeningBytes()
+{
+    return RequestBytes() + Bytes({InquiryByte, AckByte});
+}
+
+QByteArray Command(std::uint8_t opcode, int block)
+{
+    const int address = block * BlockLength;
+    return Bytes({opcode, address >> 8, address & 0xFF, BlockLength});
+}
+
+QByteArray BlockData(const MemoryImage& image, int block)
+{
+    return QByteArray(reinterpret_cast<const char*>(image.bytes.data() + block * BlockLength), BlockLength);
+}
+
+// Everything the program sends for blocks [0, count) of a transfer.
+QByteArray BlockBytes(TransferDirection direction, const MemoryImage& image, int count)
+{
+    QByteArray bytes;
+    for (int block = 0; block < count; ++block)
+        bytes += direction == TransferDirection::Read ? Command(ReadOpcode, block) + Bytes({AckByte})
+                                                      : Command(WriteOpcode, block) + BlockData(image, block);
+    return bytes;
+}
+
+long long MsBetween(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(b - a).count();
+}
+
+double UsBetween(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double, std::micro>(b - a).count();
+}
+
+// The virtual radio with the real port opened on it and configured.
+struct RadioLink {
+    explicit RadioLink(const VirtualRadioOptions& options = {}, const MemoryImage& memory = PatternImage(1))
+        : radio(options, memory)
+    {
+        QString error;
+        started = radio.Start(&error);
+        if (!started) {
+            qWarning() << "virtual radio:" << error;
+            return;
+        }
+        PortOpenResult opened = OpenSerialPort(radio.PortPath());
+        port = std::move(opened.port);
+        if (port)
+            port->Configure();
+    }
+    bool Ok() const { return started && port; }
+
+    VirtualRadio radio;
+    bool started = false;
+    std::unique_ptr<SerialPort> port;
+};
+
+termios SettingsOf(int fd)
+{
+    termios t{};
+    tcgetattr(fd, &t);
+    return t;
+}
+
+}  // namespace
+
+class TestSerialPort : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyByteValuePassesBothWays()
+    {
+        PtyPair pty;
+        QVERIFY(pty.Ok());
+        PortOpenResult opened = OpenSerialPort(pty.slavePath);
+        QVERIFY(opened.Ok());
+        opened.port->Configure();
+
+        QByteArray all(256, '\0');
+        for (int i = 0; i < 256; ++i)
+            all[i] = char(i);
+        const auto* data = reinterpret_cast<const std::uint8_t*>(all.constData());
+
+        // Out: nothing added (ONLCR), nothing dropped.
+        QCOMPARE(opened.port->Write(data, 256), 256);
+        QCOMPARE(pty.ReadMaster(512, 200), all);
+
+        // In: nothing swallowed (IXON, ICANON, ISIG), nothing translated
+        // (ICRNL), nothing echoed back.
+        QCOMPARE(::write(pty.master, all.constData(), 256), 256);
+        QByteArray in(256, '\0');
+        QCOMPARE(opened.port->Read(reinterpret_cast<std::uint8_t*>(in.data()), 256), 256);
+        QCOMPARE(in, all);
+        QCOMPARE(pty.ReadMaster(1, 100), QByteArray());
+    }
+
+    void lineSettings_data()
+    {
+        QTest::addColumn<tcflag_t>("cflagOn");
+        QTest::addColumn<tcflag_t>("iflagOn");
+        QTest::addColumn<speed_t>("speed");
+        QTest::newRow("fresh terminal") << tcflag_t(0) << tcflag_t(0) << speed_t(B38400);
+        QTest::newRow("hardware flow control on") << tcflag_t(CRTSCTS) << tcflag_t(0) << speed_t(B38400);
+        QTest::newRow("hang-up on close on") << tcflag_t(HUPCL) << tcflag_t(0) << speed_t(B38400);
+        QTest::newRow("both, and software flow control") << tcflag_t(CRTSCTS | HUPCL) << tcflag_t(IXOFF | IXANY)
+                                                         << speed_t(B38400);
+        // A pty drops PARENB, so that row asks for it without counting on it.
+        QTest::newRow("7 bits, 2 stop bits at 1200 with parity checks")
+            << tcflag_t(PARODD | CSTOPB) << tcflag_t(INPCK | ISTRIP) << speed_t(B1200);
+    }
+
+    void lineSettings()
+    {
+        QFETCH(tcflag_t, cflagOn);
+        QFETCH(tcflag_t, iflagOn);
+        QFETCH(speed_t, speed);
+        PtyPair pty;
+        QVERIFY(pty.Ok());
+        const int observer = ::open(QFile::encodeName(pty.slavePath).constData(), O_RDWR | O_NOCTTY);
+        QVERIFY(observer >= 0);
+        termios before = SettingsOf(observer);
+        before.c_cflag |= cflagOn;
+        before.c_iflag |= iflagOn;
+        if (cflagOn & CSTOPB)
+            before.c_cflag = (before.c_cflag & ~tcflag_t(CSIZE)) | CS7 | PARENB;
+        cfsetispeed(&before, speed);
+        cfsetospeed(&before, speed);
+        before.c_cc[VSTART] = 0x01;  // special characters must survive as set
+        before.c_cc[VINTR] = 0x7E;
+        QCOMPARE(tcsetattr(observer, TCSANOW, &before), 0);
+        before = SettingsOf(observer);
+        QCOMPARE(before.c_cflag & cflagOn, cflagOn);  // the terminal keeps what the row sets
+
+        {
+            PortOpenResult opened = OpenSerialPort(pty.slavePath);
+            QVERIFY(opened.Ok());
+            opened.port->Configure();
+            const termios after = SettingsOf(observer);
+
+            QCOMPARE(cfgetospeed(&after), speed_t(B9600));
+            QCOMPARE(cfgetispeed(&after), speed_t(B9600));
+            QCOMPARE(after.c_cflag & CSIZE, tcflag_t(CS8));
+            QCOMPARE(after.c_cflag & (PARENB | CSTOPB), tcflag_t(0));
+            QCOMPARE(after.c_cflag & (CREAD | CLOCAL), tcflag_t(CREAD | CLOCAL));
+            QCOMPARE(after.c_iflag & (IXON | IXOFF | IXANY | ICRNL | INLCR | IGNCR | ISTRIP | INPCK), tcflag_t(0));
+            QCOMPARE(after.c_oflag & OPOST, tcflag_t(0));
+            QCOMPARE(after.c_lflag & (ECHO | ICANON | ISIG | IEXTEN), tcflag_t(0));
+
+            QCOMPARE(after.c_cflag & CRTSCTS, before.c_cflag & CRTSCTS);
+            QCOMPARE(after.c_cflag & HUPCL, before.c_cflag & HUPCL);
+            QCOMPARE(after.c_cc[VSTART], before.c_cc[VSTART]);
+            QCOMPARE(after.c_cc[VSTOP], before.c_cc[VSTOP]);
+            QCOMPARE(after.c_cc[VINTR], before.c_cc[VINTR]);
+        }
+        ::close(observer);
+    }
+
+    // Lower bounds only: the time-outs are the least a silent line costs.
+    void readTimeouts_data()
+    {
+        QTest::addColumn<int>("waiting");
+        QTest::addColumn<int>("requested");
+        QTest::newRow("complete") << 12 << 12;
+        QTest::newRow("more than asked") << 13 << 12;
+        QTest::newRow("short: ends on the gap") << 3 << 12;
+        QTest::newRow("nothing: ends on the total") << 0 << 1;
+    }
+
+    void readTimeouts()
+    {
+        QFETCH(int, waiting);
+        QFETCH(int, requested);
+        PtyPair pty;
+        QVERIFY(pty.Ok());
+        PortOpenResult opened = OpenSerialPort(pty.slavePath);
+        QVERIFY(opened.Ok());
+        opened.port->Configure();
+        const QByteArray sent(waiting, '\x5A');
+        if (waiting > 0)
+            QCOMPARE(::write(pty.master, sent.constData(), std::size_t(waiting)), ssize_t(waiting));
+
+        std::uint8_t buffer[64] = {};
+        const auto start = Clock::now();
+        const int got = opened.port->Read(buffer, requested);
+        const long long elapsed = MsBetween(start, Clock::now());
+        QCOMPARE(got, std::min(waiting, requested));
+        const int total = ReadTotalPerByteMs * requested + ReadTotalConstantMs;
+        if (waiting == 0)
+            QVERIFY2(elapsed >= total - 1, qPrintable(QString::number(elapsed)));
+        else if (waiting < requested) {
+            // The gap ends it, not the total.
+            QVERIFY2(elapsed >= ReadIntervalTimeoutMs - 1, qPrintable(QString::number(elapsed)));
+            QVERIFY2(elapsed < total - 100, qPrintable(QString::number(elapsed)));
+        }
+    }
+
+    void refusedNames_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<PortOpenReason>("reason");
+        QTest::newRow("missing path") << QStringLiteral("missing") << PortOpenReason::NoSuchPort;
+        QTest::newRow("missing bare name") << QStringLiteral("bare") << PortOpenReason::NoSuchPort;
+        QTest::newRow("empty name") << QStringLiteral("empty") << PortOpenReason::NoSuchPort;
+        QTest::newRow("regular file") << QStringLiteral("file") << PortOpenReason::NotATerminal;
+        QTest::newRow("directory") << QStringLiteral("dir") << PortOpenReason::NotATerminal;
+        QTest::newRow("fifo") << QStringLiteral("fifo") << PortOpenReason::NotATerminal;
+        QTest::newRow("device that is no terminal") << QStringLiteral("null") << PortOpenReason::NotATerminal;
+    }
+
+    void refusedNames()
+    {
+        QFETCH(QString, kind);
+        QFETCH(PortOpenReason, reason);
+        QTemporaryDir dir;
+        QString name;
+        QString path;
+        const QByteArray fileContent = "not a port\n";
+        if (kind == QLatin1String("missing")) {
+            name = path = dir.filePath(QStringLiteral("ttyNone"));
+        } else if (kind == QLatin1String("bare")) {
+            name = QStringLiteral("rp16-no-such-port");
+            path = QStringLiteral("/dev/rp16-no-such-port");
+        } else if (kind == QLatin1String("empty")) {
+            path = QStringLiteral("/dev/");
+        } else if (kind == QLatin1String("file")) {
+            name = path = dir.filePath(QStringLiteral("ttyFile"));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(fileContent);
+        } else if (kind == QLatin1String("dir")) {
+            name = path = dir.path();
+        } else if (kind == QLatin1String("fifo")) {
+            name = path = dir.filePath(QStringLiteral("ttyFifo"));
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            name = path = QStringLiteral("/dev/null");
+        }
+
+        const PortOpenResult opened = OpenSerialPort(name);
+        QVERIFY(!opened.Ok());
+        QCOMPARE(opened.failure.reason, reason);
+        QCOMPARE(opened.failure.path, path);
+        for (int language = 0; language < LanguageCount; ++language) {
+            const QString message = PortOpenFailedMessage(opened.failure, language);
+            QVERIFY2(message.startsWith(TextFor(PortOpenFailedText, language)), qPrintable(message));
+            QVERIFY2(message.contains(path), qPrintable(message));
+        }
+        // Nothing is created and nothing is touched.
+        if (kind == QLatin1String("missing"))
+            QVERIFY(!QFileInfo::exists(path));
+        if (kind == QLatin1String("file")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), fileContent);
+        }
+    }
+
+    void busyPort_data()
+    {
+        QTest::addColumn<bool>("byRp16");
+        QTest::newRow("held by another rp16") << true;
+        QTest::newRow("locked by another program") << false;
+    }
+
+    void busyPort()
+    {
+        QFETCH(bool, byRp16);
+        PtyPair pty;
+        QVERIFY(pty.Ok());
+        std::unique_ptr<SerialPort> holder;
+        int otherFd = -1;
+        if (byRp16) {
+            PortOpenResult first = OpenSerialPort(pty.slavePath);
+            QVERIFY(first.Ok());
+            holder = std::move(first.port);
+        } else {
+            otherFd = ::open(QFile::encodeName(pty.slavePath).constData(), O_RDWR | O_NOCTTY);
+            QVERIFY(otherFd >= 0);
+            QCOMPARE(flock(otherFd, LOCK_EX | LOCK_NB), 0);
+        }
+
+        const PortOpenResult second = OpenSerialPort(pty.slavePath);
+        QVERIFY(!second.Ok());
+        QCOMPARE(second.failure.reason, PortOpenReason::Busy);
+        QVERIFY(PortOpenFailedMessage(second.failure, 1).contains(TextFor(PortBusyText, 1).arg(pty.slavePath)));
+
+        // Once let go, the port is free again.
+        holder.reset();
+        if (otherFd >= 0)
+            ::close(otherFd);
+        QVERIFY(OpenSerialPort(pty.slavePath).Ok());
+        QVERIFY(OpenSerialPort(pty.slavePath).Ok());
+    }
+
+    void permissionDeniedNamesTheGroup()
+    {
+        PtyPair pty;
+        QVERIFY(pty.Ok());
+        const QByteArray path = QFile::encodeName(pty.slavePath);
+        QString expectedGroup;
+        QString message;
+        if (geteuid() != 0) {
+            // Our own terminal, closed to everyone: its group is tty.
+            struct stat st{};
+            QCOMPARE(stat(path.constData(), &st), 0);
+            QCOMPARE(chmod(path.constData(), 0), 0);
+            const group* g = getgrgid(st.st_gid);
+            QVERIFY(g);
+            expectedGroup = QString::fromLocal8Bit(g->gr_name);
+            const PortOpenResult opened = OpenSerialPort(pty.slavePath);
+            QVERIFY(!opened.Ok());
+            QCOMPARE(opened.failure.reason, PortOpenReason::PermissionDenied);
+            message = PortOpenFailedMessage(opened.failure, 0);
+        } else {
+            // root may open anything: try as nobody, on a port of group dialout.
+            const group* g = getgrnam("dialout");
+            if (!g)
+                QSKIP("no group dialout to hand the port to");
+            expectedGroup = QStringLiteral("dialout");
+            QCOMPARE(chown(path.constData(), 0, g->gr_gid), 0);
+            QCOMPARE(chmod(path.constData(), 0660), 0);
+            int fds[2];
+            QCOMPARE(pipe(fds), 0);
+            const pid_t child = fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                ::close(fds[0]);
+                if (setgid(65534) != 0 || setuid(65534) != 0)
+                    _exit(3);
+                const PortOpenResult opened = OpenSerialPort(pty.slavePath);
+                const QByteArray text = opened.Ok() ? QByteArray("opened")
+                                        : opened.failure.reason != PortOpenReason::PermissionDenied
+                                            ? QByteArray("wrong reason")
+                                            : PortOpenFailedMessage(opened.failure, 0).toUtf8();
+                [[maybe_unused]] const ssize_t w = ::write(fds[1], text.constData(), std::size_t(text.size()));
+                _exit(0);
+            }
+            ::close(fds[1]);
+            QByteArray text;
+            char buffer[512];
+            ssize_t n;
+            while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0)
+                text.append(buffer, n);
+            ::close(fds[0]);
+            int status = 0;
+            waitpid(child, &status, 0);
+            QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            message = QString::fromUtf8(text);
+        }
+        QVERIFY2(message.startsWith(TextFor(PortOpenFailedText, 0)), qPrintable(message));
+        QVERIFY2(message.contains(pty.slavePath), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("group ") + expectedGroup), qPrintable(message));
+    }
+};
+
+class TestExchange : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qRegisterMetaType<RadioBehaviour>();
+    }
+
+    void readTransferByteForByte()
+    {
+        const MemoryImage radioMemory = PatternImage(1);
+        RadioLink link({}, radioMemory);
+        QVERIFY(link.Ok());
+        MemoryImage image = PatternImage(2);
+        QVector<int> steps;
+        const TransferResult result = RunTransfer(TransferDirection::Read, *link.port, image,
+                                                  [&](int done, int count) {
+                                                      QCOMPARE(count, 128);
+                                                      steps.append(done);
+                                                  });
+        QCOMPARE(result, TransferResult::Succeeded);
+        QCOMPARE(image, radioMemory);  // rows 62 and 63 included
+        const QByteArray received = link.radio.Received();
+        QCOMPARE(received, OpeningBytes() + BlockBytes(TransferDirection::Read, image, ReadBlockCount));
+        QCOMPARE(received.mid(OpeningBytes().size(), 4), Bytes({0x52, 0x00, 0x00, 0x08}));
+        QCOMPARE(received.right(5), Bytes({0x52, 0x03, 0xF8, 0x08, 0x06}));
+        QCOMPARE(steps.size(), 128);
+        for (int i = 0; i < steps.size(); ++i)
+            QCOMPARE(steps[i], i + 1);
+    }
+
+    void writeTransferByteForByte()
+    {
+        const MemoryImage radioMemory = PatternImage(1);
+        RadioLink link({}, radioMemory);
+        QVERIFY(link.Ok());
+        MemoryImage image = PatternImage(2);
+        const MemoryImage sent = image;
+        QVector<int> steps;
+        const TransferResult result = RunTransfer(TransferDirection::Write, *link.port, image,
+                                                  [&](int done, int count) {
+                                                      QCOMPARE(count, 124);
+                                                      steps.append(done);
+                                                  });
+        QCOMPARE(result, TransferResult::Succeeded);
+        QCOMPARE(image, sent);
+        const MemoryImage after = link.radio.Memory();
+        for (int offset = 0; offset < ImageSize; ++offset)
+            QCOMPARE(after[offset], offset < 992 ? sent[offset] : radioMemory[offset]);
+        const QByteArray received = link.radio.Received();
+        QCOMPARE(received, OpeningBytes() + BlockBytes(TransferDirection::Write, sent, WriteBlockCount));
+        QCOMPARE(received.mid(OpeningBytes().size(), 4), Bytes({0x57, 0x00, 0x00, 0x08}));
+        QCOMPARE(received.right(12).left(4), Bytes({0x57, 0x03, 0xD8, 0x08}));
+        QCOMPARE(steps.size(), 124);
+        QCOMPARE(steps.last(), 124);
+    }
+
+    // The calls the exchange makes on its port, in order: purges, single
+    // request bytes, read sizes, and the pauses before the request bytes and
+    // the inquiry.
+    void portCallSequence_data()
+    {
+        QTest::addColumn<bool>("read");
+        QTest::newRow("read") << true;
+        QTest::newRow("write") << false;
+    }
+
+    void portCallSequence()
+    {
+        QFETCH(bool, read);
+        const TransferDirection direction = read ? TransferDirection::Read : TransferDirection::Write;
+        RadioLink link;
+        QVERIFY(link.Ok());
+        RecordingPort port(*link.port);
+        MemoryImage image = PatternImage(2);
+        QCOMPARE(RunTransfer(direction, port, image), TransferResult::Succeeded);
+
+        struct Expected {
+            PortCall::Kind kind;
+            QByteArray bytes;  // written, or for a read the size asked for
+            int requested;
+        };
+        QVector<Expected> expected;
+        for (std::uint8_t byte : ProgrammingRequest) {
+            expected.append({PortCall::Purge, {}, 0});
+            expected.append({PortCall::Write, Bytes({byte}), 0});
+        }
+        expected.append({PortCall::Read, {}, 1});
+        expected.append({PortCall::Purge, {}, 0});
+        expected.append({PortCall::Write, Bytes({InquiryByte}), 0});
+        expected.append({PortCall::Read, {}, 8});
+        expected.append({PortCall::Purge, {}, 0});
+        expected.append({PortCall::Write, Bytes({AckByte}), 0});
+        expected.append({PortCall::Read, {}, 1});
+        for (int block = 0; block < BlockCount(direction); ++block) {
+            expected.append({PortCall::Purge, {}, 0});
+            if (read) {
+                expected.append({PortCall::Write, Command(ReadOpcode, block), 0});
+                expected.append({PortCall::Read, {}, 12});
+                expected.append({PortCall::Purge, {}, 0});
+                expected.append({PortCall::Write, Bytes({AckByte}), 0});
+            } else {
+                expected.append({PortCall::Write, Command(WriteOpcode, block), 0});
+                expected.append({PortCall::Write, BlockData(image, block), 0});
+            }
+            expected.append({PortCall::Read, {}, 1});
+        }
+
+        QCOMPARE(port.calls.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i) {
+            const PortCall& call = port.calls[i];
+            QVERIFY2(call.kind == expected[i].kind, qPrintable(QStringLiteral("call %1").arg(i)));
+            if (call.kind == PortCall::Write)
+                QCOMPARE(call.bytes, expected[i].bytes);
+            if (call.kind == PortCall::Read)
+                QCOMPARE(call.requested, expected[i].requested);
+        }
+        // 2 ms before each request byte's purge, 1 ms before the inquiry's.
+        for (int i = 2; i < 16; i += 2)
+            QVERIFY2(UsBetween(port.calls[i - 1].end, port.calls[i].start) >= 2000.0, qPrintable(QString::number(i)));
+        QVERIFY(UsBetween(port.calls[16].end, port.calls[17].start) >= 1000.0);
+    }
+
+    // Misbehaviour the exchange must take in its stride.
+    void toleratedRadios_data()
+    {
+        QTest::addColumn<RadioBehaviour>("behaviour");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<int>("requests");
+        RadioBehaviour b;
+        b.answerRequestWith16 = true;
+        QTest::newRow("request answered with 0x16, read") << b << true << 1;
+        QTest::newRow("request answered with 0x16, write") << b << false << 1;
+        b = {};
+        b.noisyRequestAnswers = 3;
+        QTest::newRow("noise before three request answers") << b << true << 4;
+        b = {};
+        b.noiseBeforeInquiryAnswer = true;
+        QTest::newRow("noise before the inquiry answer") << b << true << 1;
+    }
+
+    void toleratedRadios()
+    {
+        QFETCH(RadioBehaviour, behaviour);
+        QFETCH(bool, read);
+        QFETCH(int, requests);
+        const MemoryImage radioMemory = PatternImage(1);
+        RadioLink link({behaviour}, radioMemory);
+        QVERIFY(link.Ok());
+        MemoryImage image = PatternImage(2);
+        const MemoryImage sent = image;
+        QCOMPARE(RunTransfer(read ? TransferDirection::Read : TransferDirection::Write, *link.port, image),
+                 TransferResult::Succeeded);
+        QCOMPARE(link.radio.RequestsSeen(), requests);
+        if (read) {
+            QCOMPARE(image, radioMemory);
+        } else {
+            const MemoryImage after = link.radio.Memory();
+            QVERIFY(std::equal(sent.bytes.begin(), sent.bytes.begin() + 992, after.bytes.begin()));
+        }
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<RadioBehaviour>("behaviour");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<TransferResult>("result");
+        QTest::addColumn<int>("blocksDone");       // blocks before the failing one
+        QTest::addColumn<QByteArray>("expected");  // every byte the radio gets
+        const MemoryImage image = PatternImage(2);
+        const TransferDirection r = TransferDirection::Read;
+        const TransferDirection w = TransferDirection::Write;
+
+        RadioBehaviour b;
+        b.neverAnswer = true;
+        QTest::newRow("silent radio") << b << true << TransferResult::NoAnswer << 0
+                                      << RequestBytes().repeated(RequestAttempts);
+        b = {};
+        b.noisyRequestAnswers = 4;
+        QTest::newRow("noise before every request answer")
+            << b << false << TransferResult::NoAnswer << 0 << RequestBytes().repeated(RequestAttempts);
+        b = {};
+        b.refuseInquiryAck = true;
+        QTest::newRow("inquiry ack refused, read") << b << true << TransferResult::NotReady << 0 << OpeningBytes();
+        QTest::newRow("inquiry ack refused, write") << b << false << TransferResult::NotReady << 0 << OpeningBytes();
+        for (int block : {0, 64, 127}) {
+            b = {};
+            b.refuseReadBlock = block;
+            QTest::addRow("read block %d refused", block)
+                << b << true << TransferResult::ReadFailed << block
+                << OpeningBytes() + BlockBytes(r, image, block + 1);
+        }
+        b = {};
+        b.shortReplyBlock = 5;
+        QTest::newRow("short reply at block 5")
+            << b << true << TransferResult::ReadFailed << 5
+            << OpeningBytes() + BlockBytes(r, image, 5) + Command(ReadOpcode, 5);
+        b = {};
+        b.shortReplyBlock = 127;
+        b.shortReplyLength = 11;
+        QTest::newRow("one byte short at the last block")
+            << b << true << TransferResult::ReadFailed << 127
+            << OpeningBytes() + BlockBytes(r, image, 127) + Command(ReadOpcode, 127);
+        for (int block : {0, 61, 123}) {
+            b = {};
+            b.refuseWriteBlock = block;
+            QTest::addRow("write block %d refused", block)
+                << b << false << TransferResult::WriteFailed << block
+                << OpeningBytes() + BlockBytes(w, image, block + 1);
+        }
+        b = {};
+        b.dropLineBlock = 10;
+        QTest::newRow("line dropped during a read")
+            << b << true << TransferResult::ReadFailed << 10
+            << OpeningBytes() + BlockBytes(r, image, 10) + Command(ReadOpcode, 10);
+        QTest::newRow("line dropped during a write")
+            << b << false << TransferResult::WriteFailed << 10
+            << OpeningBytes() + BlockBytes(w, image, 10) + Command(WriteOpcode, 10);
+    }
+
+    void failures()
+    {
+        QFETCH(RadioBehaviour, behaviour);
+        QFETCH(bool, read);
+        QFETCH(TransferResult, result);
+        QFETCH(int, blocksDone);
+        QFETCH(QByteArray, expected);
+        const MemoryImage radioMemory = PatternImage(1);
+        RadioLink link({behaviour}, radioMemory);
+        QVERIFY(link.Ok());
+        MemoryImage image = PatternImage(2);
+        const MemoryImage before = image;
+        int steps = 0;
+        QCOMPARE(RunTransfer(read ? TransferDirection::Read : TransferDirection::Write, *link.port, image,
+                             [&](int, int) { ++steps; }),
+                 result);
+        QCOMPARE(steps, blocksDone);
+        QCOMPARE(image, before);  // a failed read keeps nothing of what came
+
+        // Nothing more arrives once the exchange has given up.
+        link.port.reset();
+        QCOMPARE(link.radio.Received(), expected);
+
+        const MemoryImage after = link.radio.Memory();
+        for (int offset = 0; offset < ImageSize; ++offset) {
+            const bool written = !read && offset < blocksDone * BlockLength;
+            QCOMPARE(after[offset], written ? before[offset] : radioMemory[offset]);
+        }
+        QVERIFY(!TransferResultText(result, 0).isEmpty());
+    }
+
+    void failureTextsDifferInEveryLanguage()
+    {
+        for (int language = 0; language < LanguageCount; ++language) {
+            QStringList texts;
+            for (TransferResult r : {TransferResult::NoAnswer, TransferResult::NotReady, TransferResult::ReadFailed,
+                                     TransferResult::WriteFailed})
+                texts << TransferResultText(r, language);
+            texts << TextFor(PortOpenFailedText, language);
+            texts.removeDuplicates();
+            QCOMPARE(texts.size(), 5);
+            QVERIFY(!texts.contains(QString()));
+            QVERIFY(TransferResultText(TransferResult::Succeeded, language).isEmpty());
+        }
+        QVERIFY(TextFor(NoAnswerText, 1) != TextFor(NoAnswerText, 0));
+        QVERIFY(TextFor(NoAnswerText, 2) != TextFor(NoAnswerText, 1));
+    }
+
+    // Two transfers in a row, each on a port opened and closed for it; the
+    // radio follows the second request though it was left mid-exchange.
+    void transfersInARow()
+    {
+        RadioBehaviour behaviour;
+        behaviour.refuseWriteBlock = 3;
+        const MemoryImage radioMemory = PatternImage(1);
+        VirtualRadio radio({behaviour}, radioMemory);
+        QVERIFY(radio.Start());
+        MemoryImage image = PatternImage(2);
+        for (TransferDirection direction : {TransferDirection::Write, TransferDirection::Read}) {
+            PortOpenResult opened = OpenSerialPort(radio.PortPath());
+            QVERIFY(opened.Ok());
+            QVERIFY(!OpenSerialPort(radio.PortPath()).Ok());
+            opened.port->Configure();
+            const TransferResult expected = direction == TransferDirection::Write ? TransferResult::WriteFailed
+                                                                                  : TransferResult::Succeeded;
+            QCOMPARE(RunTransfer(direction, *opened.port, image), expected);
+        }
+        QVERIFY(OpenSerialPort(radio.PortPath()).Ok());
+        // The read brought back blocks 0..2 of the failed write, the rest as before.
+        for (int offset = 0; offset < ImageSize; ++offset)
+            QCOMPARE(image[offset], offset < 24 ? PatternImage(2)[offset] : radioMemory[offset]);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    int status = 0;
+    {
+        TestSerialPort t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    {
+        TestExchange t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    return status;
+}
+
+#include "test_link.moc"
