@@ -1,6 +1,6 @@
-// Key filter of the DTMF code field: only keys that type a DTMF character or
-// edit the text reach it; every other key press is dropped without effect,
-// Enter, Escape and Tab included.
+// Key filter of the DTMF code field: only keys that type a DTMF character,
+// edit the text or move the focus on reach it; every other key press is
+// dropped without effect, Enter and Escape included.
 #pragma once
 
 #include <QObject>

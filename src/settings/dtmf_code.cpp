@@ -59,6 +59,12 @@ bool CodeKeyPasses(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
         return true;
+    // Tab types nothing; without it a keyboard user could not leave the
+    // field, as Enter and Escape are dropped and the buttons have no
+    // mnemonics.
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
     // What Shift+3 and Shift+8 report on the US layout, and the # and * keys
     // of other layouts.
     case Qt::Key_NumberSign:

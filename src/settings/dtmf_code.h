@@ -30,7 +30,7 @@ void WriteDtmfCode(MemoryImage& image, const QString& text);
 
 // True when a key press may reach the code field; false when it is dropped
 // without effect. key is a Qt::Key value. Keys pressed with Alt held are
-// never filtered.
+// never filtered; Tab and Shift+Tab pass so that the focus can leave.
 bool CodeKeyPasses(int key, Qt::KeyboardModifiers modifiers);
 
 }  // namespace rp16

@@ -259,14 +259,21 @@ void TestSettingsDialogs::keysThatWouldCloseAreDropped()
     QTRY_VERIFY(field->hasFocus());
 
     QTest::keyClick(field, '1');
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backtab})
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Home, Qt::Key_End})
         QTest::keyClick(field, key);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);  // select all still passes as the A key
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     QVERIFY(dialog.isVisible());
     QVERIFY(field->hasFocus());
     QCOMPARE(field->text(), QStringLiteral("1"));
     QVERIFY(image == DefaultImage());
+
+    // Tab still leads out of the field, so the keyboard alone can reach OK.
+    QTest::keyClick(field, Qt::Key_Tab);
+    QTRY_VERIFY(!field->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(Field(image, DtmfCodeOffset), Code({1}));
 }
 
 void TestSettingsDialogs::pastedCodeIsConvertedOnStore()
