@@ -52,4 +52,32 @@
         <translation>DTMF-Code (0–9, A–D, *, #; bis zu 16):</translation>
     </message>
 </context>
+<context>
+    <name>rp16::SettingsCommands</name>
+    <message>
+        <location filename="../src/settings/settings_commands.cpp" line="21"/>
+        <source>&amp;Function Settings...</source>
+        <translation>&amp;Funktionseinstellungen...</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/settings_commands.cpp" line="23"/>
+        <source>Function settings</source>
+        <translation>Funktionseinstellungen</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/settings_commands.cpp" line="25"/>
+        <source>Edit the function options and the DTMF code</source>
+        <translation>Die Funktionsoptionen und den DTMF-Code bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/settings_commands.cpp" line="32"/>
+        <source>&amp;Digit Code...</source>
+        <translation>&amp;Zifferncode...</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/settings_commands.cpp" line="35"/>
+        <source>Edit the code of up to 16 digits</source>
+        <translation>Den Code aus bis zu 16 Ziffern bearbeiten</translation>
+    </message>
+</context>
 </TS>

@@ -52,4 +52,32 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>rp16::SettingsCommands</name>
+    <message>
+        <location filename="../src/settings/settings_commands.cpp" line="21"/>
+        <source>&amp;Function Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/settings/settings_commands.cpp" line="23"/>
+        <source>Function settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/settings/settings_commands.cpp" line="25"/>
+        <source>Edit the function options and the DTMF code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/settings/settings_commands.cpp" line="32"/>
+        <source>&amp;Digit Code...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/settings/settings_commands.cpp" line="35"/>
+        <source>Edit the code of up to 16 digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

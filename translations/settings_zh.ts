@@ -52,4 +52,32 @@
         <translation>DTMF 码（0–9、A–D、*、#；最多 16 位）：</translation>
     </message>
 </context>
+<context>
+    <name>rp16::SettingsCommands</name>
+    <message>
+        <location filename="../src/settings/settings_commands.cpp" line="21"/>
+        <source>&amp;Function Settings...</source>
+        <translation>功能设置(&amp;F)...</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/settings_commands.cpp" line="23"/>
+        <source>Function settings</source>
+        <translation>功能设置</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/settings_commands.cpp" line="25"/>
+        <source>Edit the function options and the DTMF code</source>
+        <translation>编辑功能选项和 DTMF 码</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/settings_commands.cpp" line="32"/>
+        <source>&amp;Digit Code...</source>
+        <translation>数字码(&amp;D)...</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/settings_commands.cpp" line="35"/>
+        <source>Edit the code of up to 16 digits</source>
+        <translation>编辑最多 16 位数字的代码</translation>
+    </message>
+</context>
 </TS>

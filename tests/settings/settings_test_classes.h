@@ -42,4 +42,5 @@ private Q_SLOTS:
     void digitCharFilter_data();
     void digitCharFilter();
     void digitCodeCancelAndPaste();
+    void commandsReportChanges();
 };

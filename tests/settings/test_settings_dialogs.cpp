@@ -5,6 +5,7 @@
 #include "image/memory_image.h"
 #include "settings/digit_code_dialog.h"
 #include "settings/function_settings_dialog.h"
+#include "settings/settings_commands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTestEventList>
+#include <QTimer>
 
 #include <memory>
 
@@ -461,4 +463,56 @@ void TestSettingsDialogs::digitCodeCancelAndPaste()
         QCOMPARE(Field(image, DigitCodeOffset), Code({0x35, 0x61}));
         QVERIFY(dialog.ImageChanged());
     }
+}
+
+void TestSettingsDialogs::commandsReportChanges()
+{
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MemoryImage image = DefaultImage();
+    int changes = 0;
+    const SettingsCommands commands = CreateSettingsCommands(&window, image, 0, [&changes] { ++changes; });
+
+    // Runs action while act drives the modal dialog it opens.
+    const auto run = [](QAction* action, const std::function<void(QDialog*)>& act) {
+        bool acted = false;
+        QObject scope;  // cancels the timer should no dialog open
+        QTimer::singleShot(0, &scope, [&] {
+            QTRY_VERIFY(qobject_cast<QDialog*>(QApplication::activeModalWidget()));
+            act(qobject_cast<QDialog*>(QApplication::activeModalWidget()));
+            acted = true;
+        });
+        action->trigger();
+        QVERIFY(acted);
+    };
+    const auto pressDown = [](QDialog* dialog) {
+        QComboBox* list = List(*dialog, 1081);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+    };
+
+    run(commands.functionSettings, [](QDialog* dialog) { ClickButton(*dialog, QDialogButtonBox::Ok); });
+    QCOMPARE(changes, 0);
+    run(commands.functionSettings, [&](QDialog* dialog) {
+        pressDown(dialog);
+        ClickButton(*dialog, QDialogButtonBox::Cancel);
+    });
+    QCOMPARE(changes, 0);
+    QVERIFY(image == DefaultImage());
+    run(commands.functionSettings, [&](QDialog* dialog) {
+        pressDown(dialog);
+        ClickButton(*dialog, QDialogButtonBox::Ok);
+    });
+    QCOMPARE(changes, 1);
+    QCOMPARE(int(image[961]), 6);
+
+    run(commands.digitCode, [](QDialog* dialog) {
+        QTest::keyClicks(CodeField(*dialog), QStringLiteral("42"));
+        ClickButton(*dialog, QDialogButtonBox::Ok);
+    });
+    QCOMPARE(changes, 2);
+    QCOMPARE(Field(image, DigitCodeOffset), Code({0x34, 0x32}));
+    run(commands.digitCode, [](QDialog* dialog) { ClickButton(*dialog, QDialogButtonBox::Ok); });
+    QCOMPARE(changes, 2);
 }

@@ -1,0 +1,43 @@
+#include "settings/settings_commands.h"
+
+#include "settings/digit_code_dialog.h"
+#include "settings/function_settings_dialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QIcon>
+#include <QStyle>
+#include <QWidget>
+
+namespace rp16 {
+
+SettingsCommands CreateSettingsCommands(QWidget* window, MemoryImage& image, int languageIndex,
+                                        std::function<void()> imageChanged)
+{
+    SettingsCommands commands;
+    commands.functionSettings = new QAction(
+        QIcon::fromTheme(QStringLiteral("preferences-other"),
+                         QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView)),
+        QCoreApplication::translate("rp16::SettingsCommands", "&Function Settings..."), window);
+    commands.functionSettings->setObjectName(QStringLiteral("FunctionSettingsAction"));
+    commands.functionSettings->setToolTip(QCoreApplication::translate("rp16::SettingsCommands", "Function settings"));
+    commands.functionSettings->setStatusTip(
+        QCoreApplication::translate("rp16::SettingsCommands", "Edit the function options and the DTMF code"));
+    QObject::connect(commands.functionSettings, &QAction::triggered, window,
+                     [window, &image, languageIndex, imageChanged] {
+                         if (FunctionSettingsDialog::Run(image, languageIndex, window) && imageChanged)
+                             imageChanged();
+                     });
+
+    commands.digitCode = new QAction(QCoreApplication::translate("rp16::SettingsCommands", "&Digit Code..."), window);
+    commands.digitCode->setObjectName(QStringLiteral("DigitCodeAction"));
+    commands.digitCode->setStatusTip(
+        QCoreApplication::translate("rp16::SettingsCommands", "Edit the code of up to 16 digits"));
+    QObject::connect(commands.digitCode, &QAction::triggered, window, [window, &image, imageChanged] {
+        if (DigitCodeDialog::Run(image, window) && imageChanged)
+            imageChanged();
+    });
+    return commands;
+}
+
+}  // namespace rp16
