@@ -1,0 +1,206 @@
+#include "shell/application.h"
+
+#include "shell/main_frame.h"
+#include "shell/message_box_reporter.h"
+#include "shell/placeholder_view.h"
+#include "shell/startup_settings.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace rp16 {
+
+namespace {
+
+const QString kSettingsOption = QStringLiteral("settings");
+
+void PrintToStdout(const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+bool WantsConsoleOnly(const QStringList& arguments)
+{
+    static const QStringList consoleOptions{
+        QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("-?"),
+        QStringLiteral("--help-all"), QStringLiteral("-v"), QStringLiteral("--version"),
+    };
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--"))
+            break;
+        if (consoleOptions.contains(arguments[i]))
+            return true;
+    }
+    return false;
+}
+
+QString SettingsArgument(const QStringList& arguments)
+{
+    const QString option = QStringLiteral("--") + kSettingsOption;
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--"))
+            break;
+        if (arguments[i] == option && i + 1 < arguments.size())
+            return arguments[i + 1];
+        if (arguments[i].startsWith(option + QLatin1Char('=')))
+            return arguments[i].mid(option.size() + 1);
+    }
+    return QString();
+}
+
+Application::Application(Reporter& reporter) : reporter_(reporter), document_(image_) {}
+
+Application::~Application() = default;
+
+bool Application::Fail(int exitCode, const QString& message)
+{
+    exitCode_ = exitCode;
+    if (!message.isEmpty())
+        reporter_.ShowMessage(message);
+    return false;
+}
+
+bool Application::LoadTranslations()
+{
+    const QString file = FindTranslationFile(state_.programDirectory, state_.languageValue);
+    auto translator = std::make_unique<QTranslator>();
+    if (file.isEmpty() || !translator->load(file))
+        return false;
+    QCoreApplication::installTranslator(translator.get());
+    translator_ = std::move(translator);
+
+    // Qt's own texts (standard buttons, file dialogs); without them those
+    // stay in English, which is no reason to stop.
+    const QString name = TranslationName(state_.languageValue);
+    if (name != LanguageValues().first()) {
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(QLocale(name), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(qt.get());
+            qtTranslator_ = std::move(qt);
+        }
+    }
+    return true;
+}
+
+bool Application::Start(const QStringList& arguments)
+{
+    state_.programDirectory = ProgramDirectory(QCoreApplication::applicationFilePath());
+    const QString settingsArgument = SettingsArgument(arguments);
+    state_.profile.SetFileName(
+        !settingsArgument.isEmpty()
+            ? settingsArgument
+            : SettingsFileLocation(
+                  state_.programDirectory,
+                  QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
+    const StartupSettings settings = ReadStartupSettings(state_.profile);
+    state_.languageValue = settings.languageValue;
+    state_.portName = settings.portName;
+    state_.languageIndex = settings.languageIndex;
+    recent_.SetSettingsFile(state_.profile.FileName());
+
+    if (!LoadTranslations())
+        return Fail(1, LibraryLoadFailedMessage(state_.languageIndex, state_.languageValue,
+                                                state_.profile.FileName()));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QCoreApplication::translate("rp16::Application",
+                                    "Programs a two-way radio with 16 memory channels."));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        kSettingsOption,
+        QCoreApplication::translate("rp16::Application",
+                                    "Use <file> as the settings file (language and port)."),
+        QCoreApplication::translate("rp16::Application", "file")));
+    parser.addPositionalArgument(
+        QCoreApplication::translate("rp16::Application", "image"),
+        QCoreApplication::translate("rp16::Application", "A radio image file to open."),
+        QCoreApplication::translate("rp16::Application", "[image]"));
+    if (!parser.parse(arguments))
+        return Fail(2, parser.errorText());
+    if (parser.isSet(helpOption)) {
+        PrintToStdout(parser.helpText());
+        return Fail(0, QString());
+    }
+    if (parser.isSet(versionOption)) {
+        PrintToStdout(QStringLiteral("rp16 %1\n").arg(QStringLiteral(RP16_VERSION)));
+        return Fail(0, QString());
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return Fail(2, QCoreApplication::translate("rp16::Application",
+                                                   "Name one image file at most."));
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return Fail(2, QString());
+
+    frame_ = std::make_unique<MainFrame>(state_, document_, recent_, reporter_);
+    if (!settingsArgument.isEmpty())
+        frame_->SetRestartArguments({QStringLiteral("--settings"), settingsArgument});
+    frame_->SetView(CreateView());
+
+    if (files.isEmpty()) {
+        frame_->NewDocument();
+    } else if (!frame_->OpenFile(files.first())) {
+        frame_.reset();
+        return Fail(1, QString());
+    }
+
+    frame_->show();
+    frame_->raise();
+    frame_->activateWindow();
+    return true;
+}
+
+ImageView* Application::CreateView()
+{
+    return new PlaceholderView(image_);
+}
+
+void Application::End()
+{
+    WritePortName(state_);
+}
+
+int RunProgram(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+
+    std::unique_ptr<QCoreApplication> app;
+    if (WantsConsoleOnly(arguments))
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    else
+        app = std::make_unique<QApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("rp16"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(RP16_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("rp16"));
+
+    MessageBoxReporter reporter;
+    int status = 0;
+    {
+        Application application(reporter);
+        if (application.Start(QCoreApplication::arguments())) {
+            reporter.SetParent(application.Frame());
+            status = QCoreApplication::exec();
+            reporter.SetParent(nullptr);
+        } else {
+            status = application.ExitCode();
+        }
+        application.End();
+    }
+    return status;
+}
+
+}  // namespace rp16

@@ -1,0 +1,67 @@
+// Start-up and program end of the desktop program: settings file, language,
+// translations, command line, the main window with its document and view.
+#pragma once
+
+#include "image/image_document.h"
+#include "image/memory_image.h"
+#include "shell/app_state.h"
+#include "shell/reporter.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class QTranslator;
+
+namespace rp16 {
+
+class ImageView;
+class MainFrame;
+
+// True when the arguments ask only for text on the terminal (--help,
+// --version), which needs no screen.
+bool WantsConsoleOnly(const QStringList& arguments);
+
+// The value of --settings FILE or --settings=FILE, or the empty text.
+QString SettingsArgument(const QStringList& arguments);
+
+class Application {
+public:
+    explicit Application(Reporter& reporter);
+    ~Application();
+
+    // Start-up, in order: program directory, settings file, language and
+    // port, translations, command line, then New or the named file, and the
+    // window shown. False when the program is to end now with ExitCode()
+    // (the reason has been reported, or help or version printed).
+    bool Start(const QStringList& arguments);
+    // Program end: the port in use goes into the settings file.
+    void End();
+    int ExitCode() const { return exitCode_; }
+
+    AppState& State() { return state_; }
+    MemoryImage& Image() { return image_; }
+    ImageDocument& Document() { return document_; }
+    MainFrame* Frame() const { return frame_.get(); }
+
+private:
+    bool LoadTranslations();
+    // The view at the centre of the window; the channel grid goes here.
+    ImageView* CreateView();
+    bool Fail(int exitCode, const QString& message);
+
+    Reporter& reporter_;
+    AppState state_;
+    MemoryImage image_;
+    ImageDocument document_;
+    RecentFileList recent_;
+    std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<QTranslator> qtTranslator_;
+    std::unique_ptr<MainFrame> frame_;
+    int exitCode_ = 0;
+};
+
+// The whole program; main() calls it.
+int RunProgram(int argc, char* argv[]);
+
+}  // namespace rp16

@@ -1,0 +1,38 @@
+#include "shell/change_language.h"
+
+#include "shell/startup_settings.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+namespace rp16 {
+
+Restarter DefaultRestarter()
+{
+    Restarter r;
+    r.start = [](const QString& program, const QStringList& arguments) {
+        return QProcess::startDetached(program, arguments);
+    };
+    r.quit = [](int status) { QCoreApplication::exit(status); };
+    return r;
+}
+
+LanguageChange ApplyLanguageChange(const AppState& state, int chosenLanguage,
+                                   const QString& program, const QStringList& arguments,
+                                   const Restarter& restarter)
+{
+    if (chosenLanguage < 0 || chosenLanguage >= LanguageValues().size()
+        || chosenLanguage == state.languageIndex)
+        return LanguageChange::Unchanged;
+    WritePortName(state);
+    state.profile.Write(QString::fromLatin1(LanguageSection), QString::fromLatin1(LanguageKey),
+                        LanguageValues()[chosenLanguage]);
+    // The program would otherwise vanish without a word; the choice is
+    // stored, so it takes effect at the next start anyway.
+    if (!restarter.start(program, arguments))
+        return LanguageChange::StartFailed;
+    restarter.quit(0);
+    return LanguageChange::Restarted;
+}
+
+}  // namespace rp16

@@ -1,0 +1,49 @@
+// The seam between the main window and the view at its centre (the channel
+// grid; a placeholder until it exists).
+//
+// A view derives from ImageView and:
+//  - ShowImageInGrid(): refills itself from the memory image. The main window
+//    calls it after New and after a successful Open.
+//  - StoreGridInImage(): writes its working copy back into the memory image.
+//    The main window calls it before Save and Save As.
+//  - emits Edited() whenever something changed that should be saved (a cell
+//    edit, a read from the radio, a preset, a settings dialog): the document
+//    becomes modified.
+//  - offers its own commands through Commands(); MainFrame::SetView puts them
+//    in place: `file` after Save As in the File menu (print, export),
+//    `radio` at the top of the Radio menu above the ports (read, write,
+//    settings dialogs), `toolBar` after the file buttons, and `menus` as
+//    whole menus before the Language menu. The view keeps ownership.
+// The view reaches the image and the port through the references it was
+// constructed with (see Application::CreateView).
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QAction;
+class QMenu;
+
+namespace rp16 {
+
+struct ViewCommands {
+    QList<QAction*> file;
+    QList<QAction*> radio;
+    QList<QAction*> toolBar;
+    QList<QMenu*> menus;
+};
+
+class ImageView : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+    virtual void ShowImageInGrid() = 0;
+    virtual void StoreGridInImage() = 0;
+    virtual ViewCommands Commands() { return {}; }
+
+Q_SIGNALS:
+    void Edited();
+};
+
+}  // namespace rp16

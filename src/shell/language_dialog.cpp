@@ -1,0 +1,47 @@
+#include "shell/language_dialog.h"
+
+#include "shell/language_names.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace rp16 {
+
+LanguageDialog::LanguageDialog(int languageIndex, QWidget* parent)
+    : QDialog(parent), languageList_(new QComboBox(this)), chosenLanguage_(languageIndex)
+{
+    setObjectName(QStringLiteral("LanguageDialog"));
+    setWindowTitle(tr("Language"));
+    languageList_->setObjectName(QStringLiteral("LanguageList"));
+    languageList_->addItems(LanguageNameTexts(languageIndex));
+    languageList_->setCurrentIndex(languageIndex >= 0 && languageIndex < languageList_->count()
+                                       ? languageIndex
+                                       : 0);
+
+    auto* label = new QLabel(tr("&Language of the program:"), this);
+    label->setBuddy(languageList_);
+    auto* note = new QLabel(tr("rp16 starts again in the language you choose."), this);
+    note->setWordWrap(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(languageList_);
+    layout->addWidget(note);
+    layout->addWidget(buttons);
+    languageList_->setFocus();
+}
+
+void LanguageDialog::accept()
+{
+    const int selected = languageList_->currentIndex();
+    chosenLanguage_ = selected < 0 ? 0 : selected;
+    QDialog::accept();
+}
+
+}  // namespace rp16

@@ -1,0 +1,26 @@
+// The dialog that picks one of the three languages, listed by their names in
+// the current language.
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+
+namespace rp16 {
+
+class LanguageDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit LanguageDialog(int languageIndex, QWidget* parent = nullptr);
+
+    // The LanguageIndex picked; the current one until OK.
+    int ChosenLanguage() const { return chosenLanguage_; }
+
+    void accept() override;
+
+private:
+    QComboBox* languageList_;
+    int chosenLanguage_;
+};
+
+}  // namespace rp16

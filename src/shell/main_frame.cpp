@@ -1,0 +1,476 @@
+#include "shell/main_frame.h"
+
+#include "image/image_document.h"
+#include "shell/about_dialog.h"
+#include "shell/image_view.h"
+#include "shell/language_dialog.h"
+#include "shell/port_names.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSerialPortInfo>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+
+namespace rp16 {
+
+namespace {
+
+QString ImageFilter()
+{
+    return MainFrame::tr("Radio images (*.%1)").arg(QLatin1String(ImageFileExtension))
+        + QStringLiteral(";;") + MainFrame::tr("All files (*)");
+}
+
+QKeySequence StandardOr(QKeySequence::StandardKey key, const QKeySequence& fallback)
+{
+    const QKeySequence standard(key);
+    return standard.isEmpty() ? fallback : standard;
+}
+
+QString SystemPortName(const QSerialPortInfo& info)
+{
+#ifdef Q_OS_WIN
+    return info.portName();
+#else
+    return info.systemLocation();
+#endif
+}
+
+}  // namespace
+
+FileChooser DefaultFileChooser()
+{
+    FileChooser c;
+    c.open = [](QWidget* parent) {
+        return QFileDialog::getOpenFileName(parent, MainFrame::tr("Open radio image"), QString(),
+                                            ImageFilter());
+    };
+    c.save = [](QWidget* parent, const QString& suggested) {
+        QFileDialog dialog(parent, MainFrame::tr("Save radio image"), suggested, ImageFilter());
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QLatin1String(ImageFileExtension));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
+    };
+    return c;
+}
+
+MainFrame::MainFrame(AppState& state, ImageDocument& document, RecentFileList& recent,
+                     Reporter& reporter, QWidget* parent)
+    : QMainWindow(parent),
+      state_(state),
+      document_(document),
+      recent_(recent),
+      reporter_(reporter),
+      chooser_(DefaultFileChooser()),
+      restarter_(DefaultRestarter())
+{
+    setObjectName(QStringLiteral("MainFrame"));
+    // The program's title alone: no document name in the caption.
+    setWindowTitle(QStringLiteral("rp16"));
+    resize(610, 540);
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    connect(&document_, &ImageDocument::StateChanged, this, &MainFrame::UpdateStatus);
+    UpdateRecentFiles();
+    UpdatePortMenu();
+    UpdateStatus();
+}
+
+MainFrame::~MainFrame() = default;
+
+void MainFrame::CreateActions()
+{
+    QStyle* s = style();
+    newAction_ = new QAction(QIcon::fromTheme(QStringLiteral("document-new"),
+                                              s->standardIcon(QStyle::SP_FileIcon)),
+                             tr("&New"), this);
+    newAction_->setShortcut(QKeySequence::New);
+    newAction_->setToolTip(tr("New image"));
+    newAction_->setStatusTip(tr("Start a new image with the default settings"));
+    connect(newAction_, &QAction::triggered, this, [this] { NewDocument(); });
+
+    openAction_ = new QAction(QIcon::fromTheme(QStringLiteral("document-open"),
+                                               s->standardIcon(QStyle::SP_DialogOpenButton)),
+                              tr("&Open..."), this);
+    openAction_->setShortcut(QKeySequence::Open);
+    openAction_->setToolTip(tr("Open image"));
+    openAction_->setStatusTip(tr("Open a radio image file"));
+    connect(openAction_, &QAction::triggered, this, [this] { OpenDocument(); });
+
+    saveAction_ = new QAction(QIcon::fromTheme(QStringLiteral("document-save"),
+                                               s->standardIcon(QStyle::SP_DialogSaveButton)),
+                              tr("&Save"), this);
+    saveAction_->setShortcut(QKeySequence::Save);
+    saveAction_->setToolTip(tr("Save image"));
+    saveAction_->setStatusTip(tr("Save the image to its file"));
+    connect(saveAction_, &QAction::triggered, this, [this] { SaveDocument(); });
+
+    saveAsAction_ = new QAction(tr("Save &As..."), this);
+    saveAsAction_->setShortcut(StandardOr(QKeySequence::SaveAs, QKeySequence(tr("Ctrl+Shift+S"))));
+    saveAsAction_->setStatusTip(tr("Save the image to a new file"));
+    connect(saveAsAction_, &QAction::triggered, this, [this] { SaveDocumentAs(); });
+
+    exitAction_ = new QAction(tr("E&xit"), this);
+    exitAction_->setShortcut(StandardOr(QKeySequence::Quit, QKeySequence(tr("Ctrl+Q"))));
+    exitAction_->setStatusTip(tr("End the program"));
+    connect(exitAction_, &QAction::triggered, this, &QWidget::close);
+
+    for (int i = 0; i < RecentFileList::MaxFiles; ++i) {
+        auto* a = new QAction(this);
+        a->setVisible(false);
+        connect(a, &QAction::triggered, this, [this, a] {
+            if (MaySaveChanges())
+                OpenFile(a->data().toString());
+        });
+        recentActions_.append(a);
+    }
+
+    for (int k = 1; k <= PortCount; ++k) {
+        auto* a = new QAction(this);
+        a->setCheckable(true);
+        a->setObjectName(QStringLiteral("Port%1").arg(k));
+        a->setStatusTip(tr("Use this serial port for the radio"));
+        connect(a, &QAction::triggered, this, [this, k] { SelectPort(k); });
+        portActions_.append(a);
+    }
+    otherPortAction_ = new QAction(tr("&Other port..."), this);
+    otherPortAction_->setStatusTip(tr("Type the name of any serial port"));
+    connect(otherPortAction_, &QAction::triggered, this, &MainFrame::AskForPortName);
+
+    languageAction_ = new QAction(tr("&Choose language..."), this);
+    languageAction_->setStatusTip(tr("Choose the language of the program; it starts again"));
+    connect(languageAction_, &QAction::triggered, this, &MainFrame::ChangeLanguage);
+
+    aboutAction_ = new QAction(tr("&About rp16..."), this);
+    aboutAction_->setStatusTip(tr("Show the program's version and licence"));
+    connect(aboutAction_, &QAction::triggered, this, &MainFrame::ShowAboutBox);
+}
+
+void MainFrame::CreateMenus()
+{
+    fileMenu_ = menuBar()->addMenu(tr("&File"));
+    fileMenu_->setObjectName(QStringLiteral("FileMenu"));
+    fileMenu_->addAction(newAction_);
+    fileMenu_->addAction(openAction_);
+    fileMenu_->addAction(saveAction_);
+    fileMenu_->addAction(saveAsAction_);
+    fileCommandsEnd_ = fileMenu_->addSeparator();
+    fileMenu_->addActions(recentActions_);
+    recentEnd_ = fileMenu_->addSeparator();
+    fileMenu_->addAction(exitAction_);
+
+    radioMenu_ = menuBar()->addMenu(tr("&Radio"));
+    radioMenu_->setObjectName(QStringLiteral("RadioMenu"));
+    radioCommandsEnd_ = radioMenu_->addSeparator();
+    radioCommandsEnd_->setVisible(false);
+    radioMenu_->addActions(portActions_);
+    presentPortsStart_ = radioMenu_->addSeparator();
+    radioMenu_->addAction(otherPortAction_);
+    connect(radioMenu_, &QMenu::aboutToShow, this, &MainFrame::UpdatePortMenu);
+
+    languageMenu_ = menuBar()->addMenu(tr("&Language"));
+    languageMenu_->setObjectName(QStringLiteral("LanguageMenu"));
+    languageMenu_->addAction(languageAction_);
+
+    helpMenu_ = menuBar()->addMenu(tr("&Help"));
+    helpMenu_->setObjectName(QStringLiteral("HelpMenu"));
+    helpMenu_->addAction(aboutAction_);
+}
+
+void MainFrame::CreateToolBar()
+{
+    toolBar_ = new QToolBar(tr("Toolbar"), this);
+    toolBar_->setObjectName(QStringLiteral("MainToolBar"));
+    toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
+    toolBar_->setMovable(true);
+    toolBar_->setFloatable(true);
+    toolBar_->addAction(newAction_);
+    toolBar_->addAction(openAction_);
+    toolBar_->addAction(saveAction_);
+    toolBarViewStart_ = toolBar_->addSeparator();
+    toolBarViewStart_->setVisible(false);
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+    setDockOptions(dockOptions() | QMainWindow::AnimatedDocks);
+}
+
+void MainFrame::CreateStatusBar()
+{
+    messagePane_ = new QLabel(tr("Ready"), this);
+    messagePane_->setObjectName(QStringLiteral("MessagePane"));
+    filePane_ = new QLabel(this);
+    filePane_->setObjectName(QStringLiteral("FilePane"));
+    changesPane_ = new QLabel(this);
+    changesPane_->setObjectName(QStringLiteral("ChangesPane"));
+    portPane_ = new QLabel(this);
+    portPane_->setObjectName(QStringLiteral("PortPane"));
+    statusBar()->addWidget(messagePane_, 1);
+    statusBar()->addPermanentWidget(filePane_);
+    statusBar()->addPermanentWidget(changesPane_);
+    statusBar()->addPermanentWidget(portPane_);
+}
+
+void MainFrame::SetView(ImageView* view)
+{
+    view_ = view;
+    setCentralWidget(view);
+    connect(view, &ImageView::Edited, this, [this] { document_.SetModified(true); });
+    const ViewCommands c = view->Commands();
+    InsertFileActions(c.file);
+    InsertRadioActions(c.radio);
+    if (!c.toolBar.isEmpty()) {
+        toolBarViewStart_->setVisible(true);
+        toolBar_->addActions(c.toolBar);
+    }
+    for (QMenu* menu : c.menus)
+        InsertMenu(menu);
+}
+
+void MainFrame::InsertFileActions(const QList<QAction*>& actions)
+{
+    if (actions.isEmpty())
+        return;
+    fileMenu_->insertSeparator(fileCommandsEnd_);
+    fileMenu_->insertActions(fileCommandsEnd_, actions);
+}
+
+void MainFrame::InsertRadioActions(const QList<QAction*>& actions)
+{
+    if (actions.isEmpty())
+        return;
+    radioMenu_->insertActions(radioCommandsEnd_, actions);
+    radioCommandsEnd_->setVisible(true);
+}
+
+void MainFrame::InsertMenu(QMenu* menu)
+{
+    menuBar()->insertMenu(languageMenu_->menuAction(), menu);
+}
+
+QString MainFrame::DocumentName() const
+{
+    return document_.FileName().isEmpty() ? tr("Untitled")
+                                          : QFileInfo(document_.FileName()).fileName();
+}
+
+void MainFrame::UpdateStatus()
+{
+    filePane_->setText(DocumentName());
+    filePane_->setToolTip(QDir::toNativeSeparators(document_.FileName()));
+    changesPane_->setText(document_.IsModified() ? tr("Unsaved changes") : tr("No changes"));
+    portPane_->setText(state_.portName.isEmpty() ? tr("No port chosen")
+                                                 : tr("Port: %1").arg(state_.portName));
+}
+
+void MainFrame::UpdateRecentFiles()
+{
+    const QStringList files = recent_.Files();
+    for (int i = 0; i < recentActions_.size(); ++i) {
+        QAction* a = recentActions_[i];
+        if (i < files.size()) {
+            a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(
+                QDir::toNativeSeparators(files[i]).replace(QLatin1Char('&'),
+                                                           QStringLiteral("&&"))));
+            a->setData(files[i]);
+            a->setStatusTip(tr("Open this image"));
+            a->setVisible(true);
+        } else {
+            a->setVisible(false);
+        }
+    }
+    recentEnd_->setVisible(!files.isEmpty());
+}
+
+void MainFrame::UpdatePortMenu()
+{
+    QHash<QString, QString> descriptions;
+    QStringList present;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        const QString name = SystemPortName(info);
+        descriptions.insert(name, info.description());
+        present.append(name);
+    }
+    for (int k = 1; k <= PortCount; ++k) {
+        QAction* a = portActions_[k - 1];
+        const QString& name = PortNames()[k - 1];
+        QString text = QStringLiteral("&%1 %2").arg(k).arg(name);
+        if (descriptions.contains(name))
+            text += QStringLiteral(" \u2014 ")
+                + (descriptions.value(name).isEmpty() ? tr("present") : descriptions.value(name));
+        a->setText(text);
+        a->setChecked(PortChecked(state_.portName, k));
+    }
+
+    qDeleteAll(presentPortActions_);
+    presentPortActions_.clear();
+    for (const QString& name : present) {
+        if (PortNames().contains(name))
+            continue;
+        const QString description = descriptions.value(name);
+        auto* a = new QAction(description.isEmpty() ? name : name + QStringLiteral(" \u2014 ") + description,
+                              this);
+        a->setCheckable(true);
+        a->setChecked(state_.portName == name);
+        a->setData(name);
+        a->setStatusTip(tr("Use this serial port for the radio"));
+        connect(a, &QAction::triggered, this, [this, name] { SelectPortName(name); });
+        radioMenu_->insertAction(otherPortAction_, a);
+        presentPortActions_.append(a);
+    }
+    otherPortAction_->setChecked(false);
+}
+
+void MainFrame::SelectPortName(const QString& name)
+{
+    state_.portName = name.left(ProfileStore::MaxValueLength);
+    UpdatePortMenu();
+    UpdateStatus();
+}
+
+void MainFrame::SelectPort(int k)
+{
+    if (k >= 1 && k <= PortCount)
+        SelectPortName(PortNames()[k - 1]);
+}
+
+void MainFrame::AskForPortName()
+{
+    bool ok = false;
+    const QString name = QInputDialog::getText(
+        this, tr("Other port"),
+        tr("Name of the serial port, for example %1:").arg(PortNames().constFirst()),
+        QLineEdit::Normal, state_.portName, &ok).trimmed();
+    if (ok && !name.isEmpty())
+        SelectPortName(name);
+    else
+        UpdatePortMenu();
+}
+
+bool MainFrame::NewDocument()
+{
+    if (!MaySaveChanges())
+        return false;
+    document_.New();
+    if (view_)
+        view_->ShowImageInGrid();
+    return true;
+}
+
+bool MainFrame::OpenDocument()
+{
+    if (!MaySaveChanges())
+        return false;
+    const QString path = chooser_.open(this);
+    if (path.isEmpty())
+        return false;
+    return OpenFile(path);
+}
+
+bool MainFrame::OpenFile(const QString& path)
+{
+    const ImageFileResult result = document_.Open(path);
+    if (!result.Ok()) {
+        if (result.status == ImageFileStatus::CannotOpen)
+            recent_.Remove(QFileInfo(path).absoluteFilePath());
+        UpdateRecentFiles();
+        reporter_.ShowMessage(ImageFileMessage(result, state_.languageIndex));
+        return false;
+    }
+    if (view_)
+        view_->ShowImageInGrid();
+    recent_.Add(path);
+    UpdateRecentFiles();
+    return true;
+}
+
+bool MainFrame::SaveTo(const QString& path)
+{
+    const ImageFileResult result = document_.Save(path);
+    if (!result.Ok()) {
+        reporter_.ShowMessage(ImageFileMessage(result, state_.languageIndex));
+        return false;
+    }
+    recent_.Add(path);
+    UpdateRecentFiles();
+    statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(path)), 4000);
+    return true;
+}
+
+bool MainFrame::SaveDocument()
+{
+    if (document_.FileName().isEmpty())
+        return SaveDocumentAs();
+    if (view_)
+        view_->StoreGridInImage();
+    return SaveTo(document_.FileName());
+}
+
+bool MainFrame::SaveDocumentAs()
+{
+    if (view_)
+        view_->StoreGridInImage();
+    const QString suggested = document_.FileName().isEmpty()
+        ? tr("untitled") + QLatin1Char('.') + QLatin1String(ImageFileExtension)
+        : document_.FileName();
+    const QString path = chooser_.save(this, suggested);
+    if (path.isEmpty())
+        return false;
+    return SaveTo(path);
+}
+
+bool MainFrame::MaySaveChanges()
+{
+    if (!document_.IsModified())
+        return true;
+    switch (reporter_.AskToSave(DocumentName())) {
+    case SaveChoice::Save: return SaveDocument();
+    case SaveChoice::Discard: return true;
+    case SaveChoice::Cancel: return false;
+    }
+    return false;
+}
+
+void MainFrame::ChangeLanguage()
+{
+    LanguageDialog dialog(state_.languageIndex);
+    if (dialog.exec() != QDialog::Accepted || dialog.ChosenLanguage() == state_.languageIndex)
+        return;
+    if (!MaySaveChanges())
+        return;
+    const LanguageChange change =
+        ApplyLanguageChange(state_, dialog.ChosenLanguage(), QCoreApplication::applicationFilePath(),
+                            restartArguments_, restarter_);
+    if (change == LanguageChange::StartFailed)
+        reporter_.ShowMessage(tr("rp16 could not be started again. The new language takes "
+                                 "effect the next time you start rp16."));
+}
+
+void MainFrame::ShowAboutBox()
+{
+    AboutDialog dialog;
+    dialog.exec();
+}
+
+void MainFrame::closeEvent(QCloseEvent* event)
+{
+    if (MaySaveChanges())
+        event->accept();
+    else
+        event->ignore();
+}
+
+}  // namespace rp16

@@ -1,0 +1,139 @@
+// The program's one window: menus, toolbar, status bar and the view at its
+// centre, with the document, port and language commands.
+//
+// Adding commands: a view offers them through ImageView::Commands() and
+// SetView() places them (see image_view.h). Commands that do not belong to a
+// view go in through the accessors: FileMenu()/InsertFileActions() (placed
+// after Save As), RadioMenu()/InsertRadioActions() (above the ports),
+// MainToolBar(), and InsertMenu() for a whole menu before Language.
+#pragma once
+
+#include "shell/app_state.h"
+#include "shell/change_language.h"
+#include "shell/reporter.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
+
+namespace rp16 {
+
+class ImageDocument;
+class ImageView;
+class RecentFileList;
+
+// Asks for a file name; the empty text means the user cancelled.
+struct FileChooser {
+    std::function<QString(QWidget* parent)> open;
+    std::function<QString(QWidget* parent, const QString& suggested)> save;
+};
+FileChooser DefaultFileChooser();
+
+class MainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    MainFrame(AppState& state, ImageDocument& document, RecentFileList& recent, Reporter& reporter,
+              QWidget* parent = nullptr);
+    ~MainFrame() override;
+
+    // Takes the view as central widget and places its commands.
+    void SetView(ImageView* view);
+    ImageView* View() const { return view_; }
+
+    QMenu* FileMenu() const { return fileMenu_; }
+    QMenu* RadioMenu() const { return radioMenu_; }
+    QMenu* LanguageMenu() const { return languageMenu_; }
+    QMenu* HelpMenu() const { return helpMenu_; }
+    QToolBar* MainToolBar() const { return toolBar_; }
+    void InsertFileActions(const QList<QAction*>& actions);
+    void InsertRadioActions(const QList<QAction*>& actions);
+    void InsertMenu(QMenu* menu);
+
+    // The port commands, 1 to 8, in the Radio menu.
+    QAction* PortAction(int k) const { return portActions_.value(k - 1); }
+
+    void SetFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
+    void SetRestarter(Restarter restarter) { restarter_ = std::move(restarter); }
+    // Arguments the new copy gets on a language change.
+    void SetRestartArguments(const QStringList& arguments) { restartArguments_ = arguments; }
+
+    // The document commands. Each returns false when it did not happen
+    // (cancelled or failed; a failure has been reported).
+    bool NewDocument();
+    bool OpenDocument();
+    bool OpenFile(const QString& path);  // without asking about changes first
+    bool SaveDocument();
+    bool SaveDocumentAs();
+    // Asks whether to save unsaved changes; false when the user cancelled or
+    // the save failed.
+    bool MaySaveChanges();
+
+    // PortName becomes name; no port is opened and nothing is written.
+    void SelectPortName(const QString& name);
+    void SelectPort(int k);
+    void ChangeLanguage();
+    void ShowAboutBox();
+
+    // Refreshes check marks and the list of present ports.
+    void UpdatePortMenu();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void UpdateStatus();
+    void UpdateRecentFiles();
+    void AskForPortName();
+    bool SaveTo(const QString& path);
+    QString DocumentName() const;
+
+    AppState& state_;
+    ImageDocument& document_;
+    RecentFileList& recent_;
+    Reporter& reporter_;
+    ImageView* view_ = nullptr;
+    FileChooser chooser_;
+    Restarter restarter_;
+    QStringList restartArguments_;
+
+    QMenu* fileMenu_ = nullptr;
+    QMenu* radioMenu_ = nullptr;
+    QMenu* languageMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+
+    QAction* newAction_ = nullptr;
+    QAction* openAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QAction* saveAsAction_ = nullptr;
+    QAction* fileCommandsEnd_ = nullptr;   // separator before the recent files
+    QAction* recentEnd_ = nullptr;         // separator after the recent files
+    QAction* exitAction_ = nullptr;
+    QList<QAction*> recentActions_;
+    QAction* radioCommandsEnd_ = nullptr;  // separator above the ports
+    QList<QAction*> portActions_;
+    QAction* presentPortsStart_ = nullptr;
+    QList<QAction*> presentPortActions_;
+    QAction* otherPortAction_ = nullptr;
+    QAction* languageAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+    QAction* toolBarViewStart_ = nullptr;
+
+    QLabel* messagePane_ = nullptr;
+    QLabel* filePane_ = nullptr;
+    QLabel* changesPane_ = nullptr;
+    QLabel* portPane_ = nullptr;
+};
+
+}  // namespace rp16

@@ -1,0 +1,30 @@
+// Message boxes captioned with the program's title. Every message also goes
+// to stderr, so a failed start leaves a trace in a terminal or a log; where no
+// screen exists (the offscreen platform) no box waits for an answer.
+#pragma once
+
+#include "shell/reporter.h"
+
+class QWidget;
+
+namespace rp16 {
+
+class MessageBoxReporter : public Reporter {
+public:
+    explicit MessageBoxReporter(QWidget* parent = nullptr);
+    MessageBoxReporter(QWidget* parent, bool interactive);
+
+    void SetParent(QWidget* parent) { parent_ = parent; }
+    void ShowMessage(const QString& text) override;
+    // Without a screen nothing can be asked; keeping the changes is safe.
+    SaveChoice AskToSave(const QString& documentName) override;
+
+    // False on a platform without a screen.
+    static bool ScreenAvailable();
+
+private:
+    QWidget* parent_;
+    bool interactive_;
+};
+
+}  // namespace rp16

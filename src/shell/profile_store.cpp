@@ -1,0 +1,42 @@
+#include "shell/profile_store.h"
+
+#include <QSettings>
+#include <QStringList>
+#include <QVariant>
+
+namespace rp16 {
+
+namespace {
+
+QString SettingsKey(const QString& section, const QString& key)
+{
+    return section + QLatin1Char('/') + key;
+}
+
+}  // namespace
+
+QString ProfileStore::Read(const QString& section, const QString& key) const
+{
+    if (key.isEmpty() || fileName_.isEmpty())
+        return QString();
+    const QSettings settings(fileName_, QSettings::IniFormat);
+    const QVariant value = settings.value(SettingsKey(section, key));
+    // An unquoted value with commas, as a person may type it, comes back as
+    // a list; it is still the one text that the line holds.
+    const QString text = value.typeId() == QMetaType::QStringList
+        ? value.toStringList().join(QLatin1Char(','))
+        : value.toString();
+    return text.left(MaxValueLength);
+}
+
+bool ProfileStore::Write(const QString& section, const QString& key, const QString& value) const
+{
+    if (key.isEmpty() || value.isEmpty() || fileName_.isEmpty())
+        return false;
+    QSettings settings(fileName_, QSettings::IniFormat);
+    settings.setValue(SettingsKey(section, key), value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+}  // namespace rp16

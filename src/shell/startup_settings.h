@@ -1,0 +1,68 @@
+// Start-up decisions as plain functions: where the program and its settings
+// file live, which language the settings name, and where that language's
+// translation file is.
+#pragma once
+
+#include "shell/profile_store.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace rp16 {
+
+inline constexpr const char* SettingsFileName = "rp16.ini";
+inline constexpr const char* LanguageSection = "Language";
+inline constexpr const char* LanguageKey = "Language";
+inline constexpr const char* PortSection = "Port";
+inline constexpr const char* PortKey = "Port";
+inline constexpr const char* ResourceLibrarySuffix = ".qm";
+inline constexpr const char* InstalledTranslationsDir = "../share/rp16/translations/";
+
+// "en", "de", "zh": entry i stands for LanguageIndex i.
+const QStringList& LanguageValues();
+
+// The executable's full path cut after its last separator, so that it ends
+// with it; the empty text for a path without one.
+QString ProgramDirectory(const QString& executablePath);
+
+// The settings file: in the program directory when that directory already
+// holds one or can take one (a portable copy, the build tree), otherwise in
+// the user's configuration folder.
+QString ChooseSettingsFile(const QString& programDirectory, bool programDirectoryWritable,
+                           bool settingsFileInProgramDirectory, const QString& configDirectory);
+// The same, asking the file system.
+QString SettingsFileLocation(const QString& programDirectory, const QString& configDirectory);
+
+// 0, 1 or 2 for a value equal to an entry of LanguageValues() without regard
+// to case (the first equal entry wins); 0 for anything else.
+int LanguageIndexFor(const QString& languageValue);
+
+// Letters, digits, '-' and '_' only, and not empty: only such a value may
+// become part of a file name.
+bool IsPlainName(const QString& languageValue);
+
+// The name of the translation set a language value selects: language 0's for
+// an empty value (a first start), the known value in its own spelling when it
+// matches one without regard to case, otherwise the value as it stands.
+QString TranslationName(const QString& languageValue);
+
+// The places where the translation file of a language value is looked for,
+// in order: the program directory, then the installed data folder beside it.
+// Empty when the value is not a plain name.
+QStringList TranslationCandidates(const QString& programDirectory, const QString& languageValue);
+// The first candidate that exists, or the empty text.
+QString FindTranslationFile(const QString& programDirectory, const QString& languageValue);
+
+// What start-up reads from the settings file.
+struct StartupSettings {
+    QString languageValue;
+    QString portName;
+    int languageIndex = 0;
+};
+StartupSettings ReadStartupSettings(const ProfileStore& profile);
+
+// The message for a missing translation set, in the given language.
+QString LibraryLoadFailedMessage(int languageIndex, const QString& languageValue,
+                                 const QString& settingsFile);
+
+}  // namespace rp16

@@ -1,0 +1,860 @@
+// The desktop program's shell: settings file, start-up, language change,
+// port commands, documents and the main window, on the offscreen platform.
+#include "shell_test_support.h"
+
+#include "image/image_document.h"
+#include "shell/application.h"
+#include "shell/language_dialog.h"
+#include "shell/language_names.h"
+#include "shell/main_frame.h"
+#include "shell/message_box_reporter.h"
+#include "shell/placeholder_view.h"
+#include "shell/port_names.h"
+#include "shell/profile_store.h"
+#include "shell/startup_settings.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QXmlStreamReader>
+
+using namespace rp16;
+using namespace rp16::test;
+
+namespace {
+
+QString Setting(const QString& file, const QString& key)
+{
+    return QSettings(file, QSettings::IniFormat).value(key).toString();
+}
+
+bool HasSetting(const QString& file, const QString& key)
+{
+    return QSettings(file, QSettings::IniFormat).contains(key);
+}
+
+QString PaneText(QWidget* frame, const char* name)
+{
+    auto* label = frame->findChild<QLabel*>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("<no pane %1>").arg(QLatin1String(name));
+}
+
+// Opens the menu and clicks the action in it, as a person does.
+void ClickMenuAction(QMenu* menu, QAction* action)
+{
+    menu->popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    const QRect geometry = menu->actionGeometry(action);
+    QVERIFY(geometry.isValid());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, geometry.center());
+}
+
+int CheckedPort(MainFrame& frame)
+{
+    int checked = 0;
+    for (int k = 1; k <= PortCount; ++k) {
+        if (frame.PortAction(k)->isChecked()) {
+            if (checked != 0)
+                return -1;  // more than one
+            checked = k;
+        }
+    }
+    return checked;
+}
+
+}  // namespace
+
+class TestShell : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QString SettingsFile(const QString& content)
+    {
+        const QString path = dir_.filePath(QStringLiteral("rp16-%1.ini").arg(++files_));
+        if (!content.isNull())
+            WriteBytes(path, content.toUtf8());
+        return path;
+    }
+    QStringList Args(const QString& settings, const QStringList& more = {})
+    {
+        return QStringList{QStringLiteral("rp16"), QStringLiteral("--settings"), settings} + more;
+    }
+    int files_ = 0;
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(dir_.isValid()); }
+
+    void profileStoreReadsAndWrites()
+    {
+        ProfileStore store;
+        store.SetFileName(dir_.filePath(QStringLiteral("sub/profile.ini")));
+        const QString s = QStringLiteral("Port"), k = QStringLiteral("Port");
+        QCOMPARE(store.Read(s, k), QString());  // no file yet
+
+        QVERIFY(!store.Write(s, k, QString()));
+        QVERIFY(!store.Write(s, QString(), QStringLiteral("x")));
+        QVERIFY(!QFile::exists(store.FileName()));
+
+        QVERIFY(store.Write(s, k, QStringLiteral("/dev/ttyUSB1")));
+        QCOMPARE(store.Read(s, k), QStringLiteral("/dev/ttyUSB1"));
+        QCOMPARE(store.Read(s, QString()), QString());
+        QCOMPARE(store.Read(QStringLiteral("Other"), k), QString());
+        // An empty value leaves the stored one alone.
+        QVERIFY(!store.Write(s, k, QString()));
+        QCOMPARE(store.Read(s, k), QStringLiteral("/dev/ttyUSB1"));
+
+        // Nothing is cached: an edit by hand (or another copy) is seen at once.
+        QVERIFY(WriteBytes(store.FileName(), "[Port]\nPort=COM3, COM4\n"));
+        QCOMPARE(store.Read(s, k), QStringLiteral("COM3,COM4"));
+        const QString longValue(300, QLatin1Char('p'));
+        QVERIFY(WriteBytes(store.FileName(), "[Port]\nPort=" + longValue.toUtf8() + "\n"));
+        QCOMPARE(store.Read(s, k), QString(255, QLatin1Char('p')));
+    }
+
+    void programDirectory_data()
+    {
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<QString>("directory");
+        QTest::newRow("installed") << "/usr/bin/rp16" << "/usr/bin/";
+        QTest::newRow("root") << "/rp16" << "/";
+        QTest::newRow("bare name") << "rp16" << "";
+    }
+    void programDirectory()
+    {
+        QFETCH(QString, executable);
+        QFETCH(QString, directory);
+        QCOMPARE(ProgramDirectory(executable), directory);
+    }
+
+    void settingsFileLocation_data()
+    {
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("portable copy") << true << false << "/opt/rp16/bin/rp16.ini";
+        QTest::newRow("read-only, file there") << false << true << "/opt/rp16/bin/rp16.ini";
+        QTest::newRow("read-only, no file") << false << false << "/home/u/.config/rp16/rp16.ini";
+    }
+    void settingsFileLocation()
+    {
+        QFETCH(bool, writable);
+        QFETCH(bool, present);
+        QFETCH(QString, expected);
+        QCOMPARE(ChooseSettingsFile(QStringLiteral("/opt/rp16/bin/"), writable, present,
+                                    QStringLiteral("/home/u/.config/rp16")),
+                 expected);
+    }
+
+    void languageValue_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("plain");
+        QTest::addColumn<QString>("translation");
+        QTest::newRow("en") << "en" << 0 << true << "en";
+        QTest::newRow("de") << "de" << 1 << true << "de";
+        QTest::newRow("zh") << "zh" << 2 << true << "zh";
+        QTest::newRow("upper case") << "DE" << 1 << true << "de";
+        QTest::newRow("mixed case") << "Zh" << 2 << true << "zh";
+        QTest::newRow("empty") << "" << 0 << false << "en";
+        QTest::newRow("unknown") << "fr" << 0 << true << "fr";
+        QTest::newRow("with dash") << "pt-BR_x" << 0 << true << "pt-BR_x";
+        QTest::newRow("trailing space") << "de " << 0 << false << "de ";
+        QTest::newRow("path") << "../de" << 0 << false << "../de";
+        QTest::newRow("slash") << "de/x" << 0 << false << "de/x";
+        QTest::newRow("non-latin letters") << QString::fromUtf8("中文") << 0 << false
+                                           << QString::fromUtf8("中文");
+    }
+    void languageValue()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, index);
+        QFETCH(bool, plain);
+        QFETCH(QString, translation);
+        QCOMPARE(LanguageIndexFor(value), index);
+        QCOMPARE(IsPlainName(value), plain);
+        QCOMPARE(TranslationName(value), translation);
+    }
+
+    void translationFileIsFoundBesideTheProgramFirst()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("bin")));
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("share/rp16/translations")));
+        const QString bin = root.filePath(QStringLiteral("bin/"));
+        const QString installed = root.filePath(QStringLiteral("share/rp16/translations/de.qm"));
+        QCOMPARE(FindTranslationFile(bin, QStringLiteral("de")), QString());
+        QVERIFY(WriteBytes(installed, "x"));
+        QCOMPARE(FindTranslationFile(bin, QStringLiteral("de")), installed);
+        QCOMPARE(FindTranslationFile(bin, QStringLiteral("DE")), installed);
+        QVERIFY(WriteBytes(bin + QStringLiteral("de.qm"), "x"));
+        QCOMPARE(FindTranslationFile(bin, QStringLiteral("de")), bin + QStringLiteral("de.qm"));
+        // A value that is not a plain name never reaches the file system,
+        // even where the file it names exists.
+        QVERIFY(WriteBytes(root.filePath(QStringLiteral("x.qm")), "x"));
+        QCOMPARE(FindTranslationFile(bin, QStringLiteral("../x")), QString());
+        QVERIFY(TranslationCandidates(bin, QStringLiteral("../x")).isEmpty());
+    }
+
+    // Start-up from a settings file: language, port, translated menus.
+    void startUp_data()
+    {
+        QTest::addColumn<QString>("settings");  // null: no settings file
+        QTest::addColumn<int>("languageIndex");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("fileMenu");
+        QTest::newRow("no settings file") << QString() << 0 << "" << "&File";
+        QTest::newRow("empty language") << "[Language]\nLanguage=\n" << 0 << "" << "&File";
+        QTest::newRow("en") << "[Language]\nLanguage=en\n[Port]\nPort=/dev/ttyUSB1\n" << 0
+                            << "/dev/ttyUSB1" << "&File";
+        QTest::newRow("de") << "[Language]\nLanguage=de\n[Port]\nPort=COM2\n" << 1 << "COM2"
+                            << "&Datei";
+        QTest::newRow("zh") << "[Language]\nLanguage=zh\n" << 2 << "" << QString::fromUtf8("文件(&F)");
+        QTest::newRow("DE") << "[Language]\nLanguage=DE\n" << 1 << "" << "&Datei";
+        QTest::newRow("long port") << QStringLiteral("[Language]\nLanguage=de\n[Port]\nPort=") + QString(300, QLatin1Char('7'))
+                                   << 1 << QString(255, QLatin1Char('7')) << "&Datei";
+    }
+    void startUp()
+    {
+        QFETCH(QString, settings);
+        QFETCH(int, languageIndex);
+        QFETCH(QString, port);
+        QFETCH(QString, fileMenu);
+        RecordingReporter reporter;
+        Application app(reporter);
+        QVERIFY(app.Start(Args(SettingsFile(settings))));
+        QCOMPARE(reporter.messages, QStringList());
+        QCOMPARE(app.State().languageIndex, languageIndex);
+        QCOMPARE(app.State().portName, port);
+        MainFrame* frame = app.Frame();
+        QVERIFY(frame && frame->isVisible());
+        QCOMPARE(frame->FileMenu()->title(), fileMenu);
+        QCOMPARE(frame->menuBar()->actions().first()->text(), fileMenu);
+        // A new document, the caption the program's title alone.
+        QCOMPARE(app.Image(), DefaultImage());
+        QCOMPARE(frame->windowTitle(), QStringLiteral("rp16"));
+        QCOMPARE(frame->size(), QSize(610, 540));
+        QVERIFY(!app.Document().IsModified());
+    }
+
+    void startUpWithoutItsLanguage_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("unknown language") << "fr";
+        QTest::newRow("path") << "../translations/de";
+        QTest::newRow("dots") << "..";
+    }
+    void startUpWithoutItsLanguage()
+    {
+        QFETCH(QString, value);
+        const QString settings = SettingsFile(QStringLiteral("[Language]\nLanguage=%1\n[Port]\nPort=COM1\n").arg(value));
+        RecordingReporter reporter;
+        Application app(reporter);
+        QVERIFY(!app.Start(Args(settings)));
+        QCOMPARE(app.ExitCode(), 1);
+        QVERIFY(!app.Frame());
+        QCOMPARE(reporter.messages, QStringList{LibraryLoadFailedMessage(0, value, settings)});
+        QVERIFY(reporter.messages.first().contains(value));
+    }
+
+    void commandLineFile_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("exact") << 1024 << true;
+        QTest::newRow("long") << 1500 << true;
+        QTest::newRow("short") << 1000 << false;
+        QTest::newRow("empty") << 0 << false;
+        QTest::newRow("missing") << -1 << false;
+    }
+    void commandLineFile()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, opens);
+        const QString image = dir_.filePath(QStringLiteral("cmd-%1.rp16").arg(size));
+        if (size >= 0)
+            QVERIFY(WriteBytes(image, CountingBytes(size, 3)));
+        RecordingReporter reporter;
+        Application app(reporter);
+        const bool started = app.Start(Args(SettingsFile(QStringLiteral("[Language]\nLanguage=de\n")), {image}));
+        QCOMPARE(started, opens);
+        if (opens) {
+            QCOMPARE(app.Document().FileName(), QFileInfo(image).absoluteFilePath());
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(app.Image().bytes.data()), ImageSize),
+                     CountingBytes(ImageSize, 3));
+            QCOMPARE(PaneText(app.Frame(), "FilePane"), QFileInfo(image).fileName());
+            QCOMPARE(app.Frame()->windowTitle(), QStringLiteral("rp16"));
+            QVERIFY(reporter.messages.isEmpty());
+        } else {
+            QCOMPARE(app.ExitCode(), 1);
+            QVERIFY(!app.Frame());
+            QCOMPARE(reporter.messages.size(), 1);
+            QVERIFY2(reporter.messages.first().contains(QStringLiteral("Die Datei")),
+                     qPrintable(reporter.messages.first()));
+        }
+    }
+
+    void portCheckMarks_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<int>("checked");
+        QTest::newRow("port 1") << PortNames()[0] << 1;
+        QTest::newRow("port 3") << PortNames()[2] << 3;
+        QTest::newRow("port 8") << PortNames()[7] << 8;
+        QTest::newRow("other case") << PortNames()[2].toLower() << 0;
+        QTest::newRow("unknown") << "/dev/ttyUSB9" << 0;
+        QTest::newRow("empty") << "" << 0;
+    }
+    void portCheckMarks()
+    {
+        QFETCH(QString, port);
+        QFETCH(int, checked);
+        const QString settings = SettingsFile(QStringLiteral("[Port]\nPort=%1\n").arg(port));
+        RecordingReporter reporter;
+        Application app(reporter);
+        QVERIFY(app.Start(Args(settings)));
+        QCOMPARE(CheckedPort(*app.Frame()), checked);
+        for (int k = 1; k <= PortCount; ++k)
+            QVERIFY(app.Frame()->PortAction(k)->isEnabled());
+    }
+
+    // Picking port 5 from the menu; the program end stores it; the next start
+    // uses it and checks it.
+    void pickedPortIsWrittenAtProgramEnd()
+    {
+        const QString settings = SettingsFile(QStringLiteral("[Language]\nLanguage=en\n[Port]\nPort=/x/unlisted\n"));
+        {
+            RecordingReporter reporter;
+            Application app(reporter);
+            QVERIFY(app.Start(Args(settings)));
+            MainFrame& frame = *app.Frame();
+            QCOMPARE(CheckedPort(frame), 0);
+            ClickMenuAction(frame.RadioMenu(), frame.PortAction(5));
+            QTRY_COMPARE(app.State().portName, PortNames()[4]);
+            QCOMPARE(CheckedPort(frame), 5);
+            QCOMPARE(PaneText(&frame, "PortPane"), QStringLiteral("Port: %1").arg(PortNames()[4]));
+            // Nothing is written before the program ends.
+            QCOMPARE(Setting(settings, QStringLiteral("Port/Port")), QStringLiteral("/x/unlisted"));
+            app.End();
+        }
+        QCOMPARE(Setting(settings, QStringLiteral("Port/Port")), PortNames()[4]);
+        QCOMPARE(Setting(settings, QStringLiteral("Language/Language")), QStringLiteral("en"));
+
+        RecordingReporter reporter;
+        Application again(reporter);
+        QVERIFY(again.Start(Args(settings)));
+        QCOMPARE(again.State().portName, PortNames()[4]);
+        QCOMPARE(CheckedPort(*again.Frame()), 5);
+    }
+
+    void emptyPortWritesNothingAtProgramEnd()
+    {
+        const QString settings = SettingsFile(QStringLiteral("[Language]\nLanguage=en\n"));
+        RecordingReporter reporter;
+        Application app(reporter);
+        QVERIFY(app.Start(Args(settings)));
+        app.End();
+        QVERIFY(!HasSetting(settings, QStringLiteral("Port/Port")));
+    }
+
+    void otherPortIsTyped()
+    {
+        RecordingReporter reporter;
+        Application app(reporter);
+        QVERIFY(app.Start(Args(SettingsFile(QString()))));
+        MainFrame& frame = *app.Frame();
+        QAction* other = nullptr;
+        for (QAction* a : frame.RadioMenu()->actions())
+            if (a->text() == QStringLiteral("&Other port..."))
+                other = a;
+        QVERIFY(other);
+        OnNextModal([](QWidget* dialog) {
+            auto* edit = dialog->findChild<QLineEdit*>();
+            if (!edit) {
+                dialog->close();
+                return;
+            }
+            QTest::keyClicks(edit, QStringLiteral("/dev/rfcomm0"));
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        other->trigger();
+        QCOMPARE(app.State().portName, QStringLiteral("/dev/rfcomm0"));
+        QCOMPARE(CheckedPort(frame), 0);
+    }
+
+    // A language change from the real menu and dialog: the settings file
+    // holds the port and the new language, the program's own executable is
+    // started and this copy quits with 0.
+    void languageChange_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("steps");      // Down presses in the list
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<QString>("written");  // expected language value after, "" = untouched
+        QTest::newRow("en to de") << "en" << 1 << true << false << "de";
+        QTest::newRow("en to zh") << "en" << 2 << true << false << "zh";
+        QTest::newRow("zh to en, modified, save question cancelled")
+            << "zh" << -2 << true << true << "";
+        QTest::newRow("same language") << "de" << 0 << true << false << "";
+        QTest::newRow("cancelled") << "en" << 1 << false << false << "";
+    }
+    void languageChange()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, steps);
+        QFETCH(bool, accept);
+        QFETCH(bool, modified);
+        QFETCH(QString, written);
+        const QString settings = SettingsFile(QStringLiteral("[Language]\nLanguage=%1\n").arg(from));
+        RecordingReporter reporter;
+        reporter.answer = SaveChoice::Cancel;
+        Application app(reporter);
+        QVERIFY(app.Start(Args(settings)));
+        MainFrame& frame = *app.Frame();
+        frame.SelectPort(2);
+        if (modified)
+            app.Document().SetModified(true);
+
+        QString started;
+        QStringList startedWith;
+        QList<int> quits;
+        frame.SetRestarter({[&](const QString& program, const QStringList& args) {
+                                started = program;
+                                startedWith = args;
+                                return true;
+                            },
+                            [&](int status) { quits.append(status); }});
+
+        QStringList shownNames;
+        int shownIndex = -1;
+        OnNextModal([&](QWidget* dialog) {
+            auto* list = dialog->findChild<QComboBox*>(QStringLiteral("LanguageList"));
+            if (!list) {
+                dialog->close();
+                return;
+            }
+            for (int i = 0; i < list->count(); ++i)
+                shownNames.append(list->itemText(i));
+            shownIndex = list->currentIndex();
+            for (int i = 0; i < std::abs(steps); ++i)
+                QTest::keyClick(list, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+            QTest::keyClick(list, accept ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        ClickMenuAction(frame.LanguageMenu(), frame.LanguageMenu()->actions().first());
+        QTRY_VERIFY(shownIndex >= 0);
+        QCOMPARE(shownIndex, app.State().languageIndex);
+        QCOMPARE(shownNames, LanguageNameTexts(app.State().languageIndex));
+        QCOMPARE(reporter.asked.size(), modified ? 1 : 0);
+
+        if (written.isEmpty()) {
+            QCOMPARE(Setting(settings, QStringLiteral("Language/Language")), from);
+            QVERIFY(!HasSetting(settings, QStringLiteral("Port/Port")));
+            QVERIFY(started.isEmpty());
+            QVERIFY(quits.isEmpty());
+        } else {
+            QCOMPARE(Setting(settings, QStringLiteral("Language/Language")), written);
+            QCOMPARE(Setting(settings, QStringLiteral("Port/Port")), PortNames()[1]);
+            QCOMPARE(started, QCoreApplication::applicationFilePath());
+            QCOMPARE(startedWith, (QStringList{QStringLiteral("--settings"), settings}));
+            QCOMPARE(quits, QList<int>{0});
+            // The new copy comes up in the new language.
+            RecordingReporter next;
+            Application again(next);
+            QVERIFY(again.Start(Args(settings)));
+            QCOMPARE(again.State().languageIndex, LanguageIndexFor(written));
+            QCOMPARE(again.State().portName, PortNames()[1]);
+        }
+    }
+
+    void languageChangeThatCannotStartSaysSo()
+    {
+        const QString settings = SettingsFile(QStringLiteral("[Language]\nLanguage=en\n"));
+        RecordingReporter reporter;
+        Application app(reporter);
+        QVERIFY(app.Start(Args(settings)));
+        bool quit = false;
+        app.Frame()->SetRestarter({[](const QString&, const QStringList&) { return false; },
+                                   [&](int) { quit = true; }});
+        OnNextModal([](QWidget* dialog) {
+            auto* list = dialog->findChild<QComboBox*>(QStringLiteral("LanguageList"));
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Return);
+        });
+        app.Frame()->ChangeLanguage();
+        QVERIFY(!quit);
+        QCOMPARE(reporter.messages.size(), 1);
+        QCOMPARE(Setting(settings, QStringLiteral("Language/Language")), QStringLiteral("de"));
+    }
+
+    void languageDialogNamesTheLanguagesInTheCurrentOne_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("third");
+        QTest::newRow("en") << 0 << "Chinese (Simplified)";
+        QTest::newRow("de") << 1 << "Chinesisch (vereinfacht)";
+        QTest::newRow("zh") << 2 << QString::fromUtf8("简体中文");
+    }
+    void languageDialogNamesTheLanguagesInTheCurrentOne()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, third);
+        LanguageDialog dialog(index);
+        auto* list = dialog.findChild<QComboBox*>(QStringLiteral("LanguageList"));
+        QVERIFY(list);
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->currentIndex(), index);
+        QCOMPARE(list->itemText(2), third);
+        QCOMPARE(dialog.ChosenLanguage(), index);
+    }
+};
+
+// Documents in the main window, with a view that counts.
+class TestShellDocument : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    AppState state_;
+    MemoryImage image_;
+    std::unique_ptr<ImageDocument> document_;
+    std::unique_ptr<RecentFileList> recent_;
+    RecordingReporter reporter_;
+    std::unique_ptr<MainFrame> frame_;
+    FakeView* view_ = nullptr;
+    QString nextOpen_;
+    QString nextSave_;
+
+    MainFrame& Frame() { return *frame_; }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(dir_.isValid());
+        state_ = AppState();
+        state_.profile.SetFileName(dir_.filePath(QStringLiteral("rp16.ini")));
+        QFile::remove(state_.profile.FileName());
+        document_ = std::make_unique<ImageDocument>(image_);
+        recent_ = std::make_unique<RecentFileList>(state_.profile.FileName());
+        reporter_ = RecordingReporter();
+        frame_ = std::make_unique<MainFrame>(state_, *document_, *recent_, reporter_);
+        view_ = new FakeView(image_);
+        frame_->SetView(view_);
+        frame_->SetFileChooser({[this](QWidget*) { return nextOpen_; },
+                                [this](QWidget*, const QString&) { return nextSave_; }});
+        QVERIFY(frame_->NewDocument());
+        frame_->show();
+        frame_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+    }
+    void cleanup()
+    {
+        frame_.reset();
+        document_.reset();
+    }
+
+    void windowLayout()
+    {
+        QCOMPARE(Frame().windowTitle(), QStringLiteral("rp16"));
+        QCOMPARE(Frame().size(), QSize(610, 540));
+        QToolBar* bar = Frame().MainToolBar();
+        QCOMPARE(bar->allowedAreas(), Qt::AllToolBarAreas);
+        QVERIFY(bar->isMovable());
+        QCOMPARE(Frame().toolBarArea(bar), Qt::TopToolBarArea);
+        for (QAction* a : bar->actions())
+            QVERIFY(a->isSeparator() || !a->toolTip().isEmpty());
+        QCOMPARE(Frame().statusBar()->findChildren<QLabel*>().size(), 4);
+        QCOMPARE(PaneText(&Frame(), "FilePane"), QStringLiteral("Untitled"));
+        QCOMPARE(PaneText(&Frame(), "ChangesPane"), QStringLiteral("No changes"));
+        QCOMPARE(PaneText(&Frame(), "PortPane"), QStringLiteral("No port chosen"));
+        QStringList titles;
+        for (QAction* a : Frame().menuBar()->actions())
+            titles.append(a->text());
+        QCOMPARE(titles, (QStringList{QStringLiteral("&File"), QStringLiteral("&Radio"),
+                                      QStringLiteral("&Language"), QStringLiteral("&Help")}));
+    }
+
+    void openByShortcut_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("short") << 100 << false;
+        QTest::newRow("one byte short") << 1023 << false;
+        QTest::newRow("exact") << 1024 << true;
+        QTest::newRow("long") << 4096 << true;
+    }
+    void openByShortcut()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, opens);
+        nextOpen_ = dir_.filePath(QStringLiteral("open-%1.rp16").arg(size));
+        QVERIFY(WriteBytes(nextOpen_, CountingBytes(size, 7)));
+        const int shownBefore = view_->shown;
+        QTest::keyClick(&Frame(), Qt::Key_O, Qt::ControlModifier);
+        const QByteArray held(reinterpret_cast<const char*>(image_.bytes.data()), ImageSize);
+        if (opens) {
+            QCOMPARE(held, CountingBytes(ImageSize, 7));
+            QCOMPARE(document_->FileName(), QFileInfo(nextOpen_).absoluteFilePath());
+            QCOMPARE(view_->shown, shownBefore + 1);
+            QCOMPARE(PaneText(&Frame(), "FilePane"), QFileInfo(nextOpen_).fileName());
+            QCOMPARE(recent_->Files(), QStringList{QFileInfo(nextOpen_).absoluteFilePath()});
+            QVERIFY(reporter_.messages.isEmpty());
+        } else {
+            // The image, the file name and the view stay as they were.
+            QCOMPARE(image_, DefaultImage());
+            QVERIFY(document_->FileName().isEmpty());
+            QCOMPARE(view_->shown, shownBefore);
+            QCOMPARE(reporter_.messages,
+                     QStringList{ImageFileMessage({ImageFileStatus::TooShort, nextOpen_, size, {}}, 0)});
+            QVERIFY(recent_->Files().isEmpty());
+        }
+        QCOMPARE(Frame().windowTitle(), QStringLiteral("rp16"));
+        QVERIFY(!document_->IsModified());
+    }
+
+    void saveStoresTheViewFirst()
+    {
+        nextSave_ = dir_.filePath(QStringLiteral("saved.rp16"));
+        QTest::keyClick(&Frame(), Qt::Key_S, Qt::ControlModifier);  // no name yet: asks for one
+        QCOMPARE(view_->stored, 1);
+        QByteArray expected(reinterpret_cast<const char*>(DefaultImage().bytes.data()), ImageSize);
+        expected[FirstSelectorOffset] = 0x02;
+        QCOMPARE(ReadBytes(nextSave_), expected);
+        QCOMPARE(document_->FileName(), QFileInfo(nextSave_).absoluteFilePath());
+
+        // Save again goes to the same file without asking.
+        nextSave_.clear();
+        view_->storeMarker = 0x01;
+        view_->Edit();
+        QTest::keyClick(&Frame(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(view_->stored, 2);
+        QCOMPARE(ReadBytes(document_->FileName()).at(FirstSelectorOffset), '\x01');
+        QVERIFY(!document_->IsModified());
+    }
+
+    void failedSaveKeepsTheChanges()
+    {
+        view_->Edit();
+        nextSave_ = dir_.filePath(QStringLiteral("no-such-dir/x.rp16"));
+        QVERIFY(!Frame().SaveDocumentAs());
+        QCOMPARE(reporter_.messages.size(), 1);
+        QVERIFY(document_->IsModified());
+        QVERIFY(document_->FileName().isEmpty());
+    }
+
+    void editsMarkTheDocumentAndClosingAsks_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("cancel") << int(SaveChoice::Cancel) << false << false;
+        QTest::newRow("discard") << int(SaveChoice::Discard) << true << false;
+        QTest::newRow("save") << int(SaveChoice::Save) << true << true;
+    }
+    void editsMarkTheDocumentAndClosingAsks()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        QFETCH(bool, saved);
+        view_->Edit();
+        QVERIFY(document_->IsModified());
+        QCOMPARE(PaneText(&Frame(), "ChangesPane"), QStringLiteral("Unsaved changes"));
+        reporter_.answer = SaveChoice(answer);
+        nextSave_ = dir_.filePath(QStringLiteral("on-close.rp16"));
+        QFile::remove(nextSave_);
+        QCOMPARE(Frame().close(), closes);
+        QCOMPARE(reporter_.asked, QStringList{QStringLiteral("Untitled")});
+        QCOMPARE(Frame().isVisible(), !closes);
+        QCOMPARE(QFile::exists(nextSave_), saved);
+    }
+
+    // The real question box, answered with a click.
+    void closingAsksInAMessageBox()
+    {
+        MessageBoxReporter boxes(&Frame(), true);
+        MainFrame frame(state_, *document_, *recent_, boxes);
+        frame.show();
+        document_->SetModified(true);
+        QString question;
+        OnNextModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box) {
+                w->close();
+                return;
+            }
+            question = box->text();
+            QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+        });
+        QVERIFY(!frame.close());
+        QCOMPARE(question, QStringLiteral("Save the changes to Untitled?"));
+        QVERIFY(frame.isVisible());
+        document_->SetModified(false);
+    }
+
+    void newAsksAboutChangesFirst()
+    {
+        image_[500] = 0x42;
+        view_->Edit();
+        reporter_.answer = SaveChoice::Cancel;
+        QTest::keyClick(&Frame(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(image_[500], 0x42);
+        reporter_.answer = SaveChoice::Discard;
+        QTest::keyClick(&Frame(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(image_, DefaultImage());
+        QVERIFY(!document_->IsModified());
+        QCOMPARE(reporter_.asked.size(), 2);
+    }
+
+    void recentFiles()
+    {
+        QStringList paths;
+        for (int i = 0; i < 5; ++i) {
+            paths.append(QFileInfo(dir_.filePath(QStringLiteral("recent-%1.rp16").arg(i))).absoluteFilePath());
+            QVERIFY(WriteBytes(paths.last(), CountingBytes(ImageSize, i)));
+            QVERIFY(Frame().OpenFile(paths.last()));
+        }
+        const QStringList expected{paths[4], paths[3], paths[2], paths[1]};
+        QCOMPARE(recent_->Files(), expected);
+        // Kept in the settings file, so a new window lists them too.
+        RecentFileList again(state_.profile.FileName());
+        QCOMPARE(again.Files(), expected);
+
+        QList<QAction*> shown;
+        for (QAction* a : Frame().FileMenu()->actions())
+            if (a->isVisible() && a->data().toString().endsWith(QStringLiteral(".rp16")))
+                shown.append(a);
+        QCOMPARE(shown.size(), 4);
+        QVERIFY(shown[2]->text().startsWith(QStringLiteral("&3 ")));
+        ClickMenuAction(Frame().FileMenu(), shown[2]);
+        QTRY_COMPARE(document_->FileName(), paths[2]);
+        QCOMPARE(image_[0], 2);
+        QCOMPARE(recent_->Files().first(), paths[2]);
+
+        // An entry whose file has gone is dropped when it fails to open.
+        QVERIFY(QFile::remove(paths[1]));
+        QVERIFY(!Frame().OpenFile(paths[1]));
+        QVERIFY(!recent_->Files().contains(paths[1]));
+    }
+
+    void viewCommandsArePlaced()
+    {
+        class CommandView : public FakeView {
+        public:
+            using FakeView::FakeView;
+            ViewCommands Commands() override
+            {
+                ViewCommands c;
+                c.file = {new QAction(QStringLiteral("Print"), this)};
+                c.radio = {new QAction(QStringLiteral("Read"), this)};
+                c.toolBar = {c.radio.first()};
+                auto* menu = new QMenu(QStringLiteral("Settings"), this);
+                c.menus = {menu};
+                return c;
+            }
+        };
+        MainFrame frame(state_, *document_, *recent_, reporter_);
+        frame.SetView(new CommandView(image_));
+        QStringList file;
+        for (QAction* a : frame.FileMenu()->actions())
+            if (!a->isSeparator())
+                file.append(a->text());
+        QCOMPARE(file.indexOf(QStringLiteral("Print")), file.indexOf(QStringLiteral("Save &As...")) + 1);
+        QCOMPARE(frame.RadioMenu()->actions().first()->text(), QStringLiteral("Read"));
+        QCOMPARE(frame.MainToolBar()->actions().last()->text(), QStringLiteral("Read"));
+        QStringList titles;
+        for (QAction* a : frame.menuBar()->actions())
+            titles.append(a->text());
+        QCOMPARE(titles.indexOf(QStringLiteral("Settings")), titles.indexOf(QStringLiteral("&Language")) - 1);
+    }
+
+    void placeholderShowsTheImage()
+    {
+        PlaceholderView view(image_);
+        image_[0x3F5] = 0xAB;
+        view.ShowImageInGrid();
+        const QString text = view.findChild<QPlainTextEdit*>()->toPlainText();
+        QCOMPARE(text.split(QLatin1Char('\n')).size(), ImageRowCount);
+        QVERIFY(text.contains(QStringLiteral("3F0: FF FF FF FF FF AB FF")));
+    }
+};
+
+// No text shows in English under another language: every message of every
+// German and Chinese translation file is finished and not empty.
+class TestTranslations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyMessageTranslated_data()
+    {
+        QTest::addColumn<QString>("file");
+        const QDir dir(qEnvironmentVariable("RP16_SOURCE_DIR") + QStringLiteral("/translations"));
+        const QStringList files = dir.entryList({QStringLiteral("*_de.ts"), QStringLiteral("*_zh.ts")},
+                                                QDir::Files, QDir::Name);
+        QVERIFY(!files.isEmpty());
+        for (const QString& f : files)
+            QTest::newRow(qPrintable(f)) << dir.filePath(f);
+    }
+    void everyMessageTranslated()
+    {
+        QFETCH(QString, file);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&f);
+        QString context, source;
+        QStringList faults;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation")) {
+                const QString type = xml.attributes().value(QLatin1String("type")).toString();
+                if (type == QLatin1String("vanished") || type == QLatin1String("obsolete"))
+                    continue;
+                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (type == QLatin1String("unfinished") || text.trimmed().isEmpty())
+                    faults.append(context + QStringLiteral(": ") + source);
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("not translated:\n  ") + faults.join(QStringLiteral("\n  "))));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("rp16"));
+    int status = 0;
+    {
+        TestShell t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    {
+        TestShellDocument t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    {
+        TestTranslations t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    return status;
+}
+
+#include "test_shell.moc"

@@ -1,0 +1,193 @@
+// The real rp16 program, started as a process from a copy of the installed
+// layout (bin/rp16, share/rp16/translations/) in a temporary folder: start-up
+// failures end with the message and a non-zero status, and the terminal
+// options print in the language of the settings file.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+bool WriteText(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+}  // namespace
+
+class TestShellProcess : public QObject {
+    Q_OBJECT
+
+    // bin/rp16 and, if wanted, the translations beside it as installed.
+    struct Layout {
+        QTemporaryDir root;
+        QString bin() const { return root.filePath(QStringLiteral("bin")); }
+        QString program() const { return root.filePath(QStringLiteral("bin/rp16")); }
+        QString settings() const { return root.filePath(QStringLiteral("bin/rp16.ini")); }
+        QString translations() const { return root.filePath(QStringLiteral("share/rp16/translations")); }
+    };
+
+    static bool MakeLayout(Layout& layout, bool withTranslations)
+    {
+        const QString built = qEnvironmentVariable("RP16_BIN_DIR") + QStringLiteral("/rp16");
+        if (!layout.root.isValid() || !QDir().mkpath(layout.bin())
+            || !QFile::copy(built, layout.program()))
+            return false;
+        if (!withTranslations)
+            return true;
+        QDir().mkpath(layout.translations());
+        const QDir data(qEnvironmentVariable("RP16_DATA_DIR") + QStringLiteral("/translations"));
+        for (const QString& qm : data.entryList({QStringLiteral("*.qm")}, QDir::Files))
+            if (!QFile::copy(data.filePath(qm), layout.translations() + QLatin1Char('/') + qm))
+                return false;
+        return true;
+    }
+
+    struct Run {
+        int status = -1;
+        QString out;
+        QString err;
+    };
+    static Run Start(const Layout& layout, const QStringList& arguments)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // Keep the user's configuration folder out of it.
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), layout.root.filePath(QStringLiteral("config")));
+        p.setProcessEnvironment(env);
+        p.start(layout.program(), arguments);
+        Run r;
+        if (!p.waitForFinished(60000)) {
+            p.kill();
+            p.waitForFinished();
+            r.err = QStringLiteral("did not end");
+            return r;
+        }
+        r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+        r.out = QString::fromUtf8(p.readAllStandardOutput());
+        r.err = QString::fromUtf8(p.readAllStandardError());
+        return r;
+    }
+
+private Q_SLOTS:
+    void missingLanguageEndsTheProgram_data()
+    {
+        QTest::addColumn<QByteArray>("settings");  // empty: no settings file
+        QTest::addColumn<bool>("withTranslations");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no settings file, no translations")
+            << QByteArray() << false << "The user-interface texts for the language \"\" cannot be found.";
+        QTest::newRow("German, not installed")
+            << QByteArray("[Language]\nLanguage=de\n") << false
+            << QString::fromUtf8("Die Texte der Bedienoberfläche für die Sprache \"de\"");
+        QTest::newRow("Chinese, not installed")
+            << QByteArray("[Language]\nLanguage=zh\n") << false << QString::fromUtf8("找不到语言“zh”的界面文本");
+        QTest::newRow("unknown language")
+            << QByteArray("[Language]\nLanguage=fr\n") << true
+            << "The user-interface texts for the language \"fr\" cannot be found.";
+        QTest::newRow("a path as language")
+            << QByteArray("[Language]\nLanguage=../share/rp16/translations/de\n") << true
+            << "The user-interface texts for the language \"../share/rp16/translations/de\"";
+    }
+    void missingLanguageEndsTheProgram()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(bool, withTranslations);
+        QFETCH(QString, message);
+        Layout layout;
+        QVERIFY(MakeLayout(layout, withTranslations));
+        if (!settings.isEmpty())
+            QVERIFY(WriteText(layout.settings(), settings + "[Port]\nPort=/dev/ttyUSB3\n"));
+        const Run r = Start(layout, {});
+        QVERIFY2(r.status > 0, qPrintable(QStringLiteral("status %1: %2").arg(r.status).arg(r.err)));
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QVERIFY(r.err.contains(layout.settings()));
+    }
+
+    // The translation beside the program wins over the installed one.
+    void helpIsTranslated_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QString>("besideProgram");  // a .qm copied into bin/ under the language's name
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no settings file") << QByteArray() << "" << "Programs a two-way radio";
+        QTest::newRow("de") << QByteArray("de") << "" << QString::fromUtf8("Programmiert ein Funkgerät");
+        QTest::newRow("zh") << QByteArray("zh") << "" << QString::fromUtf8("为 16 信道对讲机编程");
+        QTest::newRow("de, zh beside the program") << QByteArray("de") << "zh"
+                                                   << QString::fromUtf8("为 16 信道对讲机编程");
+    }
+    void helpIsTranslated()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(QString, besideProgram);
+        QFETCH(QString, expected);
+        Layout layout;
+        QVERIFY(MakeLayout(layout, true));
+        if (!language.isEmpty())
+            QVERIFY(WriteText(layout.settings(), "[Language]\nLanguage=" + language + "\n"));
+        if (!besideProgram.isEmpty())
+            QVERIFY(QFile::copy(layout.translations() + QLatin1Char('/') + besideProgram + QStringLiteral(".qm"),
+                                layout.bin() + QLatin1Char('/') + QString::fromLatin1(language) + QStringLiteral(".qm")));
+        const Run r = Start(layout, {QStringLiteral("--help")});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.contains(expected), qPrintable(r.out));
+        QVERIFY(r.out.contains(QStringLiteral("--settings")));
+    }
+
+    void version()
+    {
+        Layout layout;
+        QVERIFY(MakeLayout(layout, true));
+        const Run r = Start(layout, {QStringLiteral("--version")});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out.trimmed(), QStringLiteral("rp16 " RP16_VERSION));
+    }
+
+    // A file named on the command line that cannot be opened ends the program,
+    // with the message in the settings' language.
+    void commandLineFileThatCannotBeOpened_data()
+    {
+        QTest::addColumn<QByteArray>("content");  // empty: no such file
+        QTest::addColumn<QString>("message");
+        QTest::newRow("short") << QByteArray(1000, 'x')
+                               << QString::fromUtf8("ist kein Funkgeräte-Abbild: Sie enthält 1000 Bytes");
+        QTest::newRow("missing") << QByteArray() << QString::fromUtf8("kann nicht geöffnet werden");
+    }
+    void commandLineFileThatCannotBeOpened()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        Layout layout;
+        QVERIFY(MakeLayout(layout, true));
+        QVERIFY(WriteText(layout.settings(), "[Language]\nLanguage=de\n[Port]\nPort=/dev/ttyACM0\n"));
+        const QString image = layout.root.filePath(QStringLiteral("image.rp16"));
+        if (!content.isEmpty())
+            QVERIFY(WriteText(image, content));
+        const Run r = Start(layout, {image});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        // The program end ran: the port stays in the settings file.
+        QFile settings(layout.settings());
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(settings.readAll().contains("Port=/dev/ttyACM0"));
+    }
+
+    void settingsOption()
+    {
+        Layout layout;
+        QVERIFY(MakeLayout(layout, true));
+        const QString elsewhere = layout.root.filePath(QStringLiteral("elsewhere.ini"));
+        QVERIFY(WriteText(elsewhere, "[Language]\nLanguage=de\n"));
+        const Run r = Start(layout, {QStringLiteral("--settings"), elsewhere, QStringLiteral("--help")});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.contains(QString::fromUtf8("Programmiert ein Funkgerät")), qPrintable(r.out));
+        QVERIFY(!QFile::exists(layout.settings()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestShellProcess)
+#include "test_shell_process.moc"

@@ -1,0 +1,257 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>rp16::AboutDialog</name>
+    <message>
+        <source>About rp16</source>
+        <translation>Über rp16</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Programs a two-way radio with 16 memory channels: read, edit, save and write its 1024-byte memory image.</source>
+        <translation>Programmiert ein Funkgerät mit 16 Speicherkanälen: sein 1024 Byte großes Speicherabbild lesen, bearbeiten, speichern und schreiben.</translation>
+    </message>
+    <message>
+        <source>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).
+This program is free software: you can redistribute it and/or modify it under the terms of that licence. It comes with ABSOLUTELY NO WARRANTY.</source>
+        <translation>Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later).
+Dieses Programm ist freie Software: Sie können es unter den Bedingungen dieser Lizenz weitergeben und/oder verändern. Es wird OHNE JEDE GEWÄHRLEISTUNG bereitgestellt.</translation>
+    </message>
+</context>
+<context>
+    <name>rp16::Application</name>
+    <message>
+        <source>Programs a two-way radio with 16 memory channels.</source>
+        <translation>Programmiert ein Funkgerät mit 16 Speicherkanälen.</translation>
+    </message>
+    <message>
+        <source>Use &lt;file&gt; as the settings file (language and port).</source>
+        <translation>&lt;Datei&gt; als Einstellungsdatei verwenden (Sprache und Schnittstelle).</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>Abbild</translation>
+    </message>
+    <message>
+        <source>A radio image file to open.</source>
+        <translation>Eine zu öffnende Abbilddatei.</translation>
+    </message>
+    <message>
+        <source>[image]</source>
+        <translation>[Abbild]</translation>
+    </message>
+    <message>
+        <source>Name one image file at most.</source>
+        <translation>Geben Sie höchstens eine Abbilddatei an.</translation>
+    </message>
+</context>
+<context>
+    <name>rp16::LanguageDialog</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the program:</source>
+        <translation>&amp;Sprache des Programms:</translation>
+    </message>
+    <message>
+        <source>rp16 starts again in the language you choose.</source>
+        <translation>rp16 startet in der gewählten Sprache neu.</translation>
+    </message>
+</context>
+<context>
+    <name>rp16::MainFrame</name>
+    <message>
+        <source>Radio images (*.%1)</source>
+        <translation>Funkgeräte-Abbilder (*.%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open radio image</source>
+        <translation>Funkgeräte-Abbild öffnen</translation>
+    </message>
+    <message>
+        <source>Save radio image</source>
+        <translation>Funkgeräte-Abbild speichern</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>New image</source>
+        <translation>Neues Abbild</translation>
+    </message>
+    <message>
+        <source>Start a new image with the default settings</source>
+        <translation>Ein neues Abbild mit den Standardeinstellungen beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Open image</source>
+        <translation>Abbild öffnen</translation>
+    </message>
+    <message>
+        <source>Open a radio image file</source>
+        <translation>Eine Abbilddatei öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save image</source>
+        <translation>Abbild speichern</translation>
+    </message>
+    <message>
+        <source>Save the image to its file</source>
+        <translation>Das Abbild in seiner Datei speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>Save the image to a new file</source>
+        <translation>Das Abbild in einer neuen Datei speichern</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>End the program</source>
+        <translation>Das Programm beenden</translation>
+    </message>
+    <message>
+        <source>Use this serial port for the radio</source>
+        <translation>Diese serielle Schnittstelle für das Funkgerät verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Other port...</source>
+        <translation>&amp;Andere Schnittstelle...</translation>
+    </message>
+    <message>
+        <source>Type the name of any serial port</source>
+        <translation>Den Namen einer beliebigen seriellen Schnittstelle eingeben</translation>
+    </message>
+    <message>
+        <source>&amp;Choose language...</source>
+        <translation>Sprache &amp;wählen...</translation>
+    </message>
+    <message>
+        <source>Choose the language of the program; it starts again</source>
+        <translation>Die Sprache des Programms wählen; es startet neu</translation>
+    </message>
+    <message>
+        <source>&amp;About rp16...</source>
+        <translation>Ü&amp;ber rp16...</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and licence</source>
+        <translation>Version und Lizenz des Programms anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Radio</source>
+        <translation>&amp;Funkgerät</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>No changes</source>
+        <translation>Keine Änderungen</translation>
+    </message>
+    <message>
+        <source>No port chosen</source>
+        <translation>Keine Schnittstelle gewählt</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Schnittstelle: %1</translation>
+    </message>
+    <message>
+        <source>Open this image</source>
+        <translation>Dieses Abbild öffnen</translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation>vorhanden</translation>
+    </message>
+    <message>
+        <source>Other port</source>
+        <translation>Andere Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Name of the serial port, for example %1:</source>
+        <translation>Name der seriellen Schnittstelle, zum Beispiel %1:</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>unbenannt</translation>
+    </message>
+    <message>
+        <source>rp16 could not be started again. The new language takes effect the next time you start rp16.</source>
+        <translation>rp16 konnte nicht neu gestartet werden. Die neue Sprache gilt ab dem nächsten Start von rp16.</translation>
+    </message>
+</context>
+<context>
+    <name>rp16::MessageBoxReporter</name>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+</context>
+</TS>

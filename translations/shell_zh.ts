@@ -1,0 +1,257 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>rp16::AboutDialog</name>
+    <message>
+        <source>About rp16</source>
+        <translation>关于 rp16</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>Programs a two-way radio with 16 memory channels: read, edit, save and write its 1024-byte memory image.</source>
+        <translation>为 16 信道对讲机编程：读取、编辑、保存并写入其 1024 字节的存储器映像。</translation>
+    </message>
+    <message>
+        <source>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).
+This program is free software: you can redistribute it and/or modify it under the terms of that licence. It comes with ABSOLUTELY NO WARRANTY.</source>
+        <translation>许可证：GNU 通用公共许可证第 3 版或更高版本（GPL-3.0-or-later）。
+本程序是自由软件：您可以依照该许可证的条款重新发布和/或修改它。本程序不提供任何担保。</translation>
+    </message>
+</context>
+<context>
+    <name>rp16::Application</name>
+    <message>
+        <source>Programs a two-way radio with 16 memory channels.</source>
+        <translation>为 16 信道对讲机编程。</translation>
+    </message>
+    <message>
+        <source>Use &lt;file&gt; as the settings file (language and port).</source>
+        <translation>使用 &lt;文件&gt; 作为设置文件（语言和端口）。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>A radio image file to open.</source>
+        <translation>要打开的电台映像文件。</translation>
+    </message>
+    <message>
+        <source>[image]</source>
+        <translation>[映像]</translation>
+    </message>
+    <message>
+        <source>Name one image file at most.</source>
+        <translation>最多只能指定一个映像文件。</translation>
+    </message>
+</context>
+<context>
+    <name>rp16::LanguageDialog</name>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the program:</source>
+        <translation>程序语言(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>rp16 starts again in the language you choose.</source>
+        <translation>rp16 将以所选语言重新启动。</translation>
+    </message>
+</context>
+<context>
+    <name>rp16::MainFrame</name>
+    <message>
+        <source>Radio images (*.%1)</source>
+        <translation>电台映像 (*.%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Open radio image</source>
+        <translation>打开电台映像</translation>
+    </message>
+    <message>
+        <source>Save radio image</source>
+        <translation>保存电台映像</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新建(&amp;N)</translation>
+    </message>
+    <message>
+        <source>New image</source>
+        <translation>新建映像</translation>
+    </message>
+    <message>
+        <source>Start a new image with the default settings</source>
+        <translation>以默认设置新建映像</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>打开(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Open image</source>
+        <translation>打开映像</translation>
+    </message>
+    <message>
+        <source>Open a radio image file</source>
+        <translation>打开电台映像文件</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save image</source>
+        <translation>保存映像</translation>
+    </message>
+    <message>
+        <source>Save the image to its file</source>
+        <translation>将映像保存到其文件</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>另存为(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>Save the image to a new file</source>
+        <translation>将映像保存到新文件</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>End the program</source>
+        <translation>退出程序</translation>
+    </message>
+    <message>
+        <source>Use this serial port for the radio</source>
+        <translation>使用此串口连接电台</translation>
+    </message>
+    <message>
+        <source>&amp;Other port...</source>
+        <translation>其他端口(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Type the name of any serial port</source>
+        <translation>输入任意串口的名称</translation>
+    </message>
+    <message>
+        <source>&amp;Choose language...</source>
+        <translation>选择语言(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Choose the language of the program; it starts again</source>
+        <translation>选择程序语言；程序将重新启动</translation>
+    </message>
+    <message>
+        <source>&amp;About rp16...</source>
+        <translation>关于 rp16(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and licence</source>
+        <translation>显示程序的版本和许可证</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Radio</source>
+        <translation>电台(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>有未保存的更改</translation>
+    </message>
+    <message>
+        <source>No changes</source>
+        <translation>无更改</translation>
+    </message>
+    <message>
+        <source>No port chosen</source>
+        <translation>未选择端口</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>端口：%1</translation>
+    </message>
+    <message>
+        <source>Open this image</source>
+        <translation>打开此映像</translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Other port</source>
+        <translation>其他端口</translation>
+    </message>
+    <message>
+        <source>Name of the serial port, for example %1:</source>
+        <translation>串口名称，例如 %1：</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>已保存 %1</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>rp16 could not be started again. The new language takes effect the next time you start rp16.</source>
+        <translation>无法重新启动 rp16。新语言将在下次启动 rp16 时生效。</translation>
+    </message>
+</context>
+<context>
+    <name>rp16::MessageBoxReporter</name>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>是否保存对 %1 的更改？</translation>
+    </message>
+</context>
+</TS>
