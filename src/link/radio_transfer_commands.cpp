@@ -1,0 +1,88 @@
+#include "link/radio_transfer_commands.h"
+
+#include "link/transfer_dialog.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QKeySequence>
+#include <QWidget>
+
+#include <utility>
+
+namespace rp16 {
+
+RadioTransferCommands::RadioTransferCommands(MemoryImage& image, std::function<QString()> portName,
+                                             int languageIndex, RadioTransferHooks hooks, QObject* parent)
+    : QObject(parent),
+      image_(image),
+      portName_(std::move(portName)),
+      languageIndex_(languageIndex),
+      hooks_(std::move(hooks))
+{
+    readAction_ = new QAction(QIcon::fromTheme(QStringLiteral("go-down")), tr("&Read from Radio..."), this);
+    readAction_->setObjectName(QStringLiteral("ReadRadio"));
+    readAction_->setShortcut(QKeySequence(tr("Ctrl+R")));
+    readAction_->setToolTip(tr("Read from the radio"));
+    readAction_->setStatusTip(tr("Read the radio's channels and settings into this window"));
+    readAction_->setIconText(tr("Read"));
+    connect(readAction_, &QAction::triggered, this, [this] { ReadRadio(); });
+
+    writeAction_ = new QAction(QIcon::fromTheme(QStringLiteral("go-up")), tr("&Write to Radio..."), this);
+    writeAction_->setObjectName(QStringLiteral("WriteRadio"));
+    writeAction_->setShortcut(QKeySequence(tr("Ctrl+W")));
+    writeAction_->setToolTip(tr("Write to the radio"));
+    writeAction_->setStatusTip(tr("Write the channels and settings of this window to the radio"));
+    writeAction_->setIconText(tr("Write"));
+    connect(writeAction_, &QAction::triggered, this, [this] { WriteRadio(); });
+}
+
+bool RadioTransferCommands::ReadRadio()
+{
+    return Run(true);
+}
+
+bool RadioTransferCommands::WriteRadio()
+{
+    return Run(false);
+}
+
+bool RadioTransferCommands::Run(bool readFromRadio)
+{
+    if (hooks_.storeGridInImage)
+        hooks_.storeGridInImage();
+
+    const QString port = portName_ ? portName_() : QString();
+    TransferDialog dialog(hooks_.dialogParent ? hooks_.dialogParent() : nullptr);
+    dialog.ReadFromRadio = readFromRadio ? 1 : 0;
+    dialog.Caption = TextFor(readFromRadio ? ReadCaptionText : WriteCaptionText, languageIndex_);
+    dialog.PortName = port;
+    dialog.LanguageIndex = languageIndex_;
+    dialog.Image = image_;
+
+    auto status = [this](const QString& text) {
+        if (hooks_.showStatus)
+            hooks_.showStatus(text);
+    };
+    status(readFromRadio ? tr("Reading from the radio on %1").arg(port)
+                         : tr("Writing to the radio on %1").arg(port));
+    dialog.exec();  // always ends with the worker's close request or Cancel
+    const bool succeeded = dialog.Succeeded != 0;
+
+    if (!succeeded) {
+        status(QString());
+        return false;
+    }
+    if (readFromRadio) {
+        image_ = dialog.Image;
+        if (hooks_.showImageInGrid)
+            hooks_.showImageInGrid();
+        if (hooks_.markModified)
+            hooks_.markModified();
+        status(tr("Read the radio on %1").arg(port));
+    } else {
+        status(tr("Wrote to the radio on %1").arg(port));
+    }
+    return true;
+}
+
+}  // namespace rp16

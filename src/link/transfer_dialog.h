@@ -1,0 +1,69 @@
+// The progress dialog of a read from or a write to the radio. Its start
+// command runs a TransferWorker; from then on only the worker closes it, so
+// the port and the image are never left half-way by the user.
+#pragma once
+
+#include "image/memory_image.h"
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace rp16 {
+
+// Percentage texts, the same in every language.
+inline constexpr const char* ReadPercentFormat = "%1 %";
+inline constexpr const char* WritePercentFormat = "%1 %";
+
+class TransferDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TransferDialog(QWidget* parent = nullptr);
+    ~TransferDialog() override;
+
+    // 1 once every block has been moved; set from the worker's close request.
+    int Succeeded = 0;
+    // Set before the dialog opens: nonzero for a read, 0 for a write.
+    int ReadFromRadio = 0;
+    // Set before the dialog opens; becomes the title.
+    QString Caption;
+    QLabel* PercentText = nullptr;
+    QProgressBar* ProgressBar = nullptr;
+
+    // Set before the dialog opens: the port to use, the language of the
+    // failure texts, and the image a write sends. After a successful read
+    // Image holds the radio's memory.
+    QString PortName;
+    int LanguageIndex = 0;
+    MemoryImage Image;
+
+    QPushButton* OkButton() const { return okButton_; }
+    QPushButton* CancelButton() const { return cancelButton_; }
+
+public Q_SLOTS:
+    // The start command: runs the worker unless one is running already.
+    void StartTransfer();
+    // Escape and the close box stand for Cancel: nothing while it is disabled.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private Q_SLOTS:
+    void ShowBlockDone(int blocksDone, int blockCount);
+    void ShowFailure(const QString& message);
+    void CloseOnRequest(bool succeeded, const rp16::MemoryImage& image);
+
+private:
+    void PrepareOnce();
+
+    QLabel* hintText_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    bool prepared_ = false;
+};
+
+}  // namespace rp16
