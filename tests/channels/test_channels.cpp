@@ -7,6 +7,12 @@
 #include "channels/leading_number.h"
 #include "channels/tone_code.h"
 #include "image/memory_image.h"
+#include "image/preset_image.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <QTest>
 
@@ -440,6 +446,119 @@ private Q_SLOTS:
                 continue;
             QCOMPARE(stored[offset], image[offset]);
         }
+    }
+
+    void builtPresets_data()
+    {
+        // The public band plans, computed here independently of presets/*.txt.
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QList<uint>>("counts");
+        QList<uint> pmr, frs, lpd;
+        for (uint n = 0; n < 16; ++n) {
+            pmr.append(44600625u + 1250u * n);
+            lpd.append(43307500u + 2500u * n);
+        }
+        for (uint n = 0; n < 7; ++n)
+            frs.append(46256250u + 2500u * n);
+        for (uint n = 0; n < 7; ++n)
+            frs.append(46756250u + 2500u * n);
+        frs << 46255000u << 46257500u;
+        QTest::newRow("PMR446") << 0 << pmr;
+        QTest::newRow("FRS") << 1 << frs;
+        QTest::newRow("LPD433") << 2 << lpd;
+    }
+    void builtPresets()
+    {
+        QFETCH(int, index);
+        QFETCH(QList<uint>, counts);
+        const QString dataDir = qEnvironmentVariable("RP16_DATA_DIR");
+        if (dataDir.isEmpty())
+            QSKIP("run through ctest to find the built presets");
+        const QString path = PresetFilePath(qEnvironmentVariable("RP16_BIN_DIR") + u'/', index);
+        QCOMPARE(QFileInfo(path).canonicalFilePath(),
+                 QFileInfo(dataDir + QStringLiteral("/presets/") + QString::fromLatin1(PresetFileNames[std::size_t(index)]))
+                     .canonicalFilePath());
+        MemoryImage image;
+        image.bytes.fill(0x00);
+        const PresetResult read = ReadPresetFile(path, image);
+        QVERIFY2(read.Ok(), qPrintable(PresetFileMessage(read, 0)));
+        QCOMPARE(read.bytesRead, qint64(ImageSize));
+
+        const ChannelTable table = TableFromImage(image, 0);
+        QCOMPARE(table.firstSelector, index);
+        QCOMPARE(FirstSelectorEntries()[table.firstSelector], FirstSelectorEntries()[index]);
+        QCOMPARE(table.bandSelector, 0);
+        for (int ch = 0; ch < ChannelCount; ++ch) {
+            const ChannelTexts& row = table.rows[std::size_t(ch)];
+            QCOMPARE(row[0], FrequencyText(counts[ch]));
+            QCOMPARE(row[1], row[0]);
+            QCOMPARE(row[2], ToneOffText(0));
+            QCOMPARE(row[3], ToneOffText(0));
+            // Every frequency lies in the band and on a raster the grid keeps.
+            QCOMPARE(NormaliseFrequencyText(row[0], BandLimitsOf(table)), row[0]);
+        }
+        // Outside the channels and selectors, the image of a new document.
+        const MemoryImage fresh = DefaultImage();
+        for (int offset = 0; offset < ImageSize; ++offset)
+            if ((offset < 16 || offset >= 272) && offset != FirstSelectorOffset && offset != BandSelectorOffset)
+                QCOMPARE(image[offset], fresh[offset]);
+    }
+
+    void readPresetFile_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("600 bytes") << 600;
+        QTest::newRow("empty") << 0;
+        QTest::newRow("exactly 1024") << 1024;
+        QTest::newRow("longer") << 1500;
+    }
+    void readPresetFile()
+    {
+        QFETCH(int, length);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("preset.img"));
+        QByteArray data(length, '\0');
+        for (int i = 0; i < length; ++i)
+            data[i] = char(i % 251);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(data);
+        f.close();
+
+        MemoryImage image = DefaultImage();
+        const PresetResult read = ReadPresetFile(path, image);
+        QVERIFY(read.Ok());
+        QCOMPARE(read.bytesRead, qint64(std::min(length, ImageSize)));
+        const MemoryImage fresh = DefaultImage();
+        for (int offset = 0; offset < ImageSize; ++offset)
+            QCOMPARE(int(image[offset]), offset < length ? offset % 251 : int(fresh[offset]));
+    }
+
+    void presetFailuresLeaveTheImage()
+    {
+        QTemporaryDir dir;
+        MemoryImage image = DefaultImage();
+        const PresetResult missing = ReadPresetFile(dir.filePath(QStringLiteral("none.img")), image);
+        QCOMPARE(missing.status, PresetStatus::Missing);
+        QVERIFY(PresetFileMessage(missing, 1).contains(QStringLiteral("none.img")));
+        // A directory exists but cannot be read as a file.
+        const PresetResult unreadable = ReadPresetFile(dir.path(), image);
+        QCOMPARE(unreadable.status, PresetStatus::CannotOpen);
+        QVERIFY(!PresetFileMessage(unreadable, 2).isEmpty());
+        QVERIFY(image == DefaultImage());
+    }
+
+    void presetFileLookup()
+    {
+        QTemporaryDir dir;
+        const QString program = dir.filePath(QStringLiteral("bin/"));
+        QVERIFY(QDir().mkpath(program));
+        // Nothing beside the program: the shared data folder.
+        QCOMPARE(PresetFilePath(program, 1), dir.filePath(QStringLiteral("share/rp16/presets/frs.img")));
+        QFile copy(program + QStringLiteral("frs.img"));
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.close();
+        QCOMPARE(PresetFilePath(program, 1), program + QStringLiteral("frs.img"));
     }
 
     void presetIndexForSelectorText_data()

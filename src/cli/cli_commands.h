@@ -1,0 +1,12 @@
+// The commands of rp16-cli, one file each; cli_main.cpp lists them.
+#pragma once
+
+#include "cli/cli_common.h"
+
+namespace rp16::cli {
+
+extern const CliCommand NewCommand;   // cli_new.cpp
+extern const CliCommand ShowCommand;  // cli_show.cpp
+extern const CliCommand SetCommand;   // cli_set.cpp
+
+}  // namespace rp16::cli

@@ -1,0 +1,213 @@
+// rp16-cli set FILE CHANNEL COLUMN TEXT: one cell taken as typing TEXT into
+// it and pressing Enter would, then the table stored into FILE.
+#include "cli/cli_commands.h"
+#include "cli/cli_show.h"
+
+#include "channels/cell_commit.h"
+#include "channels/channel_table.h"
+#include "channels/channel_texts.h"
+#include "channels/tone_code.h"
+#include "image/image_file.h"
+
+namespace rp16::cli {
+
+namespace {
+
+constexpr Texts3 kBadChannel{
+    "CHANNEL must be a number from 1 to 16, not \"%1\"",
+    "KANAL muss eine Zahl von 1 bis 16 sein, nicht „%1“",
+    "信道必须是 1 到 16 之间的数字，而不是“%1”",
+};
+constexpr Texts3 kBadColumn{
+    "COLUMN must be a number from 1 to 7, not \"%1\" (1 Frequency 1, 2 Frequency 2, "
+    "3 Tone 1, 4 Tone 2, 5 Option A, 6 Option B, 7 Option C)",
+    "SPALTE muss eine Zahl von 1 bis 7 sein, nicht „%1“ (1 Frequenz 1, 2 Frequenz 2, "
+    "3 Ton 1, 4 Ton 2, 5 Option A, 6 Option B, 7 Option C)",
+    "列必须是 1 到 7 之间的数字，而不是“%1”（1 频率 1，2 频率 2，3 亚音 1，4 亚音 2，"
+    "5 选项 A，6 选项 B，7 选项 C）",
+};
+constexpr Texts3 kEmptyChannel{
+    "channel %1 is empty: set its column 1 (%2) first",
+    "Kanal %1 ist leer: setzen Sie zuerst seine Spalte 1 (%2)",
+    "信道 %1 为空：请先设置其第 1 列（%2）",
+};
+constexpr Texts3 kBadFrequency{
+    "\"%1\" is not a frequency: write it in MHz with digits and a decimal point, "
+    "e.g. 446.00625; an empty text clears the cell (in column 1 it deletes the channel)",
+    "„%1“ ist keine Frequenz: schreiben Sie sie in MHz mit Ziffern und Dezimalpunkt, "
+    "z. B. 446.00625; ein leerer Text leert die Zelle (in Spalte 1 löscht er den Kanal)",
+    "“%1”不是频率：请以 MHz 为单位，用数字和小数点书写，例如 446.00625；"
+    "空文本清空该单元格（在第 1 列中删除该信道）",
+};
+constexpr Texts3 kBadTone{
+    "\"%1\" is not a tone of the list. Valid tones:\n"
+    "  %2 (no tone)\n"
+    "  CTCSS tones in Hz:\n    %3\n"
+    "  DCS codes, written D, the code and N or I (e.g. D023N, D754I):\n    %4",
+    "„%1“ ist kein Ton der Liste. Gültige Töne:\n"
+    "  %2 (kein Ton)\n"
+    "  CTCSS-Töne in Hz:\n    %3\n"
+    "  DCS-Codes, geschrieben als D, Code und N oder I (z. B. D023N, D754I):\n    %4",
+    "“%1”不在亚音列表中。有效的亚音：\n"
+    "  %2（无亚音）\n"
+    "  CTCSS 亚音（Hz）：\n    %3\n"
+    "  DCS 码，写作 D、码值和 N 或 I（例如 D023N、D754I）：\n    %4",
+};
+constexpr Texts3 kBadOption{
+    "\"%1\" is not a text of %2: use %3",
+    "„%1“ ist kein Text von %2: verwenden Sie %3",
+    "“%1”不是%2的有效文本：请使用 %3",
+};
+constexpr Texts3 kOr{" or ", " oder ", " 或 "};
+
+bool ParseNumber(const QString& text, int low, int high, int& value)
+{
+    for (QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    bool ok = false;
+    value = text.toInt(&ok);
+    return ok && value >= low && value <= high;
+}
+
+// Only digits and decimal points can be typed into the frequency editor.
+bool IsTypeableFrequency(const QString& text)
+{
+    for (QChar c : text)
+        if (c != u'.' && (c < u'0' || c > u'9'))
+            return false;
+    return true;
+}
+
+QString ToneHelp(const QString& text, int languageIndex)
+{
+    const QStringList fixed = FixedToneTexts();
+    QStringList dcsCodes;
+    for (qsizetype i = CtcssToneCount; i < CtcssToneCount + DcsCodeCount; ++i)
+        dcsCodes.append(fixed[i].mid(1, fixed[i].size() - 2));
+    return TextFor(kBadTone, languageIndex)
+        .arg(text, ToneOffText(languageIndex), WrapList(fixed.mid(0, CtcssToneCount), 78, 4),
+             WrapList(dcsCodes, 78, 4));
+}
+
+bool IsOptionText(int option, const QString& text)
+{
+    for (int lang = 0; lang < LanguageCount; ++lang)
+        if (text == OptionClearText(option, lang) || text == OptionSetText(option, lang))
+            return true;
+    return false;
+}
+
+int RunSet(const CliCommand& command, const QStringList& args, CliContext& context)
+{
+    ParsedArgs parsed;
+    if (!ParseCommandArgs(command, args, {}, 4, parsed, context))
+        return ExitUsage;
+    const QString path = parsed.positional[0];
+    const QString text = parsed.positional[3];
+    const int lang = context.languageIndex;
+    int channel = 0;
+    int column = 0;
+    if (!ParseNumber(parsed.positional[1], 1, ChannelCount, channel))
+        return UsageError(command, Tr(kBadChannel, context).arg(parsed.positional[1]), context);
+    if (!ParseNumber(parsed.positional[2], 1, ChannelTextCount, column))
+        return UsageError(command, Tr(kBadColumn, context).arg(parsed.positional[2]), context);
+
+    MemoryImage image = DefaultImage();
+    const ImageFileResult read = ReadImageFile(path, image);
+    if (!read.Ok())
+        return Failure(command, ImageFileMessage(read, lang), context);
+
+    ChannelTable table = TableFromImage(image, lang);
+    ChannelTexts& row = table.rows[static_cast<std::size_t>(channel - 1)];
+    const QStringList captions = GridCaptions(lang);
+    // As in the grid, an empty channel can only be started from column 1.
+    if (column != 1 && row[0].isEmpty())
+        return Refused(command, Tr(kEmptyChannel, context).arg(channel).arg(captions[1]), context);
+
+    if (column <= 2) {
+        if (!IsTypeableFrequency(text))
+            return Refused(command, Tr(kBadFrequency, context).arg(text), context);
+        CommitFrequencyText(row, column, text, BandLimitsOf(table), lang);
+    } else if (column <= 4) {
+        if (!IsToneOffText(text) && !FixedToneTexts().contains(text))
+            return Refused(command, ToneHelp(text, lang), context);
+        CommitListText(row, column, text);
+    } else {
+        const int option = column - 5;
+        if (!IsOptionText(option, text)) {
+            const QStringList entries = OptionEditorEntries(column, lang);
+            return Refused(command,
+                           Tr(kBadOption, context).arg(text, captions[column], entries.join(Tr(kOr, context))),
+                              context);
+        }
+        CommitListText(row, column, text);
+    }
+
+    StoreTableInImage(table, image);
+    const ImageFileResult written = WriteImageFile(path, image);
+    if (!written.Ok())
+        return Failure(command, ImageFileMessage(written, lang), context);
+    for (const QString& line : ChannelTableLines(image, lang, {channel}))
+        context.out << line << '\n';
+    return ExitOk;
+}
+
+}  // namespace
+
+const CliCommand SetCommand{
+    "set",
+    {"FILE CHANNEL COLUMN TEXT", "DATEI KANAL SPALTE TEXT", "文件 信道 列 文本"},
+    {"set one cell of the channel table in FILE",
+     "eine Zelle der Kanaltabelle in DATEI setzen",
+     "设置文件中信道表的一个单元格"},
+    {"Takes TEXT into the cell of CHANNEL (1-16) and COLUMN (1-7) exactly as\n"
+     "typing it into that cell and pressing Enter would, with the band of the\n"
+     "image's band selector, stores the table into FILE and prints the channel.\n\n"
+     "Columns: 1 Frequency 1, 2 Frequency 2 (MHz, e.g. 446.00625), 3 Tone 1,\n"
+     "4 Tone 2 (Off, a CTCSS tone such as 88.5, or a DCS code such as D023N or\n"
+     "D023I), 5 Option A, 6 Option B, 7 Option C (Off or On).\n\n"
+     "A frequency outside the band is moved to the band edge, one off the 5 kHz\n"
+     "and 6.25 kHz steps down to the nearer step. A new channel (column 1 of an\n"
+     "empty channel) gets the same second frequency, tones Off and the default\n"
+     "options. An empty TEXT or 0 in column 1 deletes the channel. Other columns\n"
+     "of an empty channel are refused: set column 1 first.\n\n"
+     "Examples:\n"
+     "  rp16-cli set radio.img 1 1 446.00625\n"
+     "  rp16-cli set radio.img 1 3 88.5\n"
+     "  rp16-cli set radio.img 1 7 Off\n"
+     "  rp16-cli set radio.img 1 1 \"\"",
+     "Übernimmt TEXT in die Zelle von KANAL (1-16) und SPALTE (1-7) genau so, wie\n"
+     "ihn in diese Zelle tippen und Enter drücken es täte, mit dem Band der\n"
+     "Bandauswahl des Abbilds, speichert die Tabelle in DATEI und gibt den Kanal aus.\n\n"
+     "Spalten: 1 Frequenz 1, 2 Frequenz 2 (MHz, z. B. 446.00625), 3 Ton 1,\n"
+     "4 Ton 2 (Aus, ein CTCSS-Ton wie 88.5 oder ein DCS-Code wie D023N oder\n"
+     "D023I), 5 Option A, 6 Option B, 7 Option C (Aus oder Ein).\n\n"
+     "Eine Frequenz außerhalb des Bandes wird an die Bandgrenze gesetzt, eine\n"
+     "außerhalb der 5-kHz- und 6,25-kHz-Schritte auf den näheren Schritt darunter.\n"
+     "Ein neuer Kanal (Spalte 1 eines leeren Kanals) erhält dieselbe zweite\n"
+     "Frequenz, Töne Aus und die Standardoptionen. Ein leerer TEXT oder 0 in\n"
+     "Spalte 1 löscht den Kanal. Andere Spalten eines leeren Kanals werden\n"
+     "abgewiesen: setzen Sie zuerst Spalte 1.\n\n"
+     "Beispiele:\n"
+     "  rp16-cli set funk.img 1 1 446.00625\n"
+     "  rp16-cli set funk.img 1 3 88.5\n"
+     "  rp16-cli set funk.img 1 7 Aus\n"
+     "  rp16-cli set funk.img 1 1 \"\"",
+     "将文本写入信道（1-16）和列（1-7）所指的单元格，效果与在该单元格中输入文本\n"
+     "并按回车完全相同（使用映像频段选择中的频段），然后将信道表存入文件并输出该信道。\n\n"
+     "列：1 频率 1，2 频率 2（MHz，例如 446.00625），3 亚音 1，4 亚音 2\n"
+     "（关闭、CTCSS 亚音如 88.5，或 DCS 码如 D023N、D023I），\n"
+     "5 选项 A，6 选项 B，7 选项 C（关 或 开）。\n\n"
+     "频段外的频率移到频段边缘，不在 5 kHz 和 6.25 kHz 步进上的频率向下移到较近的步进。\n"
+     "新信道（空信道的第 1 列）的第二频率与第一频率相同，亚音为关闭，选项为默认值。\n"
+     "在第 1 列中写入空文本或 0 会删除该信道。空信道的其他列会被拒绝：请先设置第 1 列。\n\n"
+     "示例：\n"
+     "  rp16-cli set radio.img 1 1 446.00625\n"
+     "  rp16-cli set radio.img 1 3 88.5\n"
+     "  rp16-cli set radio.img 1 7 关\n"
+     "  rp16-cli set radio.img 1 1 \"\""},
+    RunSet,
+};
+
+}  // namespace rp16::cli

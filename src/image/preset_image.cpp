@@ -1,0 +1,77 @@
+#include "image/preset_image.h"
+
+#include "shell/program_texts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace rp16 {
+
+namespace {
+
+constexpr Texts3 kMissingText{
+    "The preset file %1 is missing. Reinstall rp16 to get it back.",
+    "Die Vorgabedatei %1 fehlt. Installieren Sie rp16 neu, um sie wiederherzustellen.",
+    "预设文件 %1 不存在。请重新安装 rp16 以恢复该文件。",
+};
+constexpr Texts3 kCannotOpenText{
+    "The preset file %1 cannot be read: %2",
+    "Die Vorgabedatei %1 kann nicht gelesen werden: %2",
+    "无法读取预设文件 %1：%2",
+};
+
+}  // namespace
+
+QString PresetFilePath(const QString& programDirectory, int index)
+{
+    const QString name = QString::fromLatin1(PresetFileNames[static_cast<std::size_t>(
+        index >= 0 && index < PresetCount ? index : PresetCount - 1)]);
+    const QString beside = programDirectory + name;
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QDir::cleanPath(programDirectory + QStringLiteral("../share/rp16/presets/") + name);
+}
+
+PresetResult ReadPresetFile(const QString& path, MemoryImage& image)
+{
+    PresetResult result;
+    result.path = path;
+    QFileInfo info(path);
+    if (!info.exists()) {
+        result.status = PresetStatus::Missing;
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.status = PresetStatus::CannotOpen;
+        result.reason = file.errorString();
+        return result;
+    }
+    const QByteArray data = file.read(ImageSize);
+    if (file.error() != QFileDevice::NoError) {
+        result.status = PresetStatus::CannotOpen;
+        result.reason = file.errorString();
+        return result;
+    }
+    for (int i = 0; i < data.size(); ++i)
+        image[i] = static_cast<std::uint8_t>(data[i]);
+    result.bytesRead = data.size();
+    return result;
+}
+
+QString PresetFileMessage(const PresetResult& result, int languageIndex)
+{
+    const QString shownPath = QDir::toNativeSeparators(result.path);
+    switch (result.status) {
+    case PresetStatus::Ok:
+        return QString();
+    case PresetStatus::Missing:
+        return TextFor(kMissingText, languageIndex).arg(shownPath);
+    case PresetStatus::CannotOpen:
+        return TextFor(kCannotOpenText, languageIndex).arg(shownPath, result.reason);
+    }
+    return QString();
+}
+
+}  // namespace rp16
