@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -141,7 +142,7 @@ int VirtualRadio::RequestsSeen() const
     return protocol_->RequestsSeen();
 }
 
-void VirtualRadio::Send(const QByteArray& bytes)
+void VirtualRadio::Send(const QByteArray& bytes, long long readyNs)
 {
     if (!options_.paced) {
         int sent = 0;
@@ -154,8 +155,10 @@ void VirtualRadio::Send(const QByteArray& bytes)
         }
         return;
     }
-    // Each byte reaches the far end once its whole frame is on the line.
-    long long t = std::max(NowNs(), outFreeNs_);
+    // The answer starts on the line once the byte that asked for it is in
+    // (not when this thread got round to it), and each byte reaches the far
+    // end once its whole frame has crossed.
+    long long t = std::max(readyNs, outFreeNs_);
     for (char byte : bytes) {
         t += ByteNs;
         SleepUntilNs(t);
@@ -176,6 +179,9 @@ void VirtualRadio::DropLine()
 
 void VirtualRadio::Run()
 {
+    // Paced bytes are timed to the microsecond; the default timer slack
+    // would add some 50 us to every one of them.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     long long lastByteNs = 0;
     char buffer[4096];
     for (;;) {
@@ -220,9 +226,9 @@ void VirtualRadio::Run()
             }
             if (answer.bytes.isEmpty())
                 continue;
-            if (options_.answerDelayMs > 0)
-                SleepUntilNs(NowNs() + options_.answerDelayMs * 1'000'000LL);
-            Send(answer.bytes);
+            const long long readyNs = (options_.paced ? inFreeNs_ : NowNs()) + options_.answerDelayMs * 1'000'000LL;
+            SleepUntilNs(readyNs);
+            Send(answer.bytes, readyNs);
         }
     }
 }

@@ -50,7 +50,7 @@ public:
 
 private:
     void Run();
-    void Send(const QByteArray& bytes);
+    void Send(const QByteArray& bytes, long long readyNs);
     void DropLine();
 
     VirtualRadioOptions options_;
