@@ -21,7 +21,7 @@ RadioTransferCommands::RadioTransferCommands(MemoryImage& image, std::function<Q
 {
     readAction_ = new QAction(QIcon::fromTheme(QStringLiteral("go-down")), tr("&Read from Radio..."), this);
     readAction_->setObjectName(QStringLiteral("ReadRadio"));
-    readAction_->setShortcut(QKeySequence(tr("Ctrl+R")));
+    readAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     readAction_->setToolTip(tr("Read from the radio"));
     readAction_->setStatusTip(tr("Read the radio's channels and settings into this window"));
     readAction_->setIconText(tr("Read"));
@@ -29,7 +29,7 @@ RadioTransferCommands::RadioTransferCommands(MemoryImage& image, std::function<Q
 
     writeAction_ = new QAction(QIcon::fromTheme(QStringLiteral("go-up")), tr("&Write to Radio..."), this);
     writeAction_->setObjectName(QStringLiteral("WriteRadio"));
-    writeAction_->setShortcut(QKeySequence(tr("Ctrl+W")));
+    writeAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     writeAction_->setToolTip(tr("Write to the radio"));
     writeAction_->setStatusTip(tr("Write the channels and settings of this window to the radio"));
     writeAction_->setIconText(tr("Write"));

@@ -1,0 +1,95 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>rp16::RadioTransferCommands</name>
+    <message>
+        <location filename="../src/link/radio_transfer_commands.cpp" line="22"/>
+        <source>&amp;Read from Radio...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/link/radio_transfer_commands.cpp" line="25"/>
+        <source>Read from the radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/link/radio_transfer_commands.cpp" line="26"/>
+        <source>Read the radio&apos;s channels and settings into this window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/link/radio_transfer_commands.cpp" line="27"/>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/link/radio_transfer_commands.cpp" line="30"/>
+        <source>&amp;Write to Radio...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/link/radio_transfer_commands.cpp" line="33"/>
+        <source>Write to the radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/link/radio_transfer_commands.cpp" line="34"/>
+        <source>Write the channels and settings of this window to the radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/link/radio_transfer_commands.cpp" line="35"/>
+        <source>Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/link/radio_transfer_commands.cpp" line="66"/>
+        <source>Reading from the radio on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/link/radio_transfer_commands.cpp" line="67"/>
+        <source>Writing to the radio on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/link/radio_transfer_commands.cpp" line="81"/>
+        <source>Read the radio on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/link/radio_transfer_commands.cpp" line="83"/>
+        <source>Wrote to the radio on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>rp16::TransferDialog</name>
+    <message>
+        <location filename="../src/link/transfer_dialog.cpp" line="35"/>
+        <source>&amp;Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/link/transfer_dialog.cpp" line="39"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/link/transfer_dialog.cpp" line="73"/>
+        <source>Connect the radio to %1 and switch it on, then press Start. The channels and settings in this window will be replaced by the radio&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/link/transfer_dialog.cpp" line="76"/>
+        <source>Connect the radio to %1 and switch it on, then press Start. The radio&apos;s channels and settings will be replaced by the ones in this window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/link/transfer_dialog.cpp" line="106"/>
+        <source>The transfer could not be started: the system has no room for another thread. Close other programs and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
