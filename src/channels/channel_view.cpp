@@ -1,0 +1,608 @@
+#include "channels/channel_view.h"
+
+#include "channels/cell_commit.h"
+#include "channels/channel_printing.h"
+#include "channels/channel_table.h"
+#include "channels/channel_texts.h"
+#include "channels/view_key_filter.h"
+#include "image/preset_image.h"
+#include "platform/grid_control.h"
+#include "shell/program_texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QRegularExpressionValidator>
+#include <QSaveFile>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QVBoxLayout>
+
+namespace rp16 {
+
+namespace {
+
+const Texts3 PresetMissingCaptionTexts{
+    "Preset missing",
+    "Vorgabe fehlt",
+    "预设缺失",
+};
+
+const Texts3 PresetUnreadableCaptionTexts{
+    "Preset unreadable",
+    "Vorgabe nicht lesbar",
+    "预设无法读取",
+};
+
+// Index of the first entry that begins with text, -1 when none does.
+int FirstEntryBeginningWith(const QComboBox* list, const QString& text)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->itemText(i).startsWith(text))
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+QString ChannelView::PresetUnreadableCaption(int languageIndex)
+{
+    return TextFor(PresetUnreadableCaptionTexts, languageIndex);
+}
+
+QString ChannelView::PresetMissingCaption(int languageIndex)
+{
+    return TextFor(PresetMissingCaptionTexts, languageIndex);
+}
+
+ChannelView::ChannelView(MemoryImage& image, int languageIndex, QString programDirectory,
+                         QWidget* parent)
+    : ImageView(parent), image_(image), languageIndex_(languageIndex),
+      programDirectory_(std::move(programDirectory))
+{
+    setObjectName(QStringLiteral("ChannelView"));
+
+    grid_ = new GridControl(this);
+    grid_->setObjectName(QStringLiteral("ChannelGrid"));
+    firstSelector_ = new QComboBox(this);
+    firstSelector_->setObjectName(QStringLiteral("FirstSelector"));
+    bandSelector_ = new QComboBox(this);
+    bandSelector_->setObjectName(QStringLiteral("BandSelector"));
+    bandSelector_->addItems(BandSelectorEntries());
+
+    auto* firstLabel = new QLabel(tr("Channel &plan:"), this);
+    firstLabel->setBuddy(firstSelector_);
+    auto* bandLabel = new QLabel(tr("&Band (MHz):"), this);
+    bandLabel->setBuddy(bandSelector_);
+
+    auto* selectors = new QHBoxLayout;
+    selectors->addWidget(firstLabel);
+    selectors->addWidget(firstSelector_);
+    selectors->addSpacing(16);
+    selectors->addWidget(bandLabel);
+    selectors->addWidget(bandSelector_);
+    selectors->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+    layout->addLayout(selectors);
+    layout->addWidget(grid_, 1);
+    setTabOrder(grid_, firstSelector_);
+    setTabOrder(firstSelector_, bandSelector_);
+
+    // The editors lie over the grid, outside the layout, hidden while no
+    // edit is in progress.
+    frequencyEditor_ = new QLineEdit(this);
+    frequencyEditor_->setObjectName(QStringLiteral("FrequencyEditor"));
+    frequencyEditor_->setAlignment(Qt::AlignCenter);
+    // Typed keys are filtered; pasted and dropped text must obey the same rule.
+    frequencyEditor_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9.]*")), frequencyEditor_));
+    frequencyEditor_->setContextMenuPolicy(Qt::NoContextMenu);
+    frequencyEditor_->setAcceptDrops(false);
+    toneEditor_ = new QComboBox(this);
+    toneEditor_->setObjectName(QStringLiteral("ToneEditor"));
+    toneEditor_->setMaxVisibleItems(16);
+    optionEditor_ = new QComboBox(this);
+    optionEditor_->setObjectName(QStringLiteral("OptionEditor"));
+    for (QWidget* editor : {static_cast<QWidget*>(frequencyEditor_),
+                            static_cast<QWidget*>(toneEditor_),
+                            static_cast<QWidget*>(optionEditor_)}) {
+        editor->hide();
+        editor->installEventFilter(this);  // commits on loss of focus
+    }
+
+    keyFilter_ = new ViewKeyFilter(*this);
+
+    connect(grid_, &GridControl::MouseDown, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, int, int) {
+                OnGridMouseDown(button);
+            });
+    connect(grid_, &GridControl::Click, this, &ChannelView::ApplyHighLightRule);
+    connect(bandSelector_, &QComboBox::activated, this, [this] {
+        RecomputeBandLimits();
+        Q_EMIT Edited();
+    });
+    connect(firstSelector_, &QComboBox::activated, this, [this] { Q_EMIT Edited(); });
+
+    BuildActions();
+}
+
+ChannelView::~ChannelView() = default;
+
+void ChannelView::BuildActions()
+{
+    loadPresetAction_ = new QAction(tr("Load P&reset Image"), this);
+    loadPresetAction_->setObjectName(QStringLiteral("LoadPresetAction"));
+    loadPresetAction_->setToolTip(tr("Load the preset image of the selected channel plan"));
+    loadPresetAction_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    connect(loadPresetAction_, &QAction::triggered, this, &ChannelView::LoadPresetImage);
+
+    printAction_ = new QAction(tr("&Print..."), this);
+    printAction_->setObjectName(QStringLiteral("PrintAction"));
+    printAction_->setShortcut(QKeySequence::Print);
+    connect(printAction_, &QAction::triggered, this, &ChannelView::Print);
+
+    printPreviewAction_ = new QAction(tr("Print Pre&view..."), this);
+    printPreviewAction_->setObjectName(QStringLiteral("PrintPreviewAction"));
+    connect(printPreviewAction_, &QAction::triggered, this, &ChannelView::PrintPreview);
+
+    exportPdfAction_ = new QAction(tr("E&xport as PDF..."), this);
+    exportPdfAction_->setObjectName(QStringLiteral("ExportPdfAction"));
+    connect(exportPdfAction_, &QAction::triggered, this, &ChannelView::ExportPdf);
+}
+
+ViewCommands ChannelView::Commands()
+{
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    ViewCommands commands = added_;
+    commands.file = QList<QAction*>{loadPresetAction_, separator, printAction_, printPreviewAction_,
+                                    exportPdfAction_}
+                    + added_.file;
+    commands.toolBar = QList<QAction*>{loadPresetAction_} + added_.toolBar + QList<QAction*>{printAction_};
+    return commands;
+}
+
+void ChannelView::AddCommands(const ViewCommands& commands)
+{
+    added_.file += commands.file;
+    added_.radio += commands.radio;
+    added_.toolBar += commands.toolBar;
+    added_.menus += commands.menus;
+}
+
+void ChannelView::InitialUpdate()
+{
+    SetUpOnce();
+    ShowImageInGrid();
+}
+
+void ChannelView::SetUpOnce()
+{
+    // Once per process: a later New or Open keeps the captions, widths and
+    // lists of the first, the ToneTable's tone-off entry included.
+    if (setUpDone_)
+        return;
+    setUpDone_ = true;
+    SetUpGrid();
+    FillToneTable();
+    firstSelector_->clear();
+    firstSelector_->addItems(FirstSelectorEntries());
+    toneEditor_->clear();
+    toneEditor_->addItems(toneTable_);
+    FitGridToTexts();
+    grid_->setCurrentCell(0, 0);
+    grid_->setFocus();
+}
+
+void ChannelView::SetUpGrid()
+{
+    grid_->SetRows(GridRows);
+    grid_->SetCols(GridCols);
+    grid_->SetFixedRows(1);
+    grid_->SetFixedCols(1);
+    const QStringList captions = GridCaptions(languageIndex_);
+    for (int col = 0; col < GridCols && col < captions.size(); ++col)
+        grid_->SetTextMatrix(0, col, captions[col]);
+    for (int col = 0; col < GridCols; ++col)
+        grid_->SetColAlignment(col, GridControl::AlignCentre);
+    for (int row = 1; row < GridRows; ++row)
+        grid_->SetTextMatrix(row, 0, QString::number(row));
+    grid_->SetSelectionMode(0);
+    grid_->SetWordWrap(true);
+}
+
+void ChannelView::FitGridToTexts()
+{
+    // Widths and heights that fit the texts, so that the whole table shows
+    // in the window's initial size: the caption, the widest value a column
+    // can hold and, for the list columns, the drop-down list laid over it.
+    const QFontMetrics cellMetrics = grid_->fontMetrics();
+    const QFontMetrics captionMetrics = grid_->horizontalHeader()->fontMetrics();
+    const int padding = 2 * grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 10;
+    const int rowHeight = qMax(cellMetrics.height(), captionMetrics.height()) + 6;
+
+    auto listWidth = [this, &cellMetrics](const QStringList& texts) {
+        int widest = 0;
+        for (const QString& text : texts)
+            widest = qMax(widest, cellMetrics.horizontalAdvance(text));
+        QStyleOptionComboBox option;
+        option.initFrom(toneEditor_);
+        return toneEditor_->style()
+            ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, cellMetrics.height()),
+                               toneEditor_)
+            .width();
+    };
+
+    for (int col = 0; col < GridCols; ++col) {
+        int width = captionMetrics.horizontalAdvance(grid_->TextMatrix(0, col)) + padding;
+        if (col == 0)
+            width = qMax(width, cellMetrics.horizontalAdvance(QStringLiteral("16")) + padding);
+        else if (col <= 2)
+            width = qMax(width, cellMetrics.horizontalAdvance(QStringLiteral("888.88888")) + padding);
+        else if (col <= 4)
+            width = qMax(width, listWidth(toneTable_));
+        else
+            width = qMax(width, listWidth(OptionEditorEntries(col, languageIndex_)));
+        grid_->SetColWidth(col, width);
+    }
+    for (int row = 0; row < GridRows; ++row)
+        grid_->SetRowHeight(row, rowHeight);
+
+    const int frame = 2 * grid_->frameWidth();
+    int tableWidth = frame;
+    for (int col = 0; col < GridCols; ++col)
+        tableWidth += grid_->ColWidth(col);
+    grid_->setMinimumWidth(qMin(tableWidth, 560));
+    grid_->setMinimumHeight(qMin(rowHeight * GridRows + frame, 400));
+}
+
+void ChannelView::FillToneTable()
+{
+    toneTable_ = ToneTable(languageIndex_);
+}
+
+void ChannelView::ShowImageInGrid()
+{
+    SetUpOnce();
+    // An edit still open belongs to the image being replaced.
+    DiscardOpenEditor();
+    const ChannelTable table = TableFromImage(image_, languageIndex_);
+    firstSelector_->setCurrentIndex(
+        table.firstSelector < firstSelector_->count() ? table.firstSelector : 0);
+    // The first selector's choice has no further effect on the view: both
+    // selectors are stored as they stand.
+    bandSelector_->setCurrentIndex(
+        table.bandSelector < bandSelector_->count() ? table.bandSelector : 0);
+    RecomputeBandLimits();
+    for (int row = 1; row <= ChannelCount; ++row)
+        SetRowTexts(row, table.rows[size_t(row - 1)]);
+}
+
+void ChannelView::StoreGridInImage()
+{
+    // An open editor commits its text into the grid before the grid is read.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && focused->isVisible()
+        && (focused == frequencyEditor_ || focused == toneEditor_ || focused == optionEditor_)) {
+        QFocusEvent lost(QEvent::FocusOut, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(focused, &lost);
+    }
+    if (frequencyEditor_->isVisible())
+        CommitFrequencyEditor();
+    if (toneEditor_->isVisible())
+        CommitToneEditor();
+    if (optionEditor_->isVisible())
+        CommitOptionEditor();
+
+    ChannelTable table;
+    table.firstSelector = qMax(0, firstSelector_->currentIndex());
+    table.bandSelector = qMax(0, bandSelector_->currentIndex());
+    for (int row = 1; row <= ChannelCount; ++row)
+        table.rows[size_t(row - 1)] = RowTexts(row);
+    StoreTableInImage(table, image_);
+}
+
+void ChannelView::RecomputeBandLimits()
+{
+    const int index = qMax(0, bandSelector_->currentIndex());
+    bandLimits_ = ParseBandLimits(bandSelector_->itemText(index));
+}
+
+ChannelTexts ChannelView::RowTexts(int row) const
+{
+    ChannelTexts texts;
+    for (int col = 1; col <= ChannelTextCount; ++col)
+        texts[size_t(col - 1)] = grid_->TextMatrix(row, col);
+    return texts;
+}
+
+bool ChannelView::SetRowTexts(int row, const ChannelTexts& texts)
+{
+    bool changed = false;
+    for (int col = 1; col <= ChannelTextCount; ++col) {
+        const QString& text = texts[size_t(col - 1)];
+        if (grid_->TextMatrix(row, col) != text) {
+            grid_->SetTextMatrix(row, col, text);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+QList<QStringList> ChannelView::GridTexts() const
+{
+    QList<QStringList> rows;
+    for (int row = 0; row < grid_->Rows(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < GridCols; ++col)
+            cells.append(grid_->TextMatrix(row, col));
+        rows.append(cells);
+    }
+    return rows;
+}
+
+// ---- in-place editing ----
+
+void ChannelView::OpenCellEditor()
+{
+    const int row = grid_->Row();
+    int col = grid_->Col();
+    if (row < 1 || col < 1)
+        return;
+    // An empty channel can only be started from its first frequency.
+    if (grid_->TextMatrix(row, 1).isEmpty()) {
+        grid_->SetCol(1);
+        col = 1;
+    }
+    grid_->scrollTo(grid_->currentIndex());
+    const QString text = grid_->TextMatrix(row, col);
+    if (col <= 2) {
+        frequencyEditor_->setText(text);
+        frequencyEditor_->show();
+        frequencyEditor_->setFocus(Qt::OtherFocusReason);
+        frequencyEditor_->selectAll();
+        PlaceEditor(frequencyEditor_, row, col);
+    } else if (col <= 4) {
+        toneEditor_->setCurrentIndex(FirstEntryBeginningWith(toneEditor_, text));
+        toneEditor_->show();
+        toneEditor_->setFocus(Qt::OtherFocusReason);
+        PlaceEditor(toneEditor_, row, col);
+    } else {
+        optionEditor_->clear();
+        optionEditor_->addItems(OptionEditorEntries(col, languageIndex_));
+        optionEditor_->setCurrentIndex(FirstEntryBeginningWith(optionEditor_, text));
+        optionEditor_->show();
+        optionEditor_->setFocus(Qt::OtherFocusReason);
+        PlaceEditor(optionEditor_, row, col);
+    }
+}
+
+void ChannelView::PlaceEditor(QWidget* editor, int row, int col)
+{
+    const QRect grid = grid_->geometry();
+    editor->setGeometry(grid.left() + grid_->ColPos(col), grid.top() + grid_->RowPos(row),
+                        grid_->ColWidth(col), grid_->RowHeight(row));
+    editor->raise();
+    editor->update();
+}
+
+void ChannelView::HideEditor(QWidget* editor)
+{
+    const bool hadFocus = editor->hasFocus();
+    editor->hide();
+    if (hadFocus)
+        grid_->setFocus(Qt::OtherFocusReason);
+}
+
+void ChannelView::DiscardOpenEditor()
+{
+    discarding_ = true;
+    for (QWidget* editor : {static_cast<QWidget*>(frequencyEditor_),
+                            static_cast<QWidget*>(toneEditor_),
+                            static_cast<QWidget*>(optionEditor_)})
+        if (editor->isVisible())
+            HideEditor(editor);
+    discarding_ = false;
+}
+
+void ChannelView::CommitFrequencyEditor()
+{
+    // A further loss of focus after the editor was hidden writes nothing.
+    if (discarding_ || !frequencyEditor_->isVisible())
+        return;
+    const int row = grid_->Row();
+    const int col = grid_->Col();
+    ChannelTexts texts = RowTexts(row);
+    CommitFrequencyText(texts, col, frequencyEditor_->text(), bandLimits_, languageIndex_);
+    const bool changed = SetRowTexts(row, texts);
+    HideEditor(frequencyEditor_);
+    if (changed)
+        Q_EMIT Edited();
+}
+
+void ChannelView::CommitToneEditor() { CommitListEditor(toneEditor_); }
+
+void ChannelView::CommitOptionEditor() { CommitListEditor(optionEditor_); }
+
+void ChannelView::CommitListEditor(QComboBox* list)
+{
+    // Hiding the list can move the focus once more; only the first loss
+    // commits.
+    if (discarding_ || !list->isVisible())
+        return;
+    const int row = grid_->Row();
+    const int col = grid_->Col();
+    bool changed = false;
+    // A cell text that none of the entries begins with stays as it is
+    // unless the user picks an entry.
+    if (list->currentIndex() >= 0) {
+        ChannelTexts texts = RowTexts(row);
+        CommitListText(texts, col, list->currentText());
+        changed = SetRowTexts(row, texts);
+    }
+    HideEditor(list);
+    if (changed)
+        Q_EMIT Edited();
+}
+
+void ChannelView::CommitOpenEditor()
+{
+    if (!frequencyEditor_->isVisible() && !toneEditor_->isVisible() && !optionEditor_->isVisible())
+        return;
+    grid_->setFocus(Qt::OtherFocusReason);
+    // Without an active window no focus events are delivered; commit here
+    // then, which does nothing when the loss of focus already did.
+    CommitFrequencyEditor();
+    CommitToneEditor();
+    CommitOptionEditor();
+}
+
+bool ChannelView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        // Opening a list's drop-down or a menu is no loss of focus to the edit.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
+            return false;
+        if (watched == frequencyEditor_)
+            CommitFrequencyEditor();
+        else if (watched == toneEditor_)
+            CommitToneEditor();
+        else if (watched == optionEditor_)
+            CommitOptionEditor();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ChannelView::OnGridMouseDown(Qt::MouseButton button)
+{
+    if (button != Qt::LeftButton)
+        return;
+    ApplyHighLightRule();
+    if (grid_->MouseCol() != 0)
+        OpenCellEditor();
+}
+
+void ChannelView::ApplyHighLightRule()
+{
+    const int mode =
+        grid_->MouseCol() == 0 ? GridControl::HighLightWithFocus : GridControl::HighLightNever;
+    if (grid_->HighLight() != mode)
+        grid_->SetHighLight(mode);
+}
+
+// ---- preset images ----
+
+void ChannelView::LoadPresetImage()
+{
+    const int index = PresetIndexForSelectorText(firstSelector_->currentText());
+    const PresetResult result = ReadPresetFile(PresetFilePath(programDirectory_, index), image_);
+    switch (result.status) {
+    case PresetStatus::Ok:
+        // The document's name and modified flag stay as they were.
+        ShowImageInGrid();
+        return;
+    case PresetStatus::Missing:
+        Report(PresetMissingCaption(languageIndex_), PresetFileMessage(result, languageIndex_));
+        return;
+    case PresetStatus::CannotOpen:
+        Report(PresetUnreadableCaption(languageIndex_), PresetFileMessage(result, languageIndex_));
+        return;
+    }
+}
+
+// ---- printing ----
+
+void ChannelView::Print()
+{
+    CommitOpenEditor();
+    QPrinter printer(QPrinter::HighResolution);
+    PrepareChannelPage(printer);
+    printer.setFromTo(1, 1);
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, 1);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        Report(tr("Print"), tr("The printer could not be started."));
+        return;
+    }
+    PaintChannelPage(painter, GridTexts());
+}
+
+void ChannelView::PrintPreview()
+{
+    CommitOpenEditor();
+    QPrinter printer(QPrinter::HighResolution);
+    PrepareChannelPage(printer);
+    printer.setFromTo(1, 1);
+    QPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+        QPainter painter(target);
+        PaintChannelPage(painter, GridTexts());
+    });
+    preview.exec();
+}
+
+void ChannelView::ExportPdf()
+{
+    CommitOpenEditor();
+    QString path = QFileDialog::getSaveFileName(this, tr("Export as PDF"), QString(),
+                                                tr("PDF files (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        path += QLatin1String(".pdf");
+    if (!ExportPdfTo(path))
+        Report(tr("Export as PDF"), tr("The file %1 could not be written.").arg(path));
+}
+
+bool ChannelView::ExportPdfTo(const QString& path)
+{
+    // Through a temporary file, so a failed export leaves no half-written PDF.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(600);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        PrepareChannelPage(writer);
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setTitle(tr("Channel table"));
+        writer.setCreator(QStringLiteral("rp16"));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            file.cancelWriting();
+            return false;
+        }
+        PaintChannelPage(painter, GridTexts());
+        painter.end();
+    }
+    return file.commit();
+}
+
+void ChannelView::Report(const QString& caption, const QString& text)
+{
+    if (messageSink_) {
+        messageSink_(caption, text);
+        return;
+    }
+    QMessageBox::warning(this, caption, text, QMessageBox::Ok);
+}
+
+}  // namespace rp16

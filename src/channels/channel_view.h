@@ -1,0 +1,139 @@
+// The central widget of the main window: the channel grid with its two
+// selectors and the three in-place editors. The grid is the working copy of
+// the 16 channels; StoreGridInImage writes it back into the memory image
+// before the image is used as a whole, ShowImageInGrid refills it.
+#pragma once
+
+#include "channels/channel_codec.h"
+#include "image/memory_image.h"
+#include "shell/image_view.h"
+
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QLineEdit;
+
+namespace rp16 {
+
+class GridControl;
+class ViewKeyFilter;
+
+class ChannelView : public ImageView {
+    Q_OBJECT
+
+public:
+    static constexpr int GridRows = 17;
+    static constexpr int GridCols = 8;
+    static constexpr int LastRow = 16;
+    static constexpr int LastColumn = 7;
+
+    // Edited() is emitted when the user changes a cell or a selector.
+    // programDirectory: the preset image files are looked for from there.
+    ChannelView(MemoryImage& image, int languageIndex, QString programDirectory,
+                QWidget* parent = nullptr);
+    ~ChannelView() override;
+
+    // After every New and Open: the one-time set-up (captions, widths, the
+    // ToneTable and the lists), then ShowImageInGrid.
+    void InitialUpdate();
+    void SetUpGrid();
+    void FillToneTable();
+    // Refills cells and selectors from the image. The main window calls it
+    // after New and Open, so it runs the one-time set-up first if need be.
+    void ShowImageInGrid() override;
+    void StoreGridInImage() override;
+    ViewCommands Commands() override;
+    // Further commands of the view that live elsewhere (transfers, settings
+    // dialogs), offered together with its own.
+    void AddCommands(const ViewCommands& commands);
+
+    void OpenCellEditor();
+    void CommitFrequencyEditor();
+    void CommitToneEditor();
+    void CommitOptionEditor();
+    // Gives the focus to the grid, which takes the text of an open editor.
+    void CommitOpenEditor();
+
+    // Texts of grid rows 0..16, columns 0..7, as printing reads them.
+    QList<QStringList> GridTexts() const;
+    // Paints the channel table into a PDF file; false when it cannot be written.
+    bool ExportPdfTo(const QString& path);
+
+    GridControl* Grid() const { return grid_; }
+    QComboBox* FirstSelector() const { return firstSelector_; }
+    QComboBox* BandSelector() const { return bandSelector_; }
+    QLineEdit* FrequencyEditor() const { return frequencyEditor_; }
+    QComboBox* ToneEditor() const { return toneEditor_; }
+    QComboBox* OptionEditor() const { return optionEditor_; }
+    BandLimits CurrentBandLimits() const { return bandLimits_; }
+    const QStringList& ToneTableTexts() const { return toneTable_; }
+    int LanguageIndex() const { return languageIndex_; }
+
+    // The view's commands, for the main window's menus and toolbar.
+    QAction* LoadPresetAction() const { return loadPresetAction_; }
+    QAction* PrintAction() const { return printAction_; }
+    QAction* PrintPreviewAction() const { return printPreviewAction_; }
+    QAction* ExportPdfAction() const { return exportPdfAction_; }
+
+    // How failures reach the user: a message box with an OK button unless
+    // replaced (tests record them instead).
+    using MessageSink = std::function<void(const QString& caption, const QString& text)>;
+    void SetMessageSink(MessageSink sink) { messageSink_ = std::move(sink); }
+
+    static QString PresetMissingCaption(int languageIndex);
+    static QString PresetUnreadableCaption(int languageIndex);
+
+public Q_SLOTS:
+    void LoadPresetImage();
+    void Print();
+    void PrintPreview();
+    void ExportPdf();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SetUpOnce();
+    void BuildActions();
+    void RecomputeBandLimits();
+    void FitGridToTexts();
+    ChannelTexts RowTexts(int row) const;
+    bool SetRowTexts(int row, const ChannelTexts& texts);  // true when a cell changed
+    void PlaceEditor(QWidget* editor, int row, int col);
+    void HideEditor(QWidget* editor);
+    void DiscardOpenEditor();
+    void CommitListEditor(QComboBox* list);
+    void OnGridMouseDown(Qt::MouseButton button);
+    void ApplyHighLightRule();
+    void Report(const QString& caption, const QString& text);
+
+    MemoryImage& image_;
+    const int languageIndex_;
+    const QString programDirectory_;
+    bool setUpDone_ = false;  // captions, widths and lists are built once
+    bool discarding_ = false;  // hiding an editor without taking its text
+    ViewCommands added_;
+    BandLimits bandLimits_;
+    QStringList toneTable_;
+
+    GridControl* grid_ = nullptr;
+    QComboBox* firstSelector_ = nullptr;
+    QComboBox* bandSelector_ = nullptr;
+    QLineEdit* frequencyEditor_ = nullptr;
+    QComboBox* toneEditor_ = nullptr;
+    QComboBox* optionEditor_ = nullptr;
+    ViewKeyFilter* keyFilter_ = nullptr;
+
+    QAction* loadPresetAction_ = nullptr;
+    QAction* printAction_ = nullptr;
+    QAction* printPreviewAction_ = nullptr;
+    QAction* exportPdfAction_ = nullptr;
+    MessageSink messageSink_;
+};
+
+}  // namespace rp16

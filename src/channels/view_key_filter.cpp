@@ -1,0 +1,160 @@
+#include "channels/view_key_filter.h"
+
+#include "channels/channel_view.h"
+#include "platform/grid_control.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QHeaderView>
+#include <QMouseEvent>
+
+namespace rp16 {
+
+namespace {
+
+bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+bool IsDigit(int key) { return key >= Qt::Key_0 && key <= Qt::Key_9; }
+
+KeyRule FrequencyKeyRule(int key, Qt::KeyboardModifiers modifiers, bool typedEmpty)
+{
+    if (IsEnter(key))
+        return typedEmpty ? KeyRule::CommitDown : KeyRule::CommitRight;
+    switch (key) {
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return KeyRule::Pass;
+    default:
+        break;
+    }
+    if (modifiers & Qt::KeypadModifier) {
+        if (IsDigit(key))
+            return KeyRule::Pass;
+        // The keypad's decimal key gives a comma on some layouts.
+        if (key == Qt::Key_Period || key == Qt::Key_Comma)
+            return KeyRule::DecimalPoint;
+        return KeyRule::Discard;
+    }
+    if (IsDigit(key) || key == Qt::Key_Period)
+        return modifiers & Qt::ShiftModifier ? KeyRule::Discard : KeyRule::Pass;
+    return KeyRule::Discard;
+}
+
+}  // namespace
+
+KeyRule KeyRuleFor(KeyFocus focus, int key, Qt::KeyboardModifiers modifiers, int row, int col,
+                   bool typedEmpty)
+{
+    switch (focus) {
+    case KeyFocus::FrequencyEditor:
+        return FrequencyKeyRule(key, modifiers, typedEmpty);
+    case KeyFocus::ListEditor:
+        return IsEnter(key) ? KeyRule::CommitRight : KeyRule::Pass;
+    case KeyFocus::Grid:
+        if (IsEnter(key))
+            return KeyRule::OpenEditor;
+        if (key == Qt::Key_Right && col == ChannelView::LastColumn && row < ChannelView::LastRow)
+            return KeyRule::WrapToNextRow;
+        if (key == Qt::Key_Left && col == 1 && row > 1)
+            return KeyRule::WrapToPreviousRow;
+        return KeyRule::Pass;
+    }
+    return KeyRule::Pass;
+}
+
+ViewKeyFilter::ViewKeyFilter(ChannelView& view) : QObject(&view), view_(view)
+{
+    GridControl* grid = view_.Grid();
+    grid->installEventFilter(this);
+    grid->viewport()->installEventFilter(this);
+    for (QObject* header : {static_cast<QObject*>(grid->horizontalHeader()->viewport()),
+                            static_cast<QObject*>(grid->verticalHeader()->viewport())})
+        header->installEventFilter(this);
+    view_.FrequencyEditor()->installEventFilter(this);
+    view_.ToneEditor()->installEventFilter(this);
+    view_.OptionEditor()->installEventFilter(this);
+}
+
+bool ViewKeyFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return FilterKey(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::ShortcutOverride:
+        // Keys that the frequency editor refuses must not trigger shortcuts
+        // either; claiming them here turns them into key presses, which are
+        // then discarded.
+        if (watched == view_.FrequencyEditor()) {
+            event->accept();
+            return true;
+        }
+        return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (watched != view_.FrequencyEditor() && watched != view_.ToneEditor()
+            && watched != view_.OptionEditor())
+            return static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool ViewKeyFilter::FilterKey(QObject* watched, QKeyEvent* key)
+{
+    GridControl* grid = view_.Grid();
+    QLineEdit* frequency = view_.FrequencyEditor();
+    KeyFocus focus;
+    if (watched == frequency)
+        focus = KeyFocus::FrequencyEditor;
+    else if (watched == view_.ToneEditor() || watched == view_.OptionEditor())
+        focus = KeyFocus::ListEditor;
+    else if (watched == grid)
+        focus = KeyFocus::Grid;
+    else
+        return false;
+
+    const QString typed = frequency->text();
+    switch (KeyRuleFor(focus, key->key(), key->modifiers(), grid->Row(), grid->Col(),
+                       typed.isEmpty())) {
+    case KeyRule::Pass:
+        return false;
+    case KeyRule::Discard:
+        return true;
+    case KeyRule::DecimalPoint:
+        frequency->insert(QStringLiteral("."));
+        return true;
+    case KeyRule::CommitDown:
+    case KeyRule::CommitRight: {
+        const bool down = focus == KeyFocus::FrequencyEditor && typed.isEmpty();
+        view_.CommitOpenEditor();
+        Queue(down ? Qt::Key_Down : Qt::Key_Right);
+        return true;
+    }
+    case KeyRule::OpenEditor:
+        view_.OpenCellEditor();
+        return true;
+    case KeyRule::WrapToNextRow:
+        Queue(Qt::Key_Home);
+        Queue(Qt::Key_Down);
+        return false;
+    case KeyRule::WrapToPreviousRow:
+        Queue(Qt::Key_End);
+        Queue(Qt::Key_Up);
+        return false;
+    }
+    return false;
+}
+
+void ViewKeyFilter::Queue(int key)
+{
+    // Posted to the grid, the key passes this filter again when it is taken
+    // from the queue, so a queued Right in the last column wraps as well.
+    QCoreApplication::postEvent(view_.Grid(), new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+}
+
+}  // namespace rp16
