@@ -1,6 +1,7 @@
 // rp16-cli: scripting and headless use of the rp16 core. The dispatcher
 // takes --lang, finds the command in the table and runs it.
 #include "cli/cli_commands.h"
+#include "cli/cli_transfer.h"
 
 #include <QCoreApplication>
 
@@ -14,6 +15,8 @@ const CliCommand* const kCommands[] = {
     &NewCommand,
     &ShowCommand,
     &SetCommand,
+    &ReadCommand,
+    &WriteCommand,
 };
 
 constexpr Texts3 kOverview{

@@ -690,6 +690,8 @@ private Q_SLOTS:
     }
 };
 
+int RunCliTransferTests(int argc, char* argv[]);  // test_cli_transfer.cpp
+
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
@@ -702,6 +704,7 @@ int main(int argc, char* argv[])
         TestExchange t;
         status |= QTest::qExec(&t, argc, argv);
     }
+    status |= RunCliTransferTests(argc, argv);
     return status;
 }
 
