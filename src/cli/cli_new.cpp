@@ -48,19 +48,19 @@ const CliCommand NewCommand{
      "  --force  replace FILE if it exists (without it, an existing FILE is kept\n"
      "           and the command fails)\n\n"
      "Example:\n"
-     "  rp16-cli new radio.img",
+     "  rp16-cli new radio.rp16",
      "Schreibt DATEI so, wie das Speichern eines neuen, unbearbeiteten Dokuments\n"
      "es täte: das Standardabbild mit 16 leeren Kanälen und beiden Auswahllisten\n"
      "auf ihrem ersten Eintrag.\n\n"
      "  --force  DATEI ersetzen, wenn es sie gibt (ohne bleibt eine vorhandene\n"
      "           DATEI erhalten und der Befehl schlägt fehl)\n\n"
      "Beispiel:\n"
-     "  rp16-cli new funk.img",
+     "  rp16-cli new funk.rp16",
      "按保存一个未编辑的新文档的方式写入文件：默认映像，16 个空信道，\n"
      "两个选择框都在第一项。\n\n"
      "  --force  文件已存在时替换它（不加此选项时保留已有文件，命令失败）\n\n"
      "示例：\n"
-     "  rp16-cli new radio.img"},
+     "  rp16-cli new radio.rp16"},
     RunNew,
 };
 

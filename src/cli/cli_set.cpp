@@ -173,10 +173,10 @@ const CliCommand SetCommand{
      "options. An empty TEXT or 0 in column 1 deletes the channel. Other columns\n"
      "of an empty channel are refused: set column 1 first.\n\n"
      "Examples:\n"
-     "  rp16-cli set radio.img 1 1 446.00625\n"
-     "  rp16-cli set radio.img 1 3 88.5\n"
-     "  rp16-cli set radio.img 1 7 Off\n"
-     "  rp16-cli set radio.img 1 1 \"\"",
+     "  rp16-cli set radio.rp16 1 1 446.00625\n"
+     "  rp16-cli set radio.rp16 1 3 88.5\n"
+     "  rp16-cli set radio.rp16 1 7 Off\n"
+     "  rp16-cli set radio.rp16 1 1 \"\"",
      "Übernimmt TEXT in die Zelle von KANAL (1-16) und SPALTE (1-7) genau so, wie\n"
      "ihn in diese Zelle tippen und Enter drücken es täte, mit dem Band der\n"
      "Bandauswahl des Abbilds, speichert die Tabelle in DATEI und gibt den Kanal aus.\n\n"
@@ -190,10 +190,10 @@ const CliCommand SetCommand{
      "Spalte 1 löscht den Kanal. Andere Spalten eines leeren Kanals werden\n"
      "abgewiesen: setzen Sie zuerst Spalte 1.\n\n"
      "Beispiele:\n"
-     "  rp16-cli set funk.img 1 1 446.00625\n"
-     "  rp16-cli set funk.img 1 3 88.5\n"
-     "  rp16-cli set funk.img 1 7 Aus\n"
-     "  rp16-cli set funk.img 1 1 \"\"",
+     "  rp16-cli set funk.rp16 1 1 446.00625\n"
+     "  rp16-cli set funk.rp16 1 3 88.5\n"
+     "  rp16-cli set funk.rp16 1 7 Aus\n"
+     "  rp16-cli set funk.rp16 1 1 \"\"",
      "将文本写入信道（1-16）和列（1-7）所指的单元格，效果与在该单元格中输入文本\n"
      "并按回车完全相同（使用映像频段选择中的频段），然后将信道表存入文件并输出该信道。\n\n"
      "列：1 频率 1，2 频率 2（MHz，例如 446.00625），3 亚音 1，4 亚音 2\n"
@@ -203,10 +203,10 @@ const CliCommand SetCommand{
      "新信道（空信道的第 1 列）的第二频率与第一频率相同，亚音为关闭，选项为默认值。\n"
      "在第 1 列中写入空文本或 0 会删除该信道。空信道的其他列会被拒绝：请先设置第 1 列。\n\n"
      "示例：\n"
-     "  rp16-cli set radio.img 1 1 446.00625\n"
-     "  rp16-cli set radio.img 1 3 88.5\n"
-     "  rp16-cli set radio.img 1 7 关\n"
-     "  rp16-cli set radio.img 1 1 \"\""},
+     "  rp16-cli set radio.rp16 1 1 446.00625\n"
+     "  rp16-cli set radio.rp16 1 3 88.5\n"
+     "  rp16-cli set radio.rp16 1 7 关\n"
+     "  rp16-cli set radio.rp16 1 1 \"\""},
     RunSet,
 };
 

@@ -101,24 +101,24 @@ const CliCommand ShowCommand{
      "         separated by tabs (an empty cell is an empty field); then\n"
      "         \"first-selector<TAB>INDEX\" and \"band<TAB>INDEX<TAB>TEXT\"\n\n"
      "Examples:\n"
-     "  rp16-cli show radio.img\n"
-     "  rp16-cli show radio.img --tsv --lang 0",
+     "  rp16-cli show radio.rp16\n"
+     "  rp16-cli show radio.rp16 --tsv --lang 0",
      "Gibt die 16 Kanäle von DATEI so aus, wie das Kanalraster sie zeigt\n"
      "(Überschriften in der gewählten Sprache), dann die Vorgabe und das Band.\n\n"
      "  --tsv  eine Zeile je Kanal: die Kanalnummer und die sieben Zellentexte,\n"
      "         durch Tabulatoren getrennt (eine leere Zelle ist ein leeres Feld);\n"
      "         dann „first-selector<TAB>INDEX“ und „band<TAB>INDEX<TAB>TEXT“\n\n"
      "Beispiele:\n"
-     "  rp16-cli show funk.img\n"
-     "  rp16-cli show funk.img --tsv --lang 0",
+     "  rp16-cli show funk.rp16\n"
+     "  rp16-cli show funk.rp16 --tsv --lang 0",
      "按信道表格的显示方式输出文件的 16 个信道（标题使用所选语言），\n"
      "然后输出预设和频段选择。\n\n"
      "  --tsv  每个信道一行：信道号和七个单元格文本，以制表符分隔\n"
      "         （空单元格为空字段）；然后是“first-selector<TAB>序号”\n"
      "         和“band<TAB>序号<TAB>文本”\n\n"
      "示例：\n"
-     "  rp16-cli show radio.img\n"
-     "  rp16-cli show radio.img --tsv --lang 0"},
+     "  rp16-cli show radio.rp16\n"
+     "  rp16-cli show radio.rp16 --tsv --lang 0"},
     RunShow,
 };
 

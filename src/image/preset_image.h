@@ -15,9 +15,9 @@ inline constexpr int PresetCount = 3;
 
 // File names of the presets, in the order of the first selector's entries.
 inline constexpr std::array<const char*, PresetCount> PresetFileNames{
-    "pmr446.img",
-    "frs.img",
-    "lpd433.img",
+    "pmr446.rp16",
+    "frs.rp16",
+    "lpd433.rp16",
 };
 
 // Where preset `index` lies for a program in programDirectory (ending in a

@@ -554,11 +554,11 @@ private Q_SLOTS:
         const QString program = dir.filePath(QStringLiteral("bin/"));
         QVERIFY(QDir().mkpath(program));
         // Nothing beside the program: the shared data folder.
-        QCOMPARE(PresetFilePath(program, 1), dir.filePath(QStringLiteral("share/rp16/presets/frs.img")));
-        QFile copy(program + QStringLiteral("frs.img"));
+        QCOMPARE(PresetFilePath(program, 1), dir.filePath(QStringLiteral("share/rp16/presets/frs.rp16")));
+        QFile copy(program + QStringLiteral("frs.rp16"));
         QVERIFY(copy.open(QIODevice::WriteOnly));
         copy.close();
-        QCOMPARE(PresetFilePath(program, 1), program + QStringLiteral("frs.img"));
+        QCOMPARE(PresetFilePath(program, 1), program + QStringLiteral("frs.rp16"));
     }
 
     void presetIndexForSelectorText_data()
