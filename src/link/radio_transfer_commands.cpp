@@ -5,11 +5,29 @@
 #include <QAction>
 #include <QIcon>
 #include <QKeySequence>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QWidget>
 
 #include <utility>
 
 namespace rp16 {
+
+namespace {
+
+// The status bar of the main window that widget sits in, if it has one.
+void ShowInStatusBar(QWidget* widget, const QString& text)
+{
+    auto* window = qobject_cast<QMainWindow*>(widget ? widget->window() : nullptr);
+    if (!window)
+        return;
+    if (text.isEmpty())
+        window->statusBar()->clearMessage();
+    else
+        window->statusBar()->showMessage(text);
+}
+
+}  // namespace
 
 RadioTransferCommands::RadioTransferCommands(MemoryImage& image, std::function<QString()> portName,
                                              int languageIndex, RadioTransferHooks hooks, QObject* parent)
@@ -59,9 +77,12 @@ bool RadioTransferCommands::Run(bool readFromRadio)
     dialog.LanguageIndex = languageIndex_;
     dialog.Image = image_;
 
-    auto status = [this](const QString& text) {
+    QWidget* parent = dialog.parentWidget();
+    auto status = [this, parent](const QString& text) {
         if (hooks_.showStatus)
             hooks_.showStatus(text);
+        else
+            ShowInStatusBar(parent, text);
     };
     status(readFromRadio ? tr("Reading from the radio on %1").arg(port)
                          : tr("Writing to the radio on %1").arg(port));

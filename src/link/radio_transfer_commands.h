@@ -35,8 +35,9 @@ struct RadioTransferHooks {
     std::function<void()> storeGridInImage;
     std::function<void()> showImageInGrid;
     std::function<void()> markModified;                     // the document has changed
-    std::function<void(const QString& text)> showStatus;    // empty clears
-    std::function<QWidget*()> dialogParent;                 // the window the dialog sits over
+    // Empty text clears. Unset: the status bar of the dialog parent's main window.
+    std::function<void(const QString& text)> showStatus;
+    std::function<QWidget*()> dialogParent;                 // the widget the dialog sits over
 };
 
 class RadioTransferCommands : public QObject {

@@ -69,6 +69,11 @@ void TransferDialog::PrepareOnce()
     ProgressBar->setRange(0, ReadFromRadio != 0 ? ReadBlockCount : WriteBlockCount);
     ProgressBar->setValue(0);
     setWindowTitle(Caption);
+    if (PortName.isEmpty()) {
+        hintText_->setText(tr("No serial port is chosen. Press Cancel and choose the radio's port "
+                              "in the Radio menu first."));
+        return;
+    }
     hintText_->setText(ReadFromRadio != 0
                            ? tr("Connect the radio to %1 and switch it on, then press Start. "
                                 "The channels and settings in this window will be replaced by the radio's.")
