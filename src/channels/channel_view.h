@@ -58,6 +58,7 @@ public:
     void CommitOptionEditor();
     // Gives the focus to the grid, which takes the text of an open editor.
     void CommitOpenEditor();
+    void CommitEdits() override { CommitOpenEditor(); }
 
     // Texts of grid rows 0..16, columns 0..7, as printing reads them.
     QList<QStringList> GridTexts() const;

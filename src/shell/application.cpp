@@ -1,15 +1,19 @@
 #include "shell/application.h"
 
+#include "channels/channel_view.h"
+#include "link/radio_transfer_commands.h"
+#include "settings/settings_commands.h"
 #include "shell/main_frame.h"
 #include "shell/message_box_reporter.h"
-#include "shell/placeholder_view.h"
 #include "shell/startup_settings.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTranslator>
 
 #include <cstdio>
@@ -164,7 +168,36 @@ bool Application::Start(const QStringList& arguments)
 
 ImageView* Application::CreateView()
 {
-    return new PlaceholderView(image_);
+    auto* view = new ChannelView(image_, state_.languageIndex, state_.programDirectory);
+    MainFrame* frame = frame_.get();
+
+    // The transfers and the settings dialogs are commands of the view: a
+    // read or write goes through the grid first, a read refills it.
+    RadioTransferHooks hooks;
+    hooks.storeGridInImage = [view] { view->StoreGridInImage(); };
+    hooks.showImageInGrid = [view] { view->ShowImageInGrid(); };
+    hooks.markModified = [view] { Q_EMIT view->Edited(); };
+    hooks.showStatus = [frame](const QString& text) {
+        if (text.isEmpty())
+            frame->statusBar()->clearMessage();
+        else
+            frame->statusBar()->showMessage(text);
+    };
+    hooks.dialogParent = [frame]() -> QWidget* { return frame; };
+    auto* transfers = new RadioTransferCommands(
+        image_, [this] { return state_.portName; }, state_.languageIndex, hooks, view);
+    const SettingsCommands settings = CreateSettingsCommands(
+        frame, image_, state_.languageIndex, [view] { Q_EMIT view->Edited(); });
+
+    auto* separator = new QAction(view);
+    separator->setSeparator(true);
+    ViewCommands commands;
+    commands.radio = {transfers->ReadAction(), transfers->WriteAction(), separator,
+                      settings.functionSettings, settings.digitCode};
+    commands.toolBar = {transfers->ReadAction(), transfers->WriteAction(),
+                        settings.functionSettings, settings.digitCode};
+    view->AddCommands(commands);
+    return view;
 }
 
 void Application::End()

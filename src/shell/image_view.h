@@ -6,6 +6,9 @@
 //    calls it after New and after a successful Open.
 //  - StoreGridInImage(): writes its working copy back into the memory image.
 //    The main window calls it before Save and Save As.
+//  - CommitEdits(): ends an edit still in progress (an open cell editor), so
+//    that it counts as a change; the main window calls it before it asks
+//    whether to save changes.
 //  - emits Edited() whenever something changed that should be saved (a cell
 //    edit, a read from the radio, a preset, a settings dialog): the document
 //    becomes modified.
@@ -40,6 +43,7 @@ public:
 
     virtual void ShowImageInGrid() = 0;
     virtual void StoreGridInImage() = 0;
+    virtual void CommitEdits() {}
     virtual ViewCommands Commands() { return {}; }
 
 Q_SIGNALS:

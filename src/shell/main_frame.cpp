@@ -434,6 +434,10 @@ bool MainFrame::SaveDocumentAs()
 
 bool MainFrame::MaySaveChanges()
 {
+    // An edit still open in the view counts as a change: ending it first
+    // lets the question below see it.
+    if (view_)
+        view_->CommitEdits();
     if (!document_.IsModified())
         return true;
     switch (reporter_.AskToSave(DocumentName())) {

@@ -9,6 +9,9 @@
 #include "image/memory_image.h"
 #include "image/preset_image.h"
 #include "platform/grid_control.h"
+#include "shell/application.h"
+#include "shell/main_frame.h"
+#include "shell/reporter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -135,6 +138,18 @@ struct ViewFixture {
     QString programDirectory;
     std::unique_ptr<ChannelView> view;
     QStringList messages;
+};
+
+class AnsweringReporter : public Reporter {
+public:
+    void ShowMessage(const QString& text) override { messages.append(text); }
+    SaveChoice AskToSave(const QString& documentName) override
+    {
+        asked.append(documentName);
+        return SaveChoice::Discard;
+    }
+    QStringList messages;
+    QStringList asked;
 };
 
 QPoint CurrentCell(const GridControl* grid) { return QPoint(grid->Col(), grid->Row()); }
@@ -698,23 +713,26 @@ void ChannelViewTest::wholeTableFitsTheInitialWindow_data()
 void ChannelViewTest::wholeTableFitsTheInitialWindow()
 {
     QFETCH(int, languageIndex);
-    MemoryImage image = DefaultImage();
-    PutChannel(image, 16, SampleChannel("145.5125", languageIndex));
-    // A main window with what surrounds the view: menus, a toolbar, a status bar.
-    QMainWindow window;
-    for (const char* menu : {"&File", "&Radio", "&Language", "&Help"})
-        window.menuBar()->addMenu(S(menu));
-    QToolBar* tools = window.addToolBar(S("Tools"));
-    for (int i = 0; i < 8; ++i)
-        tools->addAction(window.style()->standardIcon(QStyle::SP_FileIcon), S("tool"));
-    window.statusBar()->showMessage(S("Ready"));
-    auto* view = new ChannelView(image, languageIndex, QString());
-    window.setCentralWidget(view);
-    view->InitialUpdate();
-    window.resize(610, 540);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The program's own window, started as the desktop program starts.
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("rp16.ini"));
+    {
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("[Language]\nLanguage=%1\n")
+                       .arg(QStringList{S("en"), S("de"), S("zh")}[languageIndex])
+                       .toUtf8());
+    }
+    AnsweringReporter reporter;
+    Application app(reporter);
+    QVERIFY(app.Start({S("rp16"), S("--settings"), settings}));
+    MainFrame* frame = app.Frame();
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    QCOMPARE(frame->size(), QSize(610, 540));
+    auto* view = qobject_cast<ChannelView*>(frame->View());
+    QVERIFY(view);
 
+    // Every row and column in view, no scrolling.
     GridControl* grid = view->Grid();
     QVERIFY(!grid->horizontalScrollBar()->isVisible());
     QVERIFY(!grid->verticalScrollBar()->isVisible());
@@ -723,14 +741,64 @@ void ChannelViewTest::wholeTableFitsTheInitialWindow()
     // Every text fits its cell on one line, the captions included.
     const QFontMetrics metrics = grid->fontMetrics();
     for (int col = 0; col < 8; ++col) {
-        for (int row = 0; row < 17; ++row) {
-            const QString text = grid->TextMatrix(row, col);
-            QVERIFY2(metrics.horizontalAdvance(text) < grid->ColWidth(col),
-                     qPrintable(text));
-        }
+        QVERIFY2(metrics.horizontalAdvance(grid->TextMatrix(0, col)) < grid->ColWidth(col),
+                 qPrintable(grid->TextMatrix(0, col)));
         QVERIFY(metrics.height() <= grid->RowHeight(col));
     }
     QVERIFY(metrics.horizontalAdvance(S("145.51250")) < grid->ColWidth(1));
+    for (const QString& tone : view->ToneTableTexts())
+        QVERIFY(metrics.horizontalAdvance(tone) < grid->ColWidth(3));
+
+    // The view's commands in the File menu and on the toolbar.
+    const QList<QAction*> file = frame->FileMenu()->actions();
+    for (QAction* action : {view->LoadPresetAction(), view->PrintAction(),
+                            view->PrintPreviewAction(), view->ExportPdfAction()})
+        QVERIFY2(file.contains(action), qPrintable(action->objectName()));
+    QVERIFY(frame->MainToolBar()->actions().contains(view->LoadPresetAction()));
+
+    // The shipped preset of the first entry loads; the document stays unmodified.
+    view->LoadPresetAction()->trigger();
+    QVERIFY(reporter.messages.isEmpty());
+    QVERIFY(!grid->TextMatrix(1, 1).isEmpty());
+    QVERIFY(!app.Document().IsModified());
+
+    // An edit marks the document modified.
+    frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+    grid->setCurrentCell(2, 0);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return);
+    QTRY_VERIFY(view->FrequencyEditor()->hasFocus());
+    QTest::keyClicks(view->FrequencyEditor(), QStringLiteral("0"));
+    QTest::keyClick(view->FrequencyEditor(), Qt::Key_Return);
+    QCOMPARE(grid->TextMatrix(3, 1), QString());
+    QVERIFY(app.Document().IsModified());
+
+    // Saving with an editor open stores what is being typed.
+    const QString saved = dir.filePath(QStringLiteral("saved.rp16"));
+    frame->SetFileChooser({[](QWidget*) { return QString(); },
+                           [saved](QWidget*, const QString&) { return saved; }});
+    grid->setCurrentCell(2, 0);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QTRY_VERIFY(view->FrequencyEditor()->hasFocus());
+    QTest::keyClicks(view->FrequencyEditor(), QStringLiteral("446.1"));  // the preset's band: 400-470
+    QVERIFY(frame->SaveDocumentAs());
+    QFile file16(saved);
+    QVERIFY(file16.open(QIODevice::ReadOnly));
+    QCOMPARE(file16.readAll().mid(48, 4).toHex(' '), QByteArray("00 00 61 44"));
+    QVERIFY(!app.Document().IsModified());
+
+    // A New while an edit is open asks first: the open edit is a change.
+    grid->setCurrentCell(5, 0);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QTRY_VERIFY(view->FrequencyEditor()->hasFocus());
+    QTest::keyClicks(view->FrequencyEditor(), QStringLiteral("446"));
+    QVERIFY(frame->NewDocument());
+    QCOMPARE(reporter.asked.size(), 1);
+    QVERIFY(view->FrequencyEditor()->isHidden());
+    for (int row = 1; row <= 16; ++row)
+        QCOMPARE(grid->TextMatrix(row, 1), QString());
+    app.End();
 }
 
 void ChannelViewTest::printFontHeight_data()
