@@ -1,5 +1,5 @@
 // rp16-cli show FILE: the channel table as the grid shows it, then the
-// selectors.
+// selectors and the function settings.
 #include "cli/cli_show.h"
 
 #include "channels/channel_table.h"
@@ -15,6 +15,7 @@ namespace {
 const ShowSection kSections[] = {
     ShowChannelTable,
     ShowSelectors,
+    ShowFunctionSettings,
 };
 
 constexpr Texts3 kPresetLabel{"Preset:", "Vorgabe:", "预设："};
@@ -92,14 +93,17 @@ void ShowSelectors(const ShowContext& show, QStringList& lines)
 const CliCommand ShowCommand{
     "show",
     {"FILE [--tsv]", "DATEI [--tsv]", "文件 [--tsv]"},
-    {"print the channel table and the selectors of FILE",
-     "Kanaltabelle und Auswahllisten von DATEI ausgeben",
-     "显示文件的信道表和选择框"},
+    {"print the channel table, the selectors and the settings of FILE",
+     "Kanaltabelle, Auswahllisten und Einstellungen von DATEI ausgeben",
+     "显示文件的信道表、选择框和设置"},
     {"Prints the 16 channels of FILE as the channel grid shows them (captions\n"
      "in the chosen language), then the preset and the band selector.\n\n"
      "  --tsv  one line per channel: the channel number and the seven cell texts,\n"
      "         separated by tabs (an empty cell is an empty field); then\n"
      "         \"first-selector<TAB>INDEX\" and \"band<TAB>INDEX<TAB>TEXT\"\n\n"
+     "Both forms end with one line per function option,\n"
+     "\"option<TAB>ID<TAB>ENTRY<TAB>TEXT\" (ENTRY -1 where the stored value\n"
+     "selects no entry), then \"dtmf<TAB>CODE\" and \"digits<TAB>CODE\".\n\n"
      "Examples:\n"
      "  rp16-cli show radio.rp16\n"
      "  rp16-cli show radio.rp16 --tsv --lang 0",
@@ -108,6 +112,9 @@ const CliCommand ShowCommand{
      "  --tsv  eine Zeile je Kanal: die Kanalnummer und die sieben Zellentexte,\n"
      "         durch Tabulatoren getrennt (eine leere Zelle ist ein leeres Feld);\n"
      "         dann „first-selector<TAB>INDEX“ und „band<TAB>INDEX<TAB>TEXT“\n\n"
+     "Beide Formen enden mit einer Zeile je Funktionsoption,\n"
+     "„option<TAB>ID<TAB>EINTRAG<TAB>TEXT“ (EINTRAG -1, wo der gespeicherte Wert\n"
+     "keinen Eintrag wählt), dann „dtmf<TAB>CODE“ und „digits<TAB>CODE“.\n\n"
      "Beispiele:\n"
      "  rp16-cli show funk.rp16\n"
      "  rp16-cli show funk.rp16 --tsv --lang 0",
@@ -116,6 +123,9 @@ const CliCommand ShowCommand{
      "  --tsv  每个信道一行：信道号和七个单元格文本，以制表符分隔\n"
      "         （空单元格为空字段）；然后是“first-selector<TAB>序号”\n"
      "         和“band<TAB>序号<TAB>文本”\n\n"
+     "两种形式最后都是每个功能选项一行：\n"
+     "“option<TAB>编号<TAB>条目<TAB>文本”（存储值不对应任何条目时条目为 -1），\n"
+     "然后是“dtmf<TAB>代码”和“digits<TAB>代码”。\n\n"
      "示例：\n"
      "  rp16-cli show radio.rp16\n"
      "  rp16-cli show radio.rp16 --tsv --lang 0"},

@@ -20,6 +20,9 @@ using ShowSection = void (*)(const ShowContext& show, QStringList& lines);
 void ShowChannelTable(const ShowContext& show, QStringList& lines);
 // The first selector and the band selector.
 void ShowSelectors(const ShowContext& show, QStringList& lines);
+// The twenty function options, the DTMF code and the digit code, one
+// tab-separated line each in both forms (cli_show_settings.cpp).
+void ShowFunctionSettings(const ShowContext& show, QStringList& lines);
 
 // The aligned table of the given channels (1..16) under the grid captions.
 QStringList ChannelTableLines(const MemoryImage& image, int languageIndex, const QList<int>& channels);

@@ -207,7 +207,7 @@ private Q_SLOTS:
         QCOMPARE(int(quint8(after[1000])), 0x5A);
         QCOMPARE(int(after[BandSelectorOffset]), 1);
         const Run show = RunCli({QStringLiteral("show"), path, QStringLiteral("--tsv")});
-        QVERIFY(show.out.endsWith(QStringLiteral("first-selector\t0\nband\t1\t136-174\n")));
+        QVERIFY(show.out.contains(QStringLiteral("\nfirst-selector\t0\nband\t1\t136-174\n")));
     }
 
     void refusedSetLeavesTheFile_data()
@@ -272,7 +272,7 @@ private Q_SLOTS:
                           QStringLiteral("1")});
         QCOMPARE(run.exitCode, 0);
         const QStringList lines = run.out.split(u'\n');
-        QCOMPARE(lines.size(), 19);  // 16 channels, 2 selectors, final newline
+        QCOMPARE(lines.size(), 41);  // 16 channels, 2 selectors, 22 settings, final newline
         QCOMPARE(lines[0], S({"1", "446.00625", "446.00625", "Aus", "Aus", "Aus", "Aus", "Ein"}).join(u'\t'));
         QCOMPARE(lines[15], QStringLiteral("16\t\t\t\t\t\t\t"));
         QCOMPARE(lines[16], QStringLiteral("first-selector\t0"));
@@ -288,6 +288,52 @@ private Q_SLOTS:
         QCOMPARE(table[1].indexOf(QStringLiteral("446.00625")), table[0].indexOf(QStringLiteral("Frequenz 1")));
         QVERIFY(run.out.contains(QStringLiteral("400-470")));
         QVERIFY(run.out.contains(QStringLiteral("PMR446")));
+    }
+
+    void showPrintsTheFunctionSettings()
+    {
+        const QString path = File("settings.img");
+        QFile::remove(path);
+        QCOMPARE(RunCli({QStringLiteral("new"), path}).exitCode, 0);
+        QByteArray image = ReadAll(path);
+        image[969] = 0;  // no entry of 1089 matches
+        image[965] = 0x03;
+        image.replace(DtmfCodeOffset, 4, QByteArray::fromHex("010203ff"));
+        // A tab, an escape and a backslash in the digit code must not reach
+        // the output as they are.
+        image.replace(DigitCodeOffset, 6, QByteArray::fromHex("3132091b5cff"));
+        WriteAll(path, image);
+
+        const QStringList expected{
+            QStringLiteral("option\t1080\t2\t1.5"),     QStringLiteral("option\t1081\t5\t5"),
+            QStringLiteral("option\t1082\t4\t5"),       QStringLiteral("option\t1083\t2\t60 s"),
+            QStringLiteral("option\t1084\t1\tValue 0"), QStringLiteral("option\t1085\t0\tValue 0"),
+            QStringLiteral("option\t1086\t1\tValue 0"), QStringLiteral("option\t1087\t0\tValue 0"),
+            QStringLiteral("option\t1088\t0\tValue 1"), QStringLiteral("option\t1089\t-1\t"),
+            QStringLiteral("option\t1090\t0\tValue 0"), QStringLiteral("option\t1091\t7\t200"),
+            QStringLiteral("option\t1093\t7\t200"),     QStringLiteral("option\t1094\t1\tValue 0"),
+            QStringLiteral("option\t1095\t2\tValue 3"), QStringLiteral("option\t1096\t0\tValue 1"),
+            QStringLiteral("option\t1097\t3\tValue 3"), QStringLiteral("option\t1098\t1\tValue 1"),
+            QStringLiteral("option\t1099\t0\tValue 1"), QStringLiteral("option\t1100\t1\tValue 0"),
+            QStringLiteral("dtmf\t123"),                  QStringLiteral("digits\t12\\x09\\x1b\\\\"),
+        };
+        Run run = RunCli({QStringLiteral("show"), path, QStringLiteral("--tsv"), QStringLiteral("--lang"),
+                          QStringLiteral("0")});
+        QCOMPARE(run.exitCode, 0);
+        QStringList lines = run.out.split(u'\n');
+        QCOMPARE(lines.mid(18, expected.size()), expected);
+
+        // The table form ends with the same lines, the texts in its language.
+        run = RunCli({QStringLiteral("show"), path, QStringLiteral("--lang"), QStringLiteral("2")});
+        QCOMPARE(run.exitCode, 0);
+        lines = run.out.split(u'\n');
+        QVERIFY(lines.last().isEmpty());
+        lines.removeLast();
+        QCOMPARE(lines.size() > expected.size(), true);
+        QCOMPARE(lines.at(lines.size() - expected.size() - 1), QString());
+        QCOMPARE(lines.at(lines.size() - 22 + 3), QStringLiteral("option\t1083\t2\t60 秒"));
+        QCOMPARE(lines.at(lines.size() - 22 + 8), QStringLiteral("option\t1088\t0\t值 1"));
+        QCOMPARE(lines.mid(lines.size() - 2), expected.mid(20));
     }
 
     void localesDoNotChangeNumbers_data()
