@@ -1,0 +1,447 @@
+// The transfer dialog and the Read and Write radio commands, driven as a user
+// drives them, against the virtual radio on a pseudo-terminal.
+#include "channels/channel_view.h"
+#include "image/memory_image.h"
+#include "link/link_texts.h"
+#include "link/radio_transfer_commands.h"
+#include "link/serial_port.h"
+#include "link/transfer_dialog.h"
+#include "link/transfer_exchange.h"
+#include "link/transfer_worker.h"
+#include "platform/grid_control.h"
+#include "sim/virtual_radio.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace rp16;
+
+Q_DECLARE_METATYPE(rp16::RadioBehaviour)
+
+namespace {
+
+// Acts on the modal windows as they turn up, from inside the modal loops
+// that the code under test runs: a timer fires in every nested loop.
+class ModalDriver : public QObject {
+public:
+    ModalDriver()
+    {
+        timer_.setInterval(2);
+        connect(&timer_, &QTimer::timeout, this, &ModalDriver::Poll);
+        timer_.start();
+    }
+
+    std::function<void(TransferDialog*)> onDialog;  // once, when the dialog shows
+    std::function<void(QMessageBox*)> onBox;        // before OK is clicked
+
+    QString dialogTitle;
+    int dialogMaximum = -1;
+    QStringList boxTexts;
+    QList<QPair<int, QString>> progress;  // bar position and the percentage shown with it
+
+private:
+    void Poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box == lastBox_ || !box->isVisible())
+                return;
+            lastBox_ = box;
+            boxTexts.append(box->text());
+            if (onBox)
+                onBox(box);
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            return;
+        }
+        auto* dialog = qobject_cast<TransferDialog*>(modal);
+        if (!dialog || dialog == lastDialog_ || !dialog->isVisible())
+            return;
+        lastDialog_ = dialog;
+        dialogTitle = dialog->windowTitle();
+        dialogMaximum = dialog->ProgressBar->maximum();
+        QLabel* percent = dialog->PercentText;
+        connect(dialog->ProgressBar, &QProgressBar::valueChanged, this,
+                [this, percent](int value) { progress.append({value, percent->text()}); });
+        if (onDialog)
+            onDialog(dialog);
+    }
+
+    QTimer timer_;
+    QPointer<QMessageBox> lastBox_;
+    QPointer<TransferDialog> lastDialog_;
+};
+
+void ClickStart(TransferDialog* dialog)
+{
+    QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+}
+
+// An image with a few channels in it, made the way the user makes one: by
+// typing frequencies into the grid. The seed keeps two images apart.
+MemoryImage ChannelImage(int seed)
+{
+    MemoryImage image = DefaultImage();
+    ChannelView view(image, 0, QString());
+    view.InitialUpdate();
+    for (int row = 1; row <= 4; ++row) {
+        const QString mhz = QStringLiteral("43%1.%2").arg(seed % 10).arg(row * 12500, 5, 10, QLatin1Char('0'));
+        view.Grid()->SetTextMatrix(row + seed % 3, 1, mhz);
+        view.Grid()->SetTextMatrix(row + seed % 3, 2, mhz);
+    }
+    view.StoreGridInImage();
+    // Bytes the grid never shows, so that a read must bring every one of them.
+    for (int offset : {0, 7, 944, 1016, 1023})
+        image[offset] = std::uint8_t(seed + offset);
+    return image;
+}
+
+enum class PortKind { Radio, Missing, Busy };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(PortKind)
+
+class TestTransferDialog : public QObject {
+    Q_OBJECT
+
+private:
+    // The channel view on its image with the commands wired as the program
+    // wires them; status texts and document changes are counted.
+    struct Window {
+        explicit Window(const MemoryImage& start, int languageIndex = 0)
+            : image(start), view(image, languageIndex, QString())
+        {
+            view.InitialUpdate();
+            view.show();
+            RadioTransferHooks hooks;
+            hooks.storeGridInImage = [this] { view.StoreGridInImage(); };
+            hooks.showImageInGrid = [this] { view.ShowImageInGrid(); };
+            hooks.markModified = [this] { ++modified; };
+            hooks.showStatus = [this](const QString& text) { statusTexts.append(text); };
+            hooks.dialogParent = [this] { return &view; };
+            commands = std::make_unique<RadioTransferCommands>(image, [this] { return portName; },
+                                                               languageIndex, hooks);
+        }
+        MemoryImage image;
+        ChannelView view;
+        std::unique_ptr<RadioTransferCommands> commands;
+        QString portName;
+        int modified = 0;
+        QStringList statusTexts;
+    };
+
+    static std::unique_ptr<VirtualRadio> StartRadio(const MemoryImage& memory, const RadioBehaviour& behaviour = {})
+    {
+        VirtualRadioOptions options;
+        options.behaviour = behaviour;
+        auto radio = std::make_unique<VirtualRadio>(options, memory);
+        QString error;
+        if (!radio->Start(&error))
+            qWarning("virtual radio: %s", qPrintable(error));
+        return radio;
+    }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        // The worker clears the flag once it has closed the port.
+        QTRY_VERIFY(!TransferInProgress);
+    }
+
+    void ReadRefillsTheGrid()
+    {
+        const MemoryImage radioMemory = ChannelImage(7);
+        auto radio = StartRadio(radioMemory);
+        Window w(ChannelImage(2));
+        w.portName = radio->PortPath();
+        const QList<QStringList> before = w.view.GridTexts();
+
+        MemoryImage expectedImage = radioMemory;
+        ChannelView expectedView(expectedImage, 0, QString());
+        expectedView.InitialUpdate();
+        QVERIFY(expectedView.GridTexts() != before);
+
+        ModalDriver driver;
+        QString statusDuring;
+        driver.onDialog = [&](TransferDialog* dialog) {
+            statusDuring = w.statusTexts.value(0);
+            QTest::keyClick(dialog, Qt::Key_Return);  // Start is the default button
+        };
+        QVERIFY(w.commands->ReadRadio());
+
+        QCOMPARE(driver.dialogTitle, TextFor(ReadCaptionText, 0));
+        QCOMPARE(driver.dialogMaximum, ReadBlockCount);
+        QVERIFY(driver.boxTexts.isEmpty());
+        QCOMPARE(w.image, radioMemory);
+        QCOMPARE(w.view.GridTexts(), expectedView.GridTexts());
+        QCOMPARE(w.modified, 1);
+        QVERIFY2(statusDuring.contains(radio->PortPath()), qPrintable(statusDuring));
+
+        QCOMPARE(driver.progress.size(), ReadBlockCount);
+        QCOMPARE(driver.progress.first(), qMakePair(1, QStringLiteral("0 %")));
+        QCOMPARE(driver.progress.at(63), qMakePair(64, QStringLiteral("50 %")));
+        QCOMPARE(driver.progress.last(), qMakePair(128, QStringLiteral("100 %")));
+    }
+
+    void WriteFillsTheRadioAndChangesNothingHere()
+    {
+        const MemoryImage radioMemory = ChannelImage(5);
+        auto radio = StartRadio(radioMemory);
+        Window w(ChannelImage(1));
+        w.portName = radio->PortPath();
+        // An edit still in the grid must reach the radio: the grid is stored first.
+        w.view.Grid()->SetTextMatrix(16, 1, QStringLiteral("446.02500"));
+        w.view.Grid()->SetTextMatrix(16, 2, QStringLiteral("446.02500"));
+        const QList<QStringList> gridBefore = w.view.GridTexts();
+        MemoryImage stored = w.image;
+        {
+            ChannelView storing(stored, 0, QString());
+            storing.InitialUpdate();
+            storing.Grid()->SetTextMatrix(16, 1, QStringLiteral("446.02500"));
+            storing.Grid()->SetTextMatrix(16, 2, QStringLiteral("446.02500"));
+            storing.StoreGridInImage();
+        }
+        QVERIFY(stored != w.image);
+
+        ModalDriver driver;
+        driver.onDialog = ClickStart;
+        QVERIFY(w.commands->WriteRadio());
+
+        QCOMPARE(driver.dialogTitle, TextFor(WriteCaptionText, 0));
+        QCOMPARE(driver.dialogMaximum, WriteBlockCount);
+        QVERIFY(driver.boxTexts.isEmpty());
+        QCOMPARE(w.image, stored);
+        QCOMPARE(w.view.GridTexts(), gridBefore);
+        QCOMPARE(w.modified, 0);
+
+        const MemoryImage written = radio->Memory();
+        for (int offset = 0; offset < ImageSize; ++offset) {
+            const std::uint8_t expected = offset < WriteBlockCount * BlockLength ? stored[offset] : radioMemory[offset];
+            if (written[offset] != expected)
+                QFAIL(qPrintable(QStringLiteral("radio offset %1 holds %2, not %3")
+                                     .arg(offset).arg(written[offset]).arg(expected)));
+        }
+
+        QCOMPARE(driver.progress.size(), WriteBlockCount);
+        QCOMPARE(driver.progress.first(), qMakePair(1, QStringLiteral("0 %")));
+        QCOMPARE(driver.progress.at(61), qMakePair(62, QStringLiteral("50 %")));
+        QCOMPARE(driver.progress.last(), qMakePair(124, QStringLiteral("100 %")));
+    }
+
+    void CancelBeforeStartSendsNothing_data()
+    {
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("read, Cancel button") << true << false;
+        QTest::newRow("read, Escape") << true << true;
+        QTest::newRow("write, Cancel button") << false << false;
+    }
+
+    void CancelBeforeStartSendsNothing()
+    {
+        QFETCH(bool, read);
+        QFETCH(bool, byKey);
+        auto radio = StartRadio(ChannelImage(3));
+        Window w(ChannelImage(4));
+        w.portName = radio->PortPath();
+        w.view.Grid()->SetTextMatrix(16, 1, QStringLiteral("446.02500"));
+        const QList<QStringList> gridBefore = w.view.GridTexts();
+
+        ModalDriver driver;
+        bool workerStarted = true;
+        driver.onDialog = [&](TransferDialog* dialog) {
+            if (byKey)
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else
+                QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton);
+            workerStarted = TransferInProgress;
+        };
+        QVERIFY(!(read ? w.commands->ReadRadio() : w.commands->WriteRadio()));
+
+        QVERIFY(!driver.dialogTitle.isEmpty());
+        QVERIFY(!workerStarted);
+        QVERIFY(driver.boxTexts.isEmpty());
+        QVERIFY(driver.progress.isEmpty());
+        QCOMPARE(w.view.GridTexts(), gridBefore);
+        QCOMPARE(w.modified, 0);
+        // The image holds what the grid held when the command began.
+        MemoryImage check = w.image;
+        ChannelView checkView(check, 0, QString());
+        checkView.InitialUpdate();
+        QCOMPARE(checkView.Grid()->TextMatrix(16, 1), QStringLiteral("446.02500"));
+        // No port was opened: the radio heard nothing, and the port is free.
+        QVERIFY(radio->Received().isEmpty());
+        QVERIFY(OpenSerialPort(radio->PortPath()).Ok());
+    }
+
+    void FailureShowsItsMessageOnceAndChangesNothing_data()
+    {
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<PortKind>("port");
+        QTest::addColumn<RadioBehaviour>("behaviour");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("text");  // the message, or the start of it
+
+        const RadioBehaviour normal;
+        auto with = [](auto change) {
+            RadioBehaviour b;
+            change(b);
+            return b;
+        };
+        QTest::newRow("read, no such port")
+            << true << PortKind::Missing << normal << 0 << TextFor(PortOpenFailedText, 0);
+        QTest::newRow("write, port busy")
+            << false << PortKind::Busy << normal << 0 << TextFor(PortOpenFailedText, 0);
+        QTest::newRow("read, no answer, German")
+            << true << PortKind::Radio << with([](RadioBehaviour& b) { b.neverAnswer = true; }) << 1
+            << TextFor(NoAnswerText, 1);
+        QTest::newRow("write, not ready")
+            << false << PortKind::Radio << with([](RadioBehaviour& b) { b.refuseInquiryAck = true; }) << 0
+            << TextFor(NotReadyText, 0);
+        QTest::newRow("read, block 40 refused")
+            << true << PortKind::Radio << with([](RadioBehaviour& b) { b.refuseReadBlock = 40; }) << 0
+            << TextFor(ReadFailedText, 0);
+        QTest::newRow("read, last block short, Chinese")
+            << true << PortKind::Radio << with([](RadioBehaviour& b) { b.shortReplyBlock = 127; }) << 2
+            << TextFor(ReadFailedText, 2);
+        QTest::newRow("read, line dropped")
+            << true << PortKind::Radio << with([](RadioBehaviour& b) { b.dropLineBlock = 64; }) << 0
+            << TextFor(ReadFailedText, 0);
+        QTest::newRow("write, last block refused")
+            << false << PortKind::Radio << with([](RadioBehaviour& b) { b.refuseWriteBlock = 123; }) << 0
+            << TextFor(WriteFailedText, 0);
+    }
+
+    void FailureShowsItsMessageOnceAndChangesNothing()
+    {
+        QFETCH(bool, read);
+        QFETCH(PortKind, port);
+        QFETCH(RadioBehaviour, behaviour);
+        QFETCH(int, language);
+        QFETCH(QString, text);
+
+        const MemoryImage radioMemory = ChannelImage(8);
+        auto radio = StartRadio(radioMemory, behaviour);
+        Window w(ChannelImage(6), language);
+        w.view.StoreGridInImage();  // what the command will do first
+        const MemoryImage imageBefore = w.image;
+        const QList<QStringList> gridBefore = w.view.GridTexts();
+
+        PortOpenResult holder;
+        w.portName = radio->PortPath();
+        if (port == PortKind::Missing)
+            w.portName = QStringLiteral("/dev/rp16-test-no-such-port");
+        if (port == PortKind::Busy) {
+            holder = OpenSerialPort(radio->PortPath());
+            QVERIFY(holder.Ok());
+        }
+
+        ModalDriver driver;
+        driver.onDialog = ClickStart;
+        bool portHeldDuringMessage = false;
+        driver.onBox = [&](QMessageBox*) {
+            portHeldDuringMessage = !OpenSerialPort(radio->PortPath()).Ok();
+        };
+        QVERIFY(!(read ? w.commands->ReadRadio() : w.commands->WriteRadio()));
+
+        QCOMPARE(driver.dialogTitle, TextFor(read ? ReadCaptionText : WriteCaptionText, language));
+        QCOMPARE(driver.boxTexts.size(), 1);
+        QVERIFY2(driver.boxTexts.first().startsWith(text), qPrintable(driver.boxTexts.first()));
+        if (port == PortKind::Missing)
+            QVERIFY(driver.boxTexts.first().contains(w.portName));
+        QCOMPARE(w.image, imageBefore);
+        QCOMPARE(w.view.GridTexts(), gridBefore);
+        QCOMPARE(w.modified, 0);
+        if (port == PortKind::Radio) {
+            // The worker waited for the message with the port still open.
+            QVERIFY(portHeldDuringMessage);
+            QTRY_VERIFY(!TransferInProgress);
+            if (!radio->LineDropped())
+                QVERIFY(OpenSerialPort(radio->PortPath()).Ok());
+        } else {
+            QVERIFY(radio->Received().isEmpty());
+            QVERIFY(driver.progress.isEmpty());
+        }
+        if (read)
+            QCOMPARE(radio->Memory(), radioMemory);
+    }
+
+    void DialogCannotBeClosedWhileTheTransferRuns()
+    {
+        auto radio = StartRadio(ChannelImage(9));
+        Window w(DefaultImage());
+        w.portName = radio->PortPath();
+
+        ModalDriver driver;
+        bool stillOpen = false;
+        bool buttonsDisabled = false;
+        driver.onDialog = [&](TransferDialog* dialog) {
+            ClickStart(dialog);
+            buttonsDisabled = !dialog->OkButton()->isEnabled() && !dialog->CancelButton()->isEnabled();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            dialog->close();  // the close box
+            QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton);
+            stillOpen = dialog->isVisible();
+        };
+        QVERIFY(w.commands->ReadRadio());
+        QVERIFY(buttonsDisabled);
+        QVERIFY(stillOpen);
+        QCOMPARE(driver.progress.size(), ReadBlockCount);
+        QCOMPARE(w.image, radio->Memory());
+    }
+
+    void SecondStartIsIgnored()
+    {
+        auto radio = StartRadio(ChannelImage(4));
+        Window w(DefaultImage());
+        w.portName = radio->PortPath();
+
+        ModalDriver driver;
+        driver.onDialog = [&](TransferDialog* dialog) {
+            ClickStart(dialog);
+            dialog->StartTransfer();  // the start command itself, past the disabled button
+        };
+        QVERIFY(w.commands->ReadRadio());
+        QTRY_VERIFY(!TransferInProgress);
+        QCOMPARE(radio->RequestsSeen(), 1);
+        // One whole read and nothing more: the request, the inquiry and its
+        // acknowledgement, then a command and an acknowledgement per block.
+        QCOMPARE(radio->Received().size(), 8 + 1 + 1 + ReadBlockCount * (4 + 1));
+        QCOMPARE(driver.progress.size(), ReadBlockCount);
+    }
+
+    void StartIgnoredWhileAnotherWorkerRuns()
+    {
+        auto radio = StartRadio(ChannelImage(4));
+        Window w(DefaultImage());
+        w.portName = radio->PortPath();
+
+        // As if the previous worker were still closing its port.
+        TransferInProgress = true;
+        ModalDriver driver;
+        bool startEnabled = false;
+        driver.onDialog = [&](TransferDialog* dialog) {
+            ClickStart(dialog);
+            startEnabled = dialog->OkButton()->isEnabled() && dialog->CancelButton()->isEnabled();
+            TransferInProgress = false;
+            QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton);
+        };
+        QVERIFY(!w.commands->ReadRadio());
+        QVERIFY(startEnabled);
+        QVERIFY(radio->Received().isEmpty());
+        QVERIFY(driver.progress.isEmpty());
+        QCOMPARE(w.modified, 0);
+    }
+};
+
+QTEST_MAIN(TestTransferDialog)
+#include "test_transfer_dialog.moc"
