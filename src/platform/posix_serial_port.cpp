@@ -216,7 +216,16 @@ void PosixSerialPort::Configure()
 
 void PosixSerialPort::Purge()
 {
-    tcflush(fd_, TCIOFLUSH);
+    // Output is flushed only when the driver still holds unsent bytes. A
+    // write has already waited for its bytes to leave; on a pseudo-terminal,
+    // though, they can still be on their way to the far end (the driver
+    // counts none), and an output flush there would destroy bytes that on a
+    // real line would have been sent.
+    int pending = 0;
+    if (ioctl(fd_, TIOCOUTQ, &pending) != 0 || pending > 0)
+        tcflush(fd_, TCIOFLUSH);
+    else
+        tcflush(fd_, TCIFLUSH);
 }
 
 void PosixSerialPort::DrainOutput(long long deadlineNs)

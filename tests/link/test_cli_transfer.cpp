@@ -25,7 +25,11 @@ namespace {
 
 QString BinPath(const char* program)
 {
-    return QDir(qEnvironmentVariable("RP16_BIN_DIR")).filePath(QLatin1String(program));
+    // CTest names the folder; run by hand, the programs lie in ../bin.
+    QString dir = qEnvironmentVariable("RP16_BIN_DIR");
+    if (dir.isEmpty())
+        dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
+    return QDir(dir).filePath(QLatin1String(program));
 }
 
 struct Run {

@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -97,6 +98,13 @@ struct RadioLink {
     std::unique_ptr<SerialPort> port;
 };
 
+int BytesWaiting(int fd)
+{
+    int waiting = -1;
+    ioctl(fd, FIONREAD, &waiting);
+    return waiting;
+}
+
 termios SettingsOf(int fd)
 {
     termios t{};
@@ -134,6 +142,30 @@ private Q_SLOTS:
         QCOMPARE(opened.port->Read(reinterpret_cast<std::uint8_t*>(in.data()), 256), 256);
         QCOMPARE(in, all);
         QCOMPARE(pty.ReadMaster(1, 100), QByteArray());
+    }
+
+    // A purge right after a write must not take back what the write sent;
+    // on a pty the bytes can still be between the two ends when it comes.
+    void purgeAfterWriteKeepsTheBytes()
+    {
+        PtyPair pty;
+        QVERIFY(pty.Ok());
+        PortOpenFailure failure;
+        const std::unique_ptr<PosixSerialPort> port = PosixSerialPort::Open(pty.slavePath, failure);
+        QVERIFY(port);
+        port->Configure();
+        const QByteArray data = QByteArray(reinterpret_cast<const char*>(PatternImage(4).bytes.data()), 200);
+        for (int round = 0; round < 5; ++round) {
+            QCOMPARE(port->Write(reinterpret_cast<const std::uint8_t*>(data.constData()), int(data.size())),
+                     int(data.size()));
+            port->Purge();
+            QCOMPARE(pty.ReadMaster(int(data.size()), 1000), data);
+        }
+        // What came in and was not read is gone.
+        QCOMPARE(::write(pty.master, "stale", 5), ssize_t(5));
+        QTRY_COMPARE(BytesWaiting(port->Descriptor()), 5);
+        port->Purge();
+        QCOMPARE(BytesWaiting(port->Descriptor()), 0);
     }
 
     void lineSettings_data()
