@@ -219,9 +219,12 @@ void MainFrame::CreateStatusBar()
     portPane_ = new QLabel(this);
     portPane_->setObjectName(QStringLiteral("PortPane"));
     statusBar()->addWidget(messagePane_, 1);
-    statusBar()->addPermanentWidget(filePane_);
-    statusBar()->addPermanentWidget(changesPane_);
-    statusBar()->addPermanentWidget(portPane_);
+    for (QLabel* pane : {filePane_, changesPane_, portPane_}) {
+        // Sunken panes, so that neighbouring texts read apart in every style.
+        pane->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        pane->setContentsMargins(4, 0, 4, 0);
+        statusBar()->addPermanentWidget(pane);
+    }
 }
 
 void MainFrame::SetView(ImageView* view)
@@ -450,7 +453,8 @@ bool MainFrame::MaySaveChanges()
 
 void MainFrame::ChangeLanguage()
 {
-    LanguageDialog dialog(state_.languageIndex);
+    // Owned by the window, as the toolkit's own dialogs are, so it opens over it.
+    LanguageDialog dialog(state_.languageIndex, this);
     if (dialog.exec() != QDialog::Accepted || dialog.ChosenLanguage() == state_.languageIndex)
         return;
     if (!MaySaveChanges())
@@ -465,7 +469,7 @@ void MainFrame::ChangeLanguage()
 
 void MainFrame::ShowAboutBox()
 {
-    AboutDialog dialog;
+    AboutDialog dialog(this);
     dialog.exec();
 }
 
