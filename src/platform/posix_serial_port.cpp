@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -134,7 +135,7 @@ std::unique_ptr<PosixSerialPort> PosixSerialPort::Open(const QString& portName, 
         return nullptr;
     }
     if (!S_ISCHR(st.st_mode)) {
-        failure = FailureFromErrno(ENOENT, path, nativePath);
+        failure = FailureFromErrno(ENOTTY, path, nativePath);
         failure.reason = PortOpenReason::NotATerminal;
         return nullptr;
     }
