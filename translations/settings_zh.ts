@@ -61,21 +61,31 @@
     </message>
     <message>
         <location filename="../src/settings/settings_commands.cpp" line="23"/>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/settings_commands.cpp" line="24"/>
         <source>Function settings</source>
         <translation>功能设置</translation>
     </message>
     <message>
-        <location filename="../src/settings/settings_commands.cpp" line="25"/>
+        <location filename="../src/settings/settings_commands.cpp" line="26"/>
         <source>Edit the function options and the DTMF code</source>
         <translation>编辑功能选项和 DTMF 码</translation>
     </message>
     <message>
-        <location filename="../src/settings/settings_commands.cpp" line="32"/>
+        <location filename="../src/settings/settings_commands.cpp" line="33"/>
         <source>&amp;Digit Code...</source>
         <translation>数字码(&amp;D)...</translation>
     </message>
     <message>
         <location filename="../src/settings/settings_commands.cpp" line="35"/>
+        <source>Digit Code</source>
+        <translation>数字码</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/settings_commands.cpp" line="37"/>
         <source>Edit the code of up to 16 digits</source>
         <translation>编辑最多 16 位数字的代码</translation>
     </message>

@@ -4,9 +4,8 @@
 #include "settings/function_settings_dialog.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
-#include <QStyle>
 #include <QWidget>
 
 namespace rp16 {
@@ -15,11 +14,13 @@ SettingsCommands CreateSettingsCommands(QWidget* window, MemoryImage& image, int
                                         std::function<void()> imageChanged)
 {
     SettingsCommands commands;
+    // The desktop's icon where it has one; otherwise the toolbar shows the
+    // short text, which no generic icon would say as clearly.
     commands.functionSettings = new QAction(
-        QIcon::fromTheme(QStringLiteral("preferences-other"),
-                         QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView)),
+        QIcon::fromTheme(QStringLiteral("preferences-other")),
         QCoreApplication::translate("rp16::SettingsCommands", "&Function Settings..."), window);
     commands.functionSettings->setObjectName(QStringLiteral("FunctionSettingsAction"));
+    commands.functionSettings->setIconText(QCoreApplication::translate("rp16::SettingsCommands", "Settings"));
     commands.functionSettings->setToolTip(QCoreApplication::translate("rp16::SettingsCommands", "Function settings"));
     commands.functionSettings->setStatusTip(
         QCoreApplication::translate("rp16::SettingsCommands", "Edit the function options and the DTMF code"));
@@ -31,6 +32,7 @@ SettingsCommands CreateSettingsCommands(QWidget* window, MemoryImage& image, int
 
     commands.digitCode = new QAction(QCoreApplication::translate("rp16::SettingsCommands", "&Digit Code..."), window);
     commands.digitCode->setObjectName(QStringLiteral("DigitCodeAction"));
+    commands.digitCode->setIconText(QCoreApplication::translate("rp16::SettingsCommands", "Digit Code"));
     commands.digitCode->setStatusTip(
         QCoreApplication::translate("rp16::SettingsCommands", "Edit the code of up to 16 digits"));
     QObject::connect(commands.digitCode, &QAction::triggered, window, [window, &image, imageChanged] {
