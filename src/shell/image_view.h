@@ -1,5 +1,5 @@
 // The seam between the main window and the view at its centre (the channel
-// grid; a placeholder until it exists).
+// grid).
 //
 // A view derives from ImageView and:
 //  - ShowImageInGrid(): refills itself from the memory image. The main window

@@ -8,7 +8,6 @@
 #include "shell/language_names.h"
 #include "shell/main_frame.h"
 #include "shell/message_box_reporter.h"
-#include "shell/placeholder_view.h"
 #include "shell/port_names.h"
 #include "shell/profile_store.h"
 #include "shell/startup_settings.h"
@@ -23,7 +22,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
@@ -779,16 +777,6 @@ private Q_SLOTS:
         for (QAction* a : frame.menuBar()->actions())
             titles.append(a->text());
         QCOMPARE(titles.indexOf(QStringLiteral("Settings")), titles.indexOf(QStringLiteral("&Language")) - 1);
-    }
-
-    void placeholderShowsTheImage()
-    {
-        PlaceholderView view(image_);
-        image_[0x3F5] = 0xAB;
-        view.ShowImageInGrid();
-        const QString text = view.findChild<QPlainTextEdit*>()->toPlainText();
-        QCOMPARE(text.split(QLatin1Char('\n')).size(), ImageRowCount);
-        QVERIFY(text.contains(QStringLiteral("3F0: FF FF FF FF FF AB FF")));
     }
 };
 
