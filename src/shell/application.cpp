@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStandardPaths>
@@ -99,7 +100,11 @@ bool Application::LoadTranslations()
 bool Application::Start(const QStringList& arguments)
 {
     state_.programDirectory = ProgramDirectory(QCoreApplication::applicationFilePath());
-    const QString settingsArgument = SettingsArgument(arguments);
+    // Made absolute, so that the copy a language change starts finds the
+    // same file wherever it runs.
+    const QString settingsArgument = SettingsArgument(arguments).isEmpty()
+        ? QString()
+        : QFileInfo(SettingsArgument(arguments)).absoluteFilePath();
     state_.profile.SetFileName(
         !settingsArgument.isEmpty()
             ? settingsArgument
