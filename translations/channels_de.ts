@@ -2,70 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>ChannelView</name>
+    <name>rp16::ChannelView</name>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="85"/>
+        <location filename="../src/channels/channel_view.cpp" line="86"/>
         <source>Channel &amp;plan:</source>
         <translation>&amp;Kanalplan:</translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="87"/>
+        <location filename="../src/channels/channel_view.cpp" line="88"/>
         <source>&amp;Band (MHz):</source>
         <translation>&amp;Band (MHz):</translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="147"/>
+        <location filename="../src/channels/channel_view.cpp" line="148"/>
         <source>Load P&amp;reset Image</source>
         <translation>&amp;Vorgabe laden</translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="149"/>
+        <location filename="../src/channels/channel_view.cpp" line="150"/>
         <source>Load the preset image of the selected channel plan</source>
         <translation>Die Vorgabe des gewählten Kanalplans laden</translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="153"/>
+        <location filename="../src/channels/channel_view.cpp" line="152"/>
+        <source>Preset</source>
+        <translation>Vorgabe</translation>
+    </message>
+    <message>
+        <location filename="../src/channels/channel_view.cpp" line="155"/>
         <source>&amp;Print...</source>
         <translation>&amp;Drucken...</translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="158"/>
-        <source>Print Pre&amp;view...</source>
-        <translation>Druck&amp;vorschau...</translation>
-    </message>
-    <message>
-        <location filename="../src/channels/channel_view.cpp" line="162"/>
-        <source>E&amp;xport as PDF...</source>
-        <translation>Als PDF e&amp;xportieren...</translation>
-    </message>
-    <message>
-        <location filename="../src/channels/channel_view.cpp" line="516"/>
+        <location filename="../src/channels/channel_view.cpp" line="156"/>
+        <location filename="../src/channels/channel_view.cpp" line="547"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="516"/>
+        <location filename="../src/channels/channel_view.cpp" line="157"/>
+        <source>Print the channel table</source>
+        <translation>Die Kanaltabelle drucken</translation>
+    </message>
+    <message>
+        <location filename="../src/channels/channel_view.cpp" line="163"/>
+        <source>Print Pre&amp;view...</source>
+        <translation>Druck&amp;vorschau...</translation>
+    </message>
+    <message>
+        <location filename="../src/channels/channel_view.cpp" line="168"/>
+        <source>E&amp;xport as PDF...</source>
+        <translation>Als PDF e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <location filename="../src/channels/channel_view.cpp" line="547"/>
         <source>The printer could not be started.</source>
         <translation>Der Drucker konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="537"/>
-        <location filename="../src/channels/channel_view.cpp" line="544"/>
+        <location filename="../src/channels/channel_view.cpp" line="570"/>
+        <location filename="../src/channels/channel_view.cpp" line="577"/>
         <source>Export as PDF</source>
         <translation>Als PDF exportieren</translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="538"/>
+        <location filename="../src/channels/channel_view.cpp" line="571"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="544"/>
+        <location filename="../src/channels/channel_view.cpp" line="577"/>
         <source>The file %1 could not be written.</source>
         <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="559"/>
+        <location filename="../src/channels/channel_view.cpp" line="592"/>
         <source>Channel table</source>
         <translation>Kanaltabelle</translation>
     </message>

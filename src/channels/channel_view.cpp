@@ -16,6 +16,7 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -147,19 +148,24 @@ void ChannelView::BuildActions()
     loadPresetAction_ = new QAction(tr("Load P&reset Image"), this);
     loadPresetAction_->setObjectName(QStringLiteral("LoadPresetAction"));
     loadPresetAction_->setToolTip(tr("Load the preset image of the selected channel plan"));
-    loadPresetAction_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    loadPresetAction_->setIcon(QIcon::fromTheme(QStringLiteral("document-import")));
+    loadPresetAction_->setIconText(tr("Preset"));
     connect(loadPresetAction_, &QAction::triggered, this, &ChannelView::LoadPresetImage);
 
-    printAction_ = new QAction(tr("&Print..."), this);
+    printAction_ = new QAction(QIcon::fromTheme(QStringLiteral("document-print")), tr("&Print..."), this);
+    printAction_->setIconText(tr("Print"));
+    printAction_->setToolTip(tr("Print the channel table"));
     printAction_->setObjectName(QStringLiteral("PrintAction"));
     printAction_->setShortcut(QKeySequence::Print);
     connect(printAction_, &QAction::triggered, this, &ChannelView::Print);
 
-    printPreviewAction_ = new QAction(tr("Print Pre&view..."), this);
+    printPreviewAction_ = new QAction(QIcon::fromTheme(QStringLiteral("document-print-preview")),
+                                      tr("Print Pre&view..."), this);
     printPreviewAction_->setObjectName(QStringLiteral("PrintPreviewAction"));
     connect(printPreviewAction_, &QAction::triggered, this, &ChannelView::PrintPreview);
 
-    exportPdfAction_ = new QAction(tr("E&xport as PDF..."), this);
+    exportPdfAction_ = new QAction(QIcon::fromTheme(QStringLiteral("document-export")),
+                                   tr("E&xport as PDF..."), this);
     exportPdfAction_->setObjectName(QStringLiteral("ExportPdfAction"));
     connect(exportPdfAction_, &QAction::triggered, this, &ChannelView::ExportPdf);
 }
@@ -459,9 +465,14 @@ void ChannelView::CommitListEditor(QComboBox* list)
         Q_EMIT Edited();
 }
 
+bool ChannelView::EditorOpen() const
+{
+    return frequencyEditor_->isVisible() || toneEditor_->isVisible() || optionEditor_->isVisible();
+}
+
 void ChannelView::CommitOpenEditor()
 {
-    if (!frequencyEditor_->isVisible() && !toneEditor_->isVisible() && !optionEditor_->isVisible())
+    if (!EditorOpen())
         return;
     grid_->setFocus(Qt::OtherFocusReason);
     // Without an active window no focus events are delivered; commit here

@@ -59,6 +59,7 @@ public:
     // Gives the focus to the grid, which takes the text of an open editor.
     void CommitOpenEditor();
     void CommitEdits() override { CommitOpenEditor(); }
+    bool EditorOpen() const;
 
     // Texts of grid rows 0..16, columns 0..7, as printing reads them.
     QList<QStringList> GridTexts() const;

@@ -118,6 +118,12 @@ bool ViewKeyFilter::FilterKey(QObject* watched, QKeyEvent* key)
     else
         return false;
 
+    // A key queued for the grid before an editor was opened again (a quick
+    // click after Enter) would move the cell under the open edit; the edit's
+    // own cell wins.
+    if (focus == KeyFocus::Grid && view_.EditorOpen())
+        return true;
+
     const QString typed = frequency->text();
     switch (KeyRuleFor(focus, key->key(), key->modifiers(), grid->Row(), grid->Col(),
                        typed.isEmpty())) {

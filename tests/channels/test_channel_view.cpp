@@ -217,6 +217,7 @@ private Q_SLOTS:
     void frequencyEditorTakesOnlyDigitsAndAPoint_data();
     void frequencyEditorTakesOnlyDigitsAndAPoint();
     void frequencyEditorKeepsShortcutsFromFiring();
+    void aQueuedKeyDoesNotMoveAnOpenEdit();
     void storingWhileAnEditorIsOpenTakesItsText();
     void bandChangeTakesEffectAtOnce();
     void secondNewKeepsTheFirstSetUp();
@@ -478,6 +479,26 @@ void ChannelViewTest::frequencyEditorKeepsShortcutsFromFiring()
     QTRY_VERIFY(f.Grid()->hasFocus());
     QTest::keyClick(f.Grid(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(triggered.count(), 1);
+}
+
+void ChannelViewTest::aQueuedKeyDoesNotMoveAnOpenEdit()
+{
+    ViewFixture f(0, [](MemoryImage& image) { PutChannel(image, 4, SampleChannel("145.5125")); });
+    QVERIFY(f.Show());
+    // Enter in a list queues a Right; a click on another channel follows
+    // before the queue is served.
+    f.Click(4, 3);
+    QTRY_VERIFY(f.view->ToneEditor()->hasFocus());
+    QTest::keyClick(f.view->ToneEditor(), Qt::Key_Return);
+    f.Click(9, 3);
+    QVERIFY(f.view->FrequencyEditor()->isVisible());
+    f.DeliverQueuedKeys();
+    QCOMPARE(CurrentCell(f.Grid()), QPoint(1, 9));
+    QTest::keyClicks(f.view->FrequencyEditor(), QStringLiteral("150"));
+    QTest::keyClick(f.view->FrequencyEditor(), Qt::Key_Return);
+    QCOMPARE(f.Grid()->TextMatrix(9, 1), S("150.00000"));
+    QCOMPARE(f.Grid()->TextMatrix(9, 2), S("150.00000"));
+    QTRY_COMPARE(CurrentCell(f.Grid()), QPoint(2, 9));
 }
 
 void ChannelViewTest::storingWhileAnEditorIsOpenTakesItsText()
