@@ -19,6 +19,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
@@ -591,7 +592,8 @@ bool ChannelView::ExportPdfTo(const QString& path)
     {
         QPdfWriter writer(&file);
         writer.setResolution(600);
-        writer.setPageSize(QPageSize(QPageSize::A4));
+        const bool usLetter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+        writer.setPageSize(QPageSize(usLetter ? QPageSize::Letter : QPageSize::A4));
         PrepareChannelPage(writer);
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setTitle(tr("Channel table"));

@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -31,6 +32,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <memory>
@@ -226,6 +228,8 @@ private Q_SLOTS:
     void loadingAPreset();
     void missingPresetIsReported_data();
     void missingPresetIsReported();
+    void unreadablePresetIsReported();
+    void printPreviewShowsOnePage();
     void mousePressesFollowTheHighlightRule();
     void wholeTableFitsTheInitialWindow_data();
     void wholeTableFitsTheInitialWindow();
@@ -688,6 +692,42 @@ void ChannelViewTest::missingPresetIsReported()
         QVERIFY(!message.contains(ChannelView::PresetMissingCaption(0)));
     QVERIFY(f.image == before);
     QCOMPARE(f.Grid()->TextMatrix(4, 1), S("150.00000"));
+}
+
+void ChannelViewTest::unreadablePresetIsReported()
+{
+    ViewFixture f(1);
+    // A folder where the first preset file should be: it exists, but reads
+    // as no file.
+    QVERIFY(QDir().mkpath(f.programDirectory + QString::fromLatin1(PresetFileNames[0])));
+    f.view->FirstSelector()->setCurrentIndex(0);
+    const MemoryImage before = f.image;
+    f.view->LoadPresetImage();
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY2(f.messages.constFirst().startsWith(ChannelView::PresetUnreadableCaption(1)),
+             qPrintable(f.messages.constFirst()));
+    QVERIFY(f.image == before);
+}
+
+void ChannelViewTest::printPreviewShowsOnePage()
+{
+    ViewFixture f(0, [](MemoryImage& image) { PutChannel(image, 4, SampleChannel("145.5125")); });
+    QVERIFY(f.Show());
+    int pages = -1;
+    bool painted = false;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        auto* preview = QApplication::activeModalWidget()->findChild<QPrintPreviewWidget*>();
+        if (preview) {
+            QTRY_VERIFY(preview->pageCount() > 0);
+            pages = preview->pageCount();
+            painted = true;
+        }
+        QApplication::activeModalWidget()->close();
+    });
+    f.view->PrintPreviewAction()->trigger();
+    QVERIFY(painted);
+    QCOMPARE(pages, 1);
 }
 
 void ChannelViewTest::mousePressesFollowTheHighlightRule()
