@@ -4,79 +4,84 @@
 <context>
     <name>rp16::ChannelView</name>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="86"/>
+        <location filename="../src/channels/channel_view.cpp" line="88"/>
         <source>Channel &amp;plan:</source>
         <translation>&amp;Kanalplan:</translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="88"/>
+        <location filename="../src/channels/channel_view.cpp" line="90"/>
         <source>&amp;Band (MHz):</source>
         <translation>&amp;Band (MHz):</translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="148"/>
+        <location filename="../src/channels/channel_view.cpp" line="157"/>
         <source>Load P&amp;reset Image</source>
         <translation>&amp;Vorgabe laden</translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="150"/>
+        <location filename="../src/channels/channel_view.cpp" line="159"/>
         <source>Load the preset image of the selected channel plan</source>
         <translation>Die Vorgabe des gewählten Kanalplans laden</translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="152"/>
+        <location filename="../src/channels/channel_view.cpp" line="161"/>
         <source>Preset</source>
         <translation>Vorgabe</translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="155"/>
+        <location filename="../src/channels/channel_view.cpp" line="164"/>
         <source>&amp;Print...</source>
         <translation>&amp;Drucken...</translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="156"/>
-        <location filename="../src/channels/channel_view.cpp" line="547"/>
+        <location filename="../src/channels/channel_view.cpp" line="165"/>
+        <location filename="../src/channels/channel_view.cpp" line="563"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="157"/>
+        <location filename="../src/channels/channel_view.cpp" line="166"/>
         <source>Print the channel table</source>
         <translation>Die Kanaltabelle drucken</translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="163"/>
+        <location filename="../src/channels/channel_view.cpp" line="172"/>
         <source>Print Pre&amp;view...</source>
         <translation>Druck&amp;vorschau...</translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="168"/>
+        <location filename="../src/channels/channel_view.cpp" line="177"/>
         <source>E&amp;xport as PDF...</source>
         <translation>Als PDF e&amp;xportieren...</translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="547"/>
+        <location filename="../src/channels/channel_view.cpp" line="563"/>
         <source>The printer could not be started.</source>
         <translation>Der Drucker konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="570"/>
-        <location filename="../src/channels/channel_view.cpp" line="577"/>
+        <location filename="../src/channels/channel_view.cpp" line="586"/>
+        <location filename="../src/channels/channel_view.cpp" line="594"/>
         <source>Export as PDF</source>
         <translation>Als PDF exportieren</translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="571"/>
+        <location filename="../src/channels/channel_view.cpp" line="587"/>
+        <source>channels</source>
+        <translation>Kanaltabelle</translation>
+    </message>
+    <message>
+        <location filename="../src/channels/channel_view.cpp" line="588"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="577"/>
+        <location filename="../src/channels/channel_view.cpp" line="594"/>
         <source>The file %1 could not be written.</source>
         <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="592"/>
+        <location filename="../src/channels/channel_view.cpp" line="610"/>
         <source>Channel table</source>
         <translation>Kanaltabelle</translation>
     </message>

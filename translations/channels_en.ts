@@ -4,79 +4,84 @@
 <context>
     <name>rp16::ChannelView</name>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="86"/>
+        <location filename="../src/channels/channel_view.cpp" line="88"/>
         <source>Channel &amp;plan:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="88"/>
+        <location filename="../src/channels/channel_view.cpp" line="90"/>
         <source>&amp;Band (MHz):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="148"/>
+        <location filename="../src/channels/channel_view.cpp" line="157"/>
         <source>Load P&amp;reset Image</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="150"/>
+        <location filename="../src/channels/channel_view.cpp" line="159"/>
         <source>Load the preset image of the selected channel plan</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="152"/>
+        <location filename="../src/channels/channel_view.cpp" line="161"/>
         <source>Preset</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="155"/>
+        <location filename="../src/channels/channel_view.cpp" line="164"/>
         <source>&amp;Print...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="156"/>
-        <location filename="../src/channels/channel_view.cpp" line="547"/>
+        <location filename="../src/channels/channel_view.cpp" line="165"/>
+        <location filename="../src/channels/channel_view.cpp" line="563"/>
         <source>Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="157"/>
+        <location filename="../src/channels/channel_view.cpp" line="166"/>
         <source>Print the channel table</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="163"/>
+        <location filename="../src/channels/channel_view.cpp" line="172"/>
         <source>Print Pre&amp;view...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="168"/>
+        <location filename="../src/channels/channel_view.cpp" line="177"/>
         <source>E&amp;xport as PDF...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="547"/>
+        <location filename="../src/channels/channel_view.cpp" line="563"/>
         <source>The printer could not be started.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="570"/>
-        <location filename="../src/channels/channel_view.cpp" line="577"/>
+        <location filename="../src/channels/channel_view.cpp" line="586"/>
+        <location filename="../src/channels/channel_view.cpp" line="594"/>
         <source>Export as PDF</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="571"/>
+        <location filename="../src/channels/channel_view.cpp" line="587"/>
+        <source>channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/channels/channel_view.cpp" line="588"/>
         <source>PDF files (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="577"/>
+        <location filename="../src/channels/channel_view.cpp" line="594"/>
         <source>The file %1 could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/channels/channel_view.cpp" line="592"/>
+        <location filename="../src/channels/channel_view.cpp" line="610"/>
         <source>Channel table</source>
         <translation type="unfinished"></translation>
     </message>

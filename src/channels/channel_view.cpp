@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -133,11 +134,18 @@ ChannelView::ChannelView(MemoryImage& image, int languageIndex, QString programD
                 OnGridMouseDown(button);
             });
     connect(grid_, &GridControl::Click, this, &ChannelView::ApplyHighLightRule);
-    connect(bandSelector_, &QComboBox::activated, this, [this] {
-        RecomputeBandLimits();
-        Q_EMIT Edited();
-    });
-    connect(firstSelector_, &QComboBox::activated, this, [this] { Q_EMIT Edited(); });
+    // A selector the user sets to another entry changes what is stored.
+    for (QComboBox* selector : {firstSelector_, bandSelector_}) {
+        connect(selector, &QComboBox::activated, this, [this, selector](int index) {
+            int& shown = selector == bandSelector_ ? shownBand_ : shownFirst_;
+            if (selector == bandSelector_)
+                RecomputeBandLimits();
+            if (index != shown) {
+                shown = index;
+                Q_EMIT Edited();
+            }
+        });
+    }
 
     BuildActions();
 }
@@ -295,6 +303,8 @@ void ChannelView::ShowImageInGrid()
     bandSelector_->setCurrentIndex(
         table.bandSelector < bandSelector_->count() ? table.bandSelector : 0);
     RecomputeBandLimits();
+    shownFirst_ = firstSelector_->currentIndex();
+    shownBand_ = bandSelector_->currentIndex();
     for (int row = 1; row <= ChannelCount; ++row)
         SetRowTexts(row, table.rows[size_t(row - 1)]);
 }
@@ -573,7 +583,8 @@ void ChannelView::PrintPreview()
 void ChannelView::ExportPdf()
 {
     CommitOpenEditor();
-    QString path = QFileDialog::getSaveFileName(this, tr("Export as PDF"), QString(),
+    QString path = QFileDialog::getSaveFileName(this, tr("Export as PDF"),
+                                                QDir::home().filePath(tr("channels") + QLatin1String(".pdf")),
                                                 tr("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;

@@ -119,6 +119,8 @@ private:
     const QString programDirectory_;
     bool setUpDone_ = false;  // captions, widths and lists are built once
     bool discarding_ = false;  // hiding an editor without taking its text
+    int shownFirst_ = -1;      // the selectors' entries as last shown or chosen
+    int shownBand_ = -1;
     ViewCommands added_;
     BandLimits bandLimits_;
     QStringList toneTable_;

@@ -1,6 +1,7 @@
 #include "platform/grid_control.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -163,7 +164,7 @@ void GridControl::ApplyHighLight()
 {
     // The selection is drawn in the palette's highlight colours; drawing it
     // in the cells' own colours hides it.
-    QPalette pal = style()->standardPalette();
+    QPalette pal = QApplication::palette(this);
     const QColor base = pal.color(QPalette::Active, QPalette::Base);
     const QColor text = pal.color(QPalette::Active, QPalette::Text);
     pal.setColor(QPalette::Inactive, QPalette::Highlight, base);
