@@ -9,15 +9,23 @@
 #include "link/transfer_exchange.h"
 #include "link/transfer_worker.h"
 #include "platform/grid_control.h"
+#include "shell/application.h"
+#include "shell/main_frame.h"
+#include "shell/reporter.h"
 #include "sim/virtual_radio.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <QtTest>
 
 #include <functional>
@@ -105,6 +113,22 @@ MemoryImage ChannelImage(int seed)
 }
 
 enum class PortKind { Radio, Missing, Busy };
+
+class RecordingReporter : public Reporter {
+public:
+    void ShowMessage(const QString& text) override { messages.append(text); }
+    SaveChoice AskToSave(const QString&) override { return SaveChoice::Cancel; }
+    QStringList messages;
+};
+
+QAction* FindAction(const QList<QAction*>& actions, const QString& name)
+{
+    for (QAction* a : actions) {
+        if (a->objectName() == name)
+            return a;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -417,6 +441,74 @@ private Q_SLOTS:
         // acknowledgement, then a command and an acknowledgement per block.
         QCOMPARE(radio->Received().size(), 8 + 1 + 1 + ReadBlockCount * (4 + 1));
         QCOMPARE(driver.progress.size(), ReadBlockCount);
+    }
+
+    // The whole program around the commands: the Radio menu's shortcut and
+    // the toolbar button, the status bar, and the document's modified state.
+    void ReadAndWriteThroughTheMainWindow()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString settings = dir.filePath(QStringLiteral("rp16.ini"));
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Language]\nLanguage=en\n");
+        file.close();
+
+        const MemoryImage radioMemory = ChannelImage(7);
+        auto radio = StartRadio(radioMemory);
+        RecordingReporter reporter;
+        Application app(reporter);
+        QVERIFY(app.Start({QStringLiteral("rp16"), QStringLiteral("--settings"), settings}));
+        MainFrame* frame = app.Frame();
+        QVERIFY(frame);
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        frame->SelectPortName(radio->PortPath());
+        auto* view = qobject_cast<ChannelView*>(frame->View());
+        QVERIFY(view);
+
+        QAction* read = FindAction(frame->RadioMenu()->actions(), QStringLiteral("ReadRadio"));
+        QAction* write = FindAction(frame->RadioMenu()->actions(), QStringLiteral("WriteRadio"));
+        QVERIFY(read && write);
+        QVERIFY(frame->MainToolBar()->actions().contains(read));
+        QVERIFY(frame->MainToolBar()->actions().contains(write));
+
+        MemoryImage expected = radioMemory;
+        ChannelView expectedView(expected, 0, QString());
+        expectedView.InitialUpdate();
+        QVERIFY(view->GridTexts() != expectedView.GridTexts());
+        QVERIFY(!app.Document().IsModified());
+
+        ModalDriver driver;
+        QString status;
+        driver.onDialog = [&](TransferDialog* dialog) {
+            status = frame->statusBar()->currentMessage();
+            ClickStart(dialog);
+        };
+        QTest::keyClick(frame, Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(driver.dialogTitle, TextFor(ReadCaptionText, 0));
+        QVERIFY2(status.contains(radio->PortPath()), qPrintable(status));
+        QCOMPARE(driver.progress.size(), ReadBlockCount);
+        QCOMPARE(app.Image(), radioMemory);
+        QCOMPARE(view->GridTexts(), expectedView.GridTexts());
+        QVERIFY(app.Document().IsModified());
+        QTRY_VERIFY(!TransferInProgress);
+
+        // Back to the radio, with an edit made in the grid since.
+        app.Document().SetModified(false);
+        view->Grid()->SetTextMatrix(16, 1, QStringLiteral("446.02500"));
+        const QList<QStringList> grid = view->GridTexts();
+        ModalDriver writeDriver;
+        writeDriver.onDialog = ClickStart;
+        QTest::mouseClick(frame->MainToolBar()->widgetForAction(write), Qt::LeftButton);
+        QCOMPARE(writeDriver.dialogTitle, TextFor(WriteCaptionText, 0));
+        QCOMPARE(writeDriver.progress.size(), WriteBlockCount);
+        QCOMPARE(view->GridTexts(), grid);
+        QVERIFY(app.Image() != radioMemory);  // the edit went into the image first
+        const MemoryImage written = radio->Memory();
+        QVERIFY(std::equal(written.bytes.begin(), written.bytes.begin() + WriteBlockCount * BlockLength,
+                           app.Image().bytes.begin()));
+        QVERIFY(reporter.messages.isEmpty());
     }
 
     void StartIgnoredWhileAnotherWorkerRuns()
