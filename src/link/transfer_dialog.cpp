@@ -69,18 +69,19 @@ void TransferDialog::PrepareOnce()
     ProgressBar->setRange(0, ReadFromRadio != 0 ? ReadBlockCount : WriteBlockCount);
     ProgressBar->setValue(0);
     setWindowTitle(Caption);
-    if (PortName.isEmpty()) {
+    if (PortName.isEmpty())
         hintText_->setText(tr("No serial port is chosen. Press Cancel and choose the radio's port "
                               "in the Radio menu first."));
-        return;
-    }
-    hintText_->setText(ReadFromRadio != 0
+    else
+        hintText_->setText(ReadFromRadio != 0
                            ? tr("Connect the radio to %1 and switch it on, then press Start. "
                                 "The channels and settings in this window will be replaced by the radio's.")
                                  .arg(PortName)
                            : tr("Connect the radio to %1 and switch it on, then press Start. "
                                 "The radio's channels and settings will be replaced by the ones in this window.")
                                  .arg(PortName));
+    // A wrapped text needs the height that goes with the dialog's width.
+    resize(width(), heightForWidth(width()));
 }
 
 void TransferDialog::StartTransfer()
