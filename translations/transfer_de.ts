@@ -55,12 +55,12 @@
     </message>
     <message>
         <location filename="../src/link/radio_transfer_commands.cpp" line="102"/>
-        <source>Read the radio on %1</source>
+        <source>The radio on %1 has been read</source>
         <translation>Funkgerät an %1 gelesen</translation>
     </message>
     <message>
         <location filename="../src/link/radio_transfer_commands.cpp" line="104"/>
-        <source>Wrote to the radio on %1</source>
+        <source>The radio on %1 has been written</source>
         <translation>Funkgerät an %1 beschrieben</translation>
     </message>
 </context>
@@ -82,17 +82,17 @@
         <translation>Es ist keine serielle Schnittstelle gewählt. Drücken Sie „Abbrechen“ und wählen Sie zuerst im Menü „Funkgerät“ die Schnittstelle des Funkgeräts.</translation>
     </message>
     <message>
-        <location filename="../src/link/transfer_dialog.cpp" line="78"/>
+        <location filename="../src/link/transfer_dialog.cpp" line="77"/>
         <source>Connect the radio to %1 and switch it on, then press Start. The channels and settings in this window will be replaced by the radio&apos;s.</source>
         <translation>Schließen Sie das Funkgerät an %1 an, schalten Sie es ein und drücken Sie dann „Starten“. Die Kanäle und Einstellungen in diesem Fenster werden durch die des Funkgeräts ersetzt.</translation>
     </message>
     <message>
-        <location filename="../src/link/transfer_dialog.cpp" line="81"/>
+        <location filename="../src/link/transfer_dialog.cpp" line="80"/>
         <source>Connect the radio to %1 and switch it on, then press Start. The radio&apos;s channels and settings will be replaced by the ones in this window.</source>
         <translation>Schließen Sie das Funkgerät an %1 an, schalten Sie es ein und drücken Sie dann „Starten“. Die Kanäle und Einstellungen des Funkgeräts werden durch die aus diesem Fenster ersetzt.</translation>
     </message>
     <message>
-        <location filename="../src/link/transfer_dialog.cpp" line="111"/>
+        <location filename="../src/link/transfer_dialog.cpp" line="112"/>
         <source>The transfer could not be started: the system has no room for another thread. Close other programs and try again.</source>
         <translation>Die Übertragung konnte nicht gestartet werden: Das System kann keinen weiteren Thread anlegen. Schließen Sie andere Programme und versuchen Sie es erneut.</translation>
     </message>

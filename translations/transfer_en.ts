@@ -55,12 +55,12 @@
     </message>
     <message>
         <location filename="../src/link/radio_transfer_commands.cpp" line="102"/>
-        <source>Read the radio on %1</source>
+        <source>The radio on %1 has been read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/link/radio_transfer_commands.cpp" line="104"/>
-        <source>Wrote to the radio on %1</source>
+        <source>The radio on %1 has been written</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -82,17 +82,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/link/transfer_dialog.cpp" line="78"/>
+        <location filename="../src/link/transfer_dialog.cpp" line="77"/>
         <source>Connect the radio to %1 and switch it on, then press Start. The channels and settings in this window will be replaced by the radio&apos;s.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/link/transfer_dialog.cpp" line="81"/>
+        <location filename="../src/link/transfer_dialog.cpp" line="80"/>
         <source>Connect the radio to %1 and switch it on, then press Start. The radio&apos;s channels and settings will be replaced by the ones in this window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/link/transfer_dialog.cpp" line="111"/>
+        <location filename="../src/link/transfer_dialog.cpp" line="112"/>
         <source>The transfer could not be started: the system has no room for another thread. Close other programs and try again.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -55,12 +55,12 @@
     </message>
     <message>
         <location filename="../src/link/radio_transfer_commands.cpp" line="102"/>
-        <source>Read the radio on %1</source>
+        <source>The radio on %1 has been read</source>
         <translation>已通过 %1 读取电台</translation>
     </message>
     <message>
         <location filename="../src/link/radio_transfer_commands.cpp" line="104"/>
-        <source>Wrote to the radio on %1</source>
+        <source>The radio on %1 has been written</source>
         <translation>已通过 %1 写入电台</translation>
     </message>
 </context>
@@ -82,17 +82,17 @@
         <translation>尚未选择串口。请按“取消”，先在“电台”菜单中选择电台所用的端口。</translation>
     </message>
     <message>
-        <location filename="../src/link/transfer_dialog.cpp" line="78"/>
+        <location filename="../src/link/transfer_dialog.cpp" line="77"/>
         <source>Connect the radio to %1 and switch it on, then press Start. The channels and settings in this window will be replaced by the radio&apos;s.</source>
         <translation>请将电台连接到 %1 并开机，然后按“开始”。此窗口中的信道和设置将被电台中的内容替换。</translation>
     </message>
     <message>
-        <location filename="../src/link/transfer_dialog.cpp" line="81"/>
+        <location filename="../src/link/transfer_dialog.cpp" line="80"/>
         <source>Connect the radio to %1 and switch it on, then press Start. The radio&apos;s channels and settings will be replaced by the ones in this window.</source>
         <translation>请将电台连接到 %1 并开机，然后按“开始”。电台中的信道和设置将被此窗口中的内容替换。</translation>
     </message>
     <message>
-        <location filename="../src/link/transfer_dialog.cpp" line="111"/>
+        <location filename="../src/link/transfer_dialog.cpp" line="112"/>
         <source>The transfer could not be started: the system has no room for another thread. Close other programs and try again.</source>
         <translation>无法启动传输：系统无法再创建线程。请关闭其他程序后重试。</translation>
     </message>

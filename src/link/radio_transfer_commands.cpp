@@ -99,9 +99,9 @@ bool RadioTransferCommands::Run(bool readFromRadio)
             hooks_.showImageInGrid();
         if (hooks_.markModified)
             hooks_.markModified();
-        status(tr("Read the radio on %1").arg(port));
+        status(tr("The radio on %1 has been read").arg(port));
     } else {
-        status(tr("Wrote to the radio on %1").arg(port));
+        status(tr("The radio on %1 has been written").arg(port));
     }
     return true;
 }
