@@ -42,6 +42,11 @@ inline constexpr Texts3 PortOpenFailedText{
 };
 
 // Reasons shown after PortOpenFailedText; %1 is the port's path.
+inline constexpr Texts3 NoPortNamedText{
+    "No serial port has been named.",
+    "Es wurde keine serielle Schnittstelle angegeben.",
+    "尚未指定串口。",
+};
 inline constexpr Texts3 NoSuchPortText{
     "There is no serial port %1.",
     "Es gibt keine serielle Schnittstelle %1.",

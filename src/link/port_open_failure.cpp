@@ -8,6 +8,9 @@ QString PortOpenFailedMessage(const PortOpenFailure& failure, int languageIndex)
 {
     QString reason;
     switch (failure.reason) {
+    case PortOpenReason::NoPortNamed:
+        reason = TextFor(NoPortNamedText, languageIndex);
+        break;
     case PortOpenReason::NoSuchPort:
         reason = TextFor(NoSuchPortText, languageIndex).arg(failure.path);
         break;

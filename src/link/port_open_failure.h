@@ -6,6 +6,7 @@
 namespace rp16 {
 
 enum class PortOpenReason {
+    NoPortNamed,       // the port name is empty
     NoSuchPort,        // nothing by that name
     NotATerminal,      // something by that name, but not a serial port
     Busy,              // another program holds it

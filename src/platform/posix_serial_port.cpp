@@ -124,6 +124,8 @@ std::unique_ptr<PosixSerialPort> PosixSerialPort::Open(const QString& portName, 
     const QByteArray nativePath = QFile::encodeName(path);
     if (portName.isEmpty()) {
         failure = FailureFromErrno(ENOENT, path, nativePath);
+        failure.reason = PortOpenReason::NoPortNamed;
+        failure.path.clear();
         return nullptr;
     }
 

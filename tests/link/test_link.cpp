@@ -274,7 +274,7 @@ private Q_SLOTS:
         QTest::addColumn<PortOpenReason>("reason");
         QTest::newRow("missing path") << QStringLiteral("missing") << PortOpenReason::NoSuchPort;
         QTest::newRow("missing bare name") << QStringLiteral("bare") << PortOpenReason::NoSuchPort;
-        QTest::newRow("empty name") << QStringLiteral("empty") << PortOpenReason::NoSuchPort;
+        QTest::newRow("empty name") << QStringLiteral("empty") << PortOpenReason::NoPortNamed;
         QTest::newRow("regular file") << QStringLiteral("file") << PortOpenReason::NotATerminal;
         QTest::newRow("directory") << QStringLiteral("dir") << PortOpenReason::NotATerminal;
         QTest::newRow("fifo") << QStringLiteral("fifo") << PortOpenReason::NotATerminal;
@@ -295,7 +295,7 @@ private Q_SLOTS:
             name = QStringLiteral("rp16-no-such-port");
             path = QStringLiteral("/dev/rp16-no-such-port");
         } else if (kind == QLatin1String("empty")) {
-            path = QStringLiteral("/dev/");
+            // Nothing to look for: not even /dev itself is tried.
         } else if (kind == QLatin1String("file")) {
             name = path = dir.filePath(QStringLiteral("ttyFile"));
             QFile f(path);
@@ -318,6 +318,8 @@ private Q_SLOTS:
             const QString message = PortOpenFailedMessage(opened.failure, language);
             QVERIFY2(message.startsWith(TextFor(PortOpenFailedText, language)), qPrintable(message));
             QVERIFY2(message.contains(path), qPrintable(message));
+            if (kind == QLatin1String("empty"))
+                QVERIFY2(message.endsWith(TextFor(NoPortNamedText, language)), qPrintable(message));
         }
         // Nothing is created and nothing is touched.
         if (kind == QLatin1String("missing"))
