@@ -10,8 +10,8 @@
 //    that it counts as a change; the main window calls it before it asks
 //    whether to save changes.
 //  - emits Edited() whenever something changed that should be saved (a cell
-//    edit, a read from the radio, a preset, a settings dialog): the document
-//    becomes modified.
+//    edit, a read from the radio, a settings dialog): the document
+//    becomes modified. Loading a preset leaves the modified flag as it was.
 //  - offers its own commands through Commands(); MainFrame::SetView puts them
 //    in place: `file` after Save As in the File menu (print, export),
 //    `radio` at the top of the Radio menu above the ports (read, write,
