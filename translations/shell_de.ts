@@ -246,6 +246,10 @@ Dieses Programm ist freie Software: Sie können es unter den Bedingungen dieser 
         <source>rp16 could not be started again. The new language takes effect the next time you start rp16.</source>
         <translation>rp16 konnte nicht neu gestartet werden. Die neue Sprache gilt ab dem nächsten Start von rp16.</translation>
     </message>
+    <message>
+        <source>The language cannot be stored in the settings file %1, so rp16 keeps running in the current language.</source>
+        <translation>Die Sprache kann nicht in der Einstellungsdatei %1 gespeichert werden; rp16 läuft deshalb in der bisherigen Sprache weiter.</translation>
+    </message>
 </context>
 <context>
     <name>rp16::MessageBoxReporter</name>

@@ -245,6 +245,10 @@ This program is free software: you can redistribute it and/or modify it under th
         <source>rp16 could not be started again. The new language takes effect the next time you start rp16.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The language cannot be stored in the settings file %1, so rp16 keeps running in the current language.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>rp16::MessageBoxReporter</name>

@@ -246,6 +246,10 @@ This program is free software: you can redistribute it and/or modify it under th
         <source>rp16 could not be started again. The new language takes effect the next time you start rp16.</source>
         <translation>无法重新启动 rp16。新语言将在下次启动 rp16 时生效。</translation>
     </message>
+    <message>
+        <source>The language cannot be stored in the settings file %1, so rp16 keeps running in the current language.</source>
+        <translation>无法将语言保存到设置文件 %1，因此 rp16 将继续使用当前语言运行。</translation>
+    </message>
 </context>
 <context>
     <name>rp16::MessageBoxReporter</name>

@@ -25,8 +25,11 @@ LanguageChange ApplyLanguageChange(const AppState& state, int chosenLanguage,
         || chosenLanguage == state.languageIndex)
         return LanguageChange::Unchanged;
     WritePortName(state);
-    state.profile.Write(QString::fromLatin1(LanguageSection), QString::fromLatin1(LanguageKey),
-                        LanguageValues()[chosenLanguage]);
+    // A copy started on an unchanged file would come up in the old language
+    // as if nothing had been asked; staying and saying so is clearer.
+    if (!state.profile.Write(QString::fromLatin1(LanguageSection), QString::fromLatin1(LanguageKey),
+                             LanguageValues()[chosenLanguage]))
+        return LanguageChange::NotStored;
     // The program would otherwise vanish without a word; the choice is
     // stored, so it takes effect at the next start anyway.
     if (!restarter.start(program, arguments))

@@ -21,11 +21,12 @@ struct Restarter {
 // QProcess::startDetached and QCoreApplication::exit.
 Restarter DefaultRestarter();
 
-enum class LanguageChange { Unchanged, Restarted, StartFailed };
+enum class LanguageChange { Unchanged, Restarted, StartFailed, NotStored };
 
 // Steps after the dialog: nothing when chosenLanguage is the language in
 // force; otherwise writes the port and the language value, starts program
-// with arguments and, when it started, quits with status 0.
+// with arguments and, when it started, quits with status 0. When the
+// language value cannot be written, nothing is started (NotStored).
 LanguageChange ApplyLanguageChange(const AppState& state, int chosenLanguage,
                                    const QString& program, const QStringList& arguments,
                                    const Restarter& restarter);

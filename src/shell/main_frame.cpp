@@ -465,6 +465,10 @@ void MainFrame::ChangeLanguage()
     if (change == LanguageChange::StartFailed)
         reporter_.ShowMessage(tr("rp16 could not be started again. The new language takes "
                                  "effect the next time you start rp16."));
+    else if (change == LanguageChange::NotStored)
+        reporter_.ShowMessage(tr("The language cannot be stored in the settings file %1, so rp16 "
+                                 "keeps running in the current language.")
+                                  .arg(QDir::toNativeSeparators(state_.profile.FileName())));
 }
 
 void MainFrame::ShowAboutBox()

@@ -500,6 +500,31 @@ private Q_SLOTS:
         QCOMPARE(Setting(settings, QStringLiteral("Language/Language")), QStringLiteral("de"));
     }
 
+    // A settings file that cannot be written: restarting would only bring
+    // the old language back, so this copy stays and says why.
+    void languageChangeThatCannotBeStoredSaysSo()
+    {
+        const QString plainFile = SettingsFile(QStringLiteral("not a folder"));
+        const QString settings = plainFile + QStringLiteral("/rp16.ini");
+        RecordingReporter reporter;
+        Application app(reporter);
+        QVERIFY(app.Start(Args(settings)));
+        bool started = false;
+        bool quit = false;
+        app.Frame()->SetRestarter({[&](const QString&, const QStringList&) { return started = true; },
+                                   [&](int) { quit = true; }});
+        OnNextModal([](QWidget* dialog) {
+            auto* list = dialog->findChild<QComboBox*>(QStringLiteral("LanguageList"));
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Return);
+        });
+        app.Frame()->ChangeLanguage();
+        QVERIFY(!started);
+        QVERIFY(!quit);
+        QCOMPARE(reporter.messages.size(), 1);
+        QVERIFY(reporter.messages.first().contains(QDir::toNativeSeparators(settings)));
+    }
+
     void languageDialogNamesTheLanguagesInTheCurrentOne_data()
     {
         QTest::addColumn<int>("index");
