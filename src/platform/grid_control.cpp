@@ -258,6 +258,8 @@ void GridControl::mousePressEvent(QMouseEvent* event)
     Q_EMIT MouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
+void GridControl::keyboardSearch(const QString& /*search*/) {}
+
 void GridControl::mouseReleaseEvent(QMouseEvent* event)
 {
     QTableWidget::mouseReleaseEvent(event);

@@ -59,6 +59,10 @@ public:
     int RowPos(int row) const;
     int ColPos(int col) const;
 
+    // Typed characters do not search the cells: only the navigation keys
+    // move the current cell.
+    void keyboardSearch(const QString& search) override;
+
 Q_SIGNALS:
     // After a button press on any cell has moved the current cell.
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);

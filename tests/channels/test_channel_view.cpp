@@ -400,6 +400,8 @@ void ChannelViewTest::arrowKeysWrapBetweenRows_data()
     QTest::newRow("right inside a row") << QPoint(3, 5) << int(Qt::Key_Right) << QPoint(4, 5);
     QTest::newRow("left inside a row") << QPoint(3, 5) << int(Qt::Key_Left) << QPoint(2, 5);
     QTest::newRow("down") << QPoint(7, 15) << int(Qt::Key_Down) << QPoint(7, 16);
+    // Channel 6 begins with a 1: a typed character is no search for it.
+    QTest::newRow("a typed digit moves nothing") << QPoint(1, 5) << int(Qt::Key_1) << QPoint(1, 5);
 }
 
 void ChannelViewTest::arrowKeysWrapBetweenRows()
@@ -407,7 +409,7 @@ void ChannelViewTest::arrowKeysWrapBetweenRows()
     QFETCH(QPoint, start);
     QFETCH(int, key);
     QFETCH(QPoint, end);
-    ViewFixture f;
+    ViewFixture f(0, [](MemoryImage& image) { PutChannel(image, 6, SampleChannel("145.5125")); });
     QVERIFY(f.Show());
     f.SetCurrent(start.y(), start.x());
     QTest::keyClick(f.Grid(), Qt::Key(key));
