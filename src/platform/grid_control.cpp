@@ -258,6 +258,16 @@ void GridControl::mousePressEvent(QMouseEvent* event)
     Q_EMIT MouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
+void GridControl::mouseMoveEvent(QMouseEvent* event)
+{
+    // A drag widens the selection, but the current cell stays where the
+    // button went down: an editor opened there writes to the current cell.
+    const QModelIndex pressed = currentIndex();
+    QTableWidget::mouseMoveEvent(event);
+    if (pressed.isValid() && (event->buttons() & Qt::LeftButton) && currentIndex() != pressed)
+        selectionModel()->setCurrentIndex(pressed, QItemSelectionModel::NoUpdate);
+}
+
 void GridControl::keyboardSearch(const QString& /*search*/) {}
 
 void GridControl::mouseReleaseEvent(QMouseEvent* event)

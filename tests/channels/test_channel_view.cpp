@@ -231,6 +231,7 @@ private Q_SLOTS:
     void unreadablePresetIsReported();
     void printPreviewShowsOnePage();
     void mousePressesFollowTheHighlightRule();
+    void aDragAfterTheClickKeepsTheEditedCell();
     void wholeTableFitsTheInitialWindow_data();
     void wholeTableFitsTheInitialWindow();
     void printFontHeight_data();
@@ -763,6 +764,33 @@ void ChannelViewTest::mousePressesFollowTheHighlightRule()
     QCOMPARE(CurrentCell(grid), before);
     QVERIFY(f.NoEditorVisible());
     QCOMPARE(grid->HighLight(), GridControl::HighLightNever);
+}
+
+void ChannelViewTest::aDragAfterTheClickKeepsTheEditedCell()
+{
+    ViewFixture f(0, [](MemoryImage& image) {
+        PutChannel(image, 4, SampleChannel("145.5125"));
+        PutChannel(image, 7, SampleChannel("150"));
+    });
+    QVERIFY(f.Show());
+    GridControl* grid = f.Grid();
+    auto centre = [grid](int row, int col) {
+        return grid->visualRect(grid->model()->index(row - 1, col - 1)).center();
+    };
+
+    // The button goes down on channel 4 and comes up over channel 7: the
+    // editor opened on channel 4 is the cell that takes the text.
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, centre(4, 1));
+    QTRY_VERIFY(f.view->FrequencyEditor()->hasFocus());
+    QTest::mouseMove(grid->viewport(), centre(6, 2));
+    QTest::mouseMove(grid->viewport(), centre(7, 2));
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, centre(7, 2));
+    QCOMPARE(CurrentCell(grid), QPoint(1, 4));
+    QTest::keyClicks(f.view->FrequencyEditor(), QStringLiteral("160"));
+    QTest::keyClick(f.view->FrequencyEditor(), Qt::Key_Return);
+    QCOMPARE(grid->TextMatrix(4, 1), S("160.00000"));
+    const ChannelTexts untouched = SampleChannel("150.00000");
+    QCOMPARE(f.Row(7), QStringList(untouched.begin(), untouched.end()));
 }
 
 void ChannelViewTest::wholeTableFitsTheInitialWindow_data()
