@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QHeaderView>
+#include <QInputMethodQueryEvent>
 #include <QMouseEvent>
 
 namespace rp16 {
@@ -91,6 +92,19 @@ bool ViewKeyFilter::eventFilter(QObject* watched, QEvent* event)
         if (watched == view_.FrequencyEditor()) {
             event->accept();
             return true;
+        }
+        return false;
+    case QEvent::InputMethodQuery:
+        // The platform hands keys to an input method only where the focused
+        // field takes its text; composed text (a Chinese one's "。" for the
+        // full stop) would pass this filter by.
+        if (watched == view_.FrequencyEditor()) {
+            auto* query = static_cast<QInputMethodQueryEvent*>(event);
+            if (query->queries() == Qt::ImEnabled) {
+                query->setValue(Qt::ImEnabled, false);
+                query->accept();
+                return true;
+            }
         }
         return false;
     case QEvent::MouseButtonPress:

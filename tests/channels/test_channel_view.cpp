@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QInputMethodQueryEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -219,6 +220,7 @@ private Q_SLOTS:
     void frequencyEditorTakesOnlyDigitsAndAPoint_data();
     void frequencyEditorTakesOnlyDigitsAndAPoint();
     void frequencyEditorKeepsShortcutsFromFiring();
+    void frequencyEditorTakesNoInputMethodText();
     void aQueuedKeyDoesNotMoveAnOpenEdit();
     void storingWhileAnEditorIsOpenTakesItsText();
     void bandChangeTakesEffectAtOnce();
@@ -486,6 +488,25 @@ void ChannelViewTest::frequencyEditorKeepsShortcutsFromFiring()
     QTRY_VERIFY(f.Grid()->hasFocus());
     QTest::keyClick(f.Grid(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(triggered.count(), 1);
+}
+
+void ChannelViewTest::frequencyEditorTakesNoInputMethodText()
+{
+    ViewFixture f(2);
+    QVERIFY(f.Show());
+    f.Click(2, 1);
+    QLineEdit* editor = f.view->FrequencyEditor();
+    QTRY_VERIFY(editor->hasFocus());
+    // The platform hands keys to an input method only when the focus object
+    // answers this query with true; composed text ("。" for the full stop of
+    // a Chinese one) would pass the key filter by.
+    auto inputMethodTakesText = [] {
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(QGuiApplication::focusObject(), &query);
+        return query.value(Qt::ImEnabled).toBool();
+    };
+    QCOMPARE(QGuiApplication::focusObject(), editor);
+    QVERIFY(!inputMethodTakesText());
 }
 
 void ChannelViewTest::aQueuedKeyDoesNotMoveAnOpenEdit()
