@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QStatusBar>
+#include <QTimer>
 #include <QWidget>
 
 #include <utility>
@@ -84,8 +85,11 @@ bool RadioTransferCommands::Run(bool readFromRadio)
         else
             ShowInStatusBar(parent, text);
     };
-    status(readFromRadio ? tr("Reading from the radio on %1").arg(port)
-                         : tr("Writing to the radio on %1").arg(port));
+    // Shown once the dialog is up: as it blocks the window, a toolbar
+    // button under the mouse drops its hover tip and the status text with it.
+    const QString during = readFromRadio ? tr("Reading from the radio on %1").arg(port)
+                                         : tr("Writing to the radio on %1").arg(port);
+    QTimer::singleShot(0, &dialog, [status, during] { status(during); });
     dialog.exec();  // always ends with the worker's close request or Cancel
     const bool succeeded = dialog.Succeeded != 0;
 

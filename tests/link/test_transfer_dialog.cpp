@@ -499,9 +499,16 @@ private Q_SLOTS:
         view->Grid()->SetTextMatrix(16, 1, QStringLiteral("446.02500"));
         const QList<QStringList> grid = view->GridTexts();
         ModalDriver writeDriver;
-        writeDriver.onDialog = ClickStart;
+        QString writeStatus;
+        writeDriver.onDialog = [&](TransferDialog* dialog) {
+            writeStatus = frame->statusBar()->currentMessage();
+            ClickStart(dialog);
+        };
+        // The pointer rests on the button, so its hover tip is up when the dialog opens.
+        QTest::mouseMove(frame->MainToolBar()->widgetForAction(write));
         QTest::mouseClick(frame->MainToolBar()->widgetForAction(write), Qt::LeftButton);
         QCOMPARE(writeDriver.dialogTitle, TextFor(WriteCaptionText, 0));
+        QVERIFY2(writeStatus.contains(radio->PortPath()), qPrintable(writeStatus));
         QCOMPARE(writeDriver.progress.size(), WriteBlockCount);
         QCOMPARE(view->GridTexts(), grid);
         QVERIFY(app.Image() != radioMemory);  // the edit went into the image first
