@@ -86,7 +86,7 @@ QString ImageFileMessage(const ImageFileResult& result, int languageIndex)
     case ImageFileStatus::CannotOpen:
         return TextFor(kCannotOpenText, languageIndex).arg(shownPath, result.reason);
     case ImageFileStatus::TooShort:
-        return TextFor(kTooShortText, languageIndex).arg(shownPath).arg(result.size);
+        return TextFor(kTooShortText, languageIndex).arg(shownPath, QString::number(result.size));
     case ImageFileStatus::CannotWrite:
         return TextFor(kCannotWriteText, languageIndex).arg(shownPath, result.reason);
     }
