@@ -33,7 +33,7 @@ QString Printable(const QString& text)
 
 void ShowFunctionSettings(const ShowContext& show, QStringList& lines)
 {
-    for (const OptionSpec& option : FunctionOptions()) {
+    for (const OptionLayout& option : FunctionOptions()) {
         const int entry = ReadOptionEntry(show.image, option);
         lines.append(QStringLiteral("option\t%1\t%2\t%3")
                          .arg(option.id)

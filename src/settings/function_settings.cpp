@@ -8,7 +8,7 @@ namespace {
 
 using M = OptionMapping;
 
-constexpr std::array<OptionSpec, OptionCount> kOptions{{
+constexpr std::array<OptionLayout, OptionCount> kOptions{{
     {1080, 964, 0, 8, 6, M::IndexPlusOne, 0},
     {1081, 961, 0, 8, 10, M::Index, 0},
     {1082, 962, 0, 8, 9, M::IndexPlusOne, 0},
@@ -31,27 +31,27 @@ constexpr std::array<OptionSpec, OptionCount> kOptions{{
     {1100, 965, 7, 1, 2, M::InvertedBit, 0},
 }};
 
-int FieldMask(const OptionSpec& option)
+int FieldMask(const OptionLayout& option)
 {
     return ((1 << option.bits) - 1) << option.shift;
 }
 
 }  // namespace
 
-std::span<const OptionSpec> FunctionOptions()
+std::span<const OptionLayout> FunctionOptions()
 {
     return kOptions;
 }
 
-const OptionSpec* FindOption(int id)
+const OptionLayout* FindOption(int id)
 {
-    for (const OptionSpec& option : kOptions)
+    for (const OptionLayout& option : kOptions)
         if (option.id == id)
             return &option;
     return nullptr;
 }
 
-int StoredValueForEntry(const OptionSpec& option, int entry)
+int StoredValueForEntry(const OptionLayout& option, int entry)
 {
     switch (option.mapping) {
     case M::Index: return entry;
@@ -62,7 +62,7 @@ int StoredValueForEntry(const OptionSpec& option, int entry)
     return entry;
 }
 
-int ReadOptionEntry(const MemoryImage& image, const OptionSpec& option)
+int ReadOptionEntry(const MemoryImage& image, const OptionLayout& option)
 {
     const int value = (image[option.offset] & FieldMask(option)) >> option.shift;
     for (int entry = 0; entry < option.entryCount; ++entry)
@@ -71,7 +71,7 @@ int ReadOptionEntry(const MemoryImage& image, const OptionSpec& option)
     return option.unmatchedEntry;
 }
 
-void WriteOptionEntry(MemoryImage& image, const OptionSpec& option, int entry)
+void WriteOptionEntry(MemoryImage& image, const OptionLayout& option, int entry)
 {
     if (entry < 0 || entry >= option.entryCount)
         entry = 0;
@@ -84,7 +84,7 @@ std::vector<int> ReadOptionEntries(const MemoryImage& image)
 {
     std::vector<int> entries;
     entries.reserve(kOptions.size());
-    for (const OptionSpec& option : kOptions)
+    for (const OptionLayout& option : kOptions)
         entries.push_back(ReadOptionEntry(image, option));
     return entries;
 }

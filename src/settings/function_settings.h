@@ -18,7 +18,7 @@ enum class OptionMapping {
     TwoBitSkip,   // 0b00, 0b01, 0b11 (0b10 has no entry)
 };
 
-struct OptionSpec {
+struct OptionLayout {
     int id;          // the option's control id
     int offset;      // image offset of its byte
     int shift;       // lowest bit of the field
@@ -34,19 +34,19 @@ inline constexpr int OptionCount = 20;
 inline constexpr int NoEntry = -1;
 
 // The twenty options in the order of their control ids.
-std::span<const OptionSpec> FunctionOptions();
-const OptionSpec* FindOption(int id);
+std::span<const OptionLayout> FunctionOptions();
+const OptionLayout* FindOption(int id);
 
 // The stored value of entry k (0 <= k < entryCount).
-int StoredValueForEntry(const OptionSpec& option, int entry);
+int StoredValueForEntry(const OptionLayout& option, int entry);
 
 // The entry whose stored value the option's bits hold, else its
 // unmatchedEntry.
-int ReadOptionEntry(const MemoryImage& image, const OptionSpec& option);
+int ReadOptionEntry(const MemoryImage& image, const OptionLayout& option);
 
 // Stores entry k into the option's bits; NoEntry (or any entry out of range)
 // counts as entry 0.
-void WriteOptionEntry(MemoryImage& image, const OptionSpec& option, int entry);
+void WriteOptionEntry(MemoryImage& image, const OptionLayout& option, int entry);
 
 // All twenty entries, in the order of FunctionOptions().
 std::vector<int> ReadOptionEntries(const MemoryImage& image);

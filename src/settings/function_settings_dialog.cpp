@@ -22,7 +22,7 @@ constexpr int CodeFieldId = 1092;
 // its values. What it does in the radio is not ours to claim.
 QString OptionLabel(int id)
 {
-    const OptionSpec* option = FindOption(id);
+    const OptionLayout* option = FindOption(id);
     const QString n = QString::number(id);
     switch (id) {
     case 1080:
@@ -51,7 +51,7 @@ FunctionSettingsDialog::FunctionSettingsDialog(MemoryImage& image, int languageI
     setWindowTitle(tr("Function Settings"));
 
     auto* grid = new QGridLayout;
-    const std::span<const OptionSpec> options = FunctionOptions();
+    const std::span<const OptionLayout> options = FunctionOptions();
     const int perColumn = static_cast<int>((options.size() + 1) / 2);
     QWidget* previous = nullptr;
     for (int i = 0; i < static_cast<int>(options.size()); ++i) {
@@ -138,7 +138,7 @@ void FunctionSettingsDialog::FillSettingLists()
 
 void FunctionSettingsDialog::ShowSettingsInDialog()
 {
-    for (const OptionSpec& option : FunctionOptions())
+    for (const OptionLayout& option : FunctionOptions())
         lists_.at(option.id)->setCurrentIndex(ReadOptionEntry(image_, option));
     codeField_->setText(ReadDtmfCode(image_));
 }
@@ -146,7 +146,7 @@ void FunctionSettingsDialog::ShowSettingsInDialog()
 void FunctionSettingsDialog::StoreDialogInSettings()
 {
     const MemoryImage before = image_;
-    for (const OptionSpec& option : FunctionOptions())
+    for (const OptionLayout& option : FunctionOptions())
         WriteOptionEntry(image_, option, lists_.at(option.id)->currentIndex());
     WriteDtmfCode(image_, codeField_->text());
     imageChanged_ = !(image_ == before);

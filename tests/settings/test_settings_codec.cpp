@@ -64,7 +64,7 @@ void TestSettingsCodec::newDocumentEntries()
 {
     QFETCH(int, id);
     QFETCH(int, entry);
-    const OptionSpec* option = FindOption(id);
+    const OptionLayout* option = FindOption(id);
     QVERIFY(option);
     const MemoryImage image = DefaultImage();
     QCOMPARE(ReadOptionEntry(image, *option), entry);
@@ -127,7 +127,7 @@ void TestSettingsCodec::storedValueOfEntry()
     QFETCH(int, offset);
     QFETCH(int, fromZeros);
     QFETCH(int, fromOnes);
-    const OptionSpec* option = FindOption(id);
+    const OptionLayout* option = FindOption(id);
     QVERIFY(option);
 
     for (const auto& [base, expected] : {std::pair{0x00, fromZeros}, std::pair{0xFF, fromOnes}}) {
@@ -162,7 +162,7 @@ void TestSettingsCodec::writeTouchesOnlyItsOwnBits()
     QFETCH(int, offset);
     QFETCH(int, mask);
     QFETCH(int, entryCount);
-    const OptionSpec* option = FindOption(id);
+    const OptionLayout* option = FindOption(id);
     QVERIFY(option);
     QCOMPARE(option->entryCount, entryCount);
 
@@ -309,7 +309,7 @@ void TestSettingsCodec::listTexts()
     QCOMPARE(OptionEntryText(id, entry, languageIndex), text);
 
     // Every language has one text per entry, all of them distinct.
-    const OptionSpec* option = FindOption(id);
+    const OptionLayout* option = FindOption(id);
     QVERIFY(option);
     const QStringList list = OptionEntryTexts(id, languageIndex);
     QCOMPARE(list.size(), option->entryCount);
