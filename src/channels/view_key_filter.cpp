@@ -2,13 +2,13 @@
 
 #include "channels/channel_view.h"
 #include "platform/grid_control.h"
+#include "platform/input_method_refusal.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QHeaderView>
-#include <QInputMethodQueryEvent>
 #include <QMouseEvent>
 
 namespace rp16 {
@@ -95,18 +95,7 @@ bool ViewKeyFilter::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     case QEvent::InputMethodQuery:
-        // The platform hands keys to an input method only where the focused
-        // field takes its text; composed text (a Chinese one's "。" for the
-        // full stop) would pass this filter by.
-        if (watched == view_.FrequencyEditor()) {
-            auto* query = static_cast<QInputMethodQueryEvent*>(event);
-            if (query->queries() == Qt::ImEnabled) {
-                query->setValue(Qt::ImEnabled, false);
-                query->accept();
-                return true;
-            }
-        }
-        return false;
+        return watched == view_.FrequencyEditor() && RefuseInputMethodQuery(event);
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (watched != view_.FrequencyEditor() && watched != view_.ToneEditor()

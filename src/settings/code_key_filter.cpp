@@ -2,6 +2,8 @@
 
 #include "settings/dtmf_code.h"
 
+#include "platform/input_method_refusal.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -9,6 +11,8 @@ namespace rp16 {
 
 bool CodeKeyFilter::eventFilter(QObject* watched, QEvent* event)
 {
+    if (RefuseInputMethodQuery(event))
+        return true;
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
         return QObject::eventFilter(watched, event);
 

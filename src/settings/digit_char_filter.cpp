@@ -2,6 +2,8 @@
 
 #include "settings/digit_code.h"
 
+#include "platform/input_method_refusal.h"
+
 #include <QKeyEvent>
 
 namespace rp16 {
@@ -37,6 +39,8 @@ bool TypesOnlyDigits(const QString& text)
 
 bool DigitCharFilter::eventFilter(QObject* watched, QEvent* event)
 {
+    if (RefuseInputMethodQuery(event))
+        return true;
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
         return QObject::eventFilter(watched, event);
 

@@ -20,9 +20,6 @@ DigitCodeDialog::DigitCodeDialog(MemoryImage& image, QWidget* parent) : QDialog(
     codeField_->setObjectName(QStringLiteral("1092"));
     codeField_->setProperty("controlId", 1092);
     codeField_->installEventFilter(new DigitCharFilter(codeField_));
-    // Typed keys must reach the filter; an input method would hand the field
-    // composed text past it.
-    codeField_->setAttribute(Qt::WA_InputMethodEnabled, false);
     // Room for all sixteen digits.
     codeField_->setMinimumWidth(codeField_->fontMetrics().horizontalAdvance(QString(20, QLatin1Char('0'))));
 

@@ -78,9 +78,6 @@ FunctionSettingsDialog::FunctionSettingsDialog(MemoryImage& image, int languageI
     codeField_->setObjectName(QString::number(CodeFieldId));
     codeField_->setProperty("controlId", CodeFieldId);
     codeField_->installEventFilter(new CodeKeyFilter(codeField_));
-    // Typed keys must reach the filter; an input method would hand the field
-    // composed text past it.
-    codeField_->setAttribute(Qt::WA_InputMethodEnabled, false);
     auto* codeLabel = new QLabel(tr("DTMF code (0-9, A-D, *, #; up to 16):"), this);
     codeLabel->setBuddy(codeField_);
     codeField_->setAccessibleName(codeLabel->text());

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void typedCodeIsStored();
     void codeKeyFilter_data();
     void codeKeyFilter();
+    void codeFieldsTakeNoInputMethodText();
     void keysThatWouldCloseAreDropped();
     void pastedCodeIsConvertedOnStore();
     void cancelAndEscapeLeaveTheImage();

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QInputMethodQueryEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -249,6 +250,30 @@ void TestSettingsDialogs::codeKeyFilter()
     QTRY_VERIFY(field->hasFocus());
     keys.simulate(field);
     QCOMPARE(field->text(), text);
+}
+
+// The platform hands keys to an input method only where the focused field
+// answers this query with true; composed text would pass the key filters by.
+void TestSettingsDialogs::codeFieldsTakeNoInputMethodText()
+{
+    MemoryImage image = DefaultImage();
+    auto inputMethodTakesText = [](QLineEdit* field) {
+        field->setFocus();
+        if (!QTest::qWaitFor([field] { return field->hasFocus(); }))
+            return true;
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(QGuiApplication::focusObject(), &query);
+        return query.value(Qt::ImEnabled).toBool();
+    };
+    FunctionSettingsDialog settings(image, 0);
+    QVERIFY(Open(settings));
+    QVERIFY(!inputMethodTakesText(CodeField(settings)));
+    settings.reject();
+
+    DigitCodeDialog digits(image);
+    QVERIFY(Open(digits));
+    QVERIFY(!inputMethodTakesText(CodeField(digits)));
+    digits.reject();
 }
 
 void TestSettingsDialogs::keysThatWouldCloseAreDropped()
