@@ -16,7 +16,7 @@
     <message>
         <location filename="../src/channels/channel_view.cpp" line="157"/>
         <source>Load P&amp;reset Image</source>
-        <translation>&amp;Vorgabe laden</translation>
+        <translation>Vorgabe &amp;laden</translation>
     </message>
     <message>
         <location filename="../src/channels/channel_view.cpp" line="159"/>
@@ -51,7 +51,7 @@
     </message>
     <message>
         <location filename="../src/channels/channel_view.cpp" line="177"/>
-        <source>E&amp;xport as PDF...</source>
+        <source>&amp;Export as PDF...</source>
         <translation>Als PDF e&amp;xportieren...</translation>
     </message>
     <message>

@@ -51,7 +51,7 @@
     </message>
     <message>
         <location filename="../src/channels/channel_view.cpp" line="177"/>
-        <source>E&amp;xport as PDF...</source>
+        <source>&amp;Export as PDF...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -51,8 +51,8 @@
     </message>
     <message>
         <location filename="../src/channels/channel_view.cpp" line="177"/>
-        <source>E&amp;xport as PDF...</source>
-        <translation>导出为 PDF(&amp;X)...</translation>
+        <source>&amp;Export as PDF...</source>
+        <translation>导出为 PDF(&amp;E)...</translation>
     </message>
     <message>
         <location filename="../src/channels/channel_view.cpp" line="563"/>

@@ -174,7 +174,7 @@ void ChannelView::BuildActions()
     connect(printPreviewAction_, &QAction::triggered, this, &ChannelView::PrintPreview);
 
     exportPdfAction_ = new QAction(QIcon::fromTheme(QStringLiteral("document-export")),
-                                   tr("E&xport as PDF..."), this);
+                                   tr("&Export as PDF..."), this);
     exportPdfAction_->setObjectName(QStringLiteral("ExportPdfAction"));
     connect(exportPdfAction_, &QAction::triggered, this, &ChannelView::ExportPdf);
 }
