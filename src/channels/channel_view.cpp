@@ -583,13 +583,15 @@ void ChannelView::PrintPreview()
 void ChannelView::ExportPdf()
 {
     CommitOpenEditor();
-    QString path = QFileDialog::getSaveFileName(this, tr("Export as PDF"),
-                                                QDir::home().filePath(tr("channels") + QLatin1String(".pdf")),
-                                                tr("PDF files (*.pdf)"));
-    if (path.isEmpty())
+    // The dialog adds the suffix itself, so that it also asks before it
+    // replaces an existing "name.pdf" typed as "name".
+    QFileDialog dialog(this, tr("Export as PDF"), QDir::home().filePath(tr("channels") + QLatin1String(".pdf")),
+                       tr("PDF files (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        path += QLatin1String(".pdf");
+    const QString path = dialog.selectedFiles().constFirst();
     if (!ExportPdfTo(path))
         Report(tr("Export as PDF"), tr("The file %1 could not be written.").arg(path));
 }
