@@ -174,6 +174,12 @@ PosixSerialPort::~PosixSerialPort()
     // The exclusive mode outlives the descriptor on some terminals (a pty
     // whose other side stays open), so it is released explicitly.
     ioctl(fd_, TIOCNXCL);
+    // Bytes a write could not send in time (hardware flow control holding
+    // the line) would make close wait for them, up to half a minute on
+    // Linux; once the transfer is over they are of no use.
+    int pending = 0;
+    if (ioctl(fd_, TIOCOUTQ, &pending) == 0 && pending > 0)
+        tcflush(fd_, TCOFLUSH);
     ::close(fd_);
 }
 
