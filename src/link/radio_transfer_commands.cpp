@@ -87,8 +87,10 @@ bool RadioTransferCommands::Run(bool readFromRadio)
     };
     // Shown once the dialog is up: as it blocks the window, a toolbar
     // button under the mouse drops its hover tip and the status text with it.
-    const QString during = readFromRadio ? tr("Reading from the radio on %1").arg(port)
-                                         : tr("Writing to the radio on %1").arg(port);
+    // Without a port there is nothing to name; the dialog says so itself.
+    const QString during = port.isEmpty() ? QString()
+        : readFromRadio                   ? tr("Reading from the radio on %1").arg(port)
+                                          : tr("Writing to the radio on %1").arg(port);
     QTimer::singleShot(0, &dialog, [status, during] { status(during); });
     dialog.exec();  // always ends with the worker's close request or Cancel
     const bool succeeded = dialog.Succeeded != 0;
