@@ -80,19 +80,4 @@ void WriteOptionEntry(MemoryImage& image, const OptionLayout& option, int entry)
     image[option.offset] = static_cast<std::uint8_t>((image[option.offset] & ~mask) | value);
 }
 
-std::vector<int> ReadOptionEntries(const MemoryImage& image)
-{
-    std::vector<int> entries;
-    entries.reserve(kOptions.size());
-    for (const OptionLayout& option : kOptions)
-        entries.push_back(ReadOptionEntry(image, option));
-    return entries;
-}
-
-void WriteOptionEntries(MemoryImage& image, const std::vector<int>& entries)
-{
-    for (std::size_t i = 0; i < kOptions.size() && i < entries.size(); ++i)
-        WriteOptionEntry(image, kOptions[i], entries[i]);
-}
-
 }  // namespace rp16

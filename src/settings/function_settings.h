@@ -6,7 +6,6 @@
 #include "image/memory_image.h"
 
 #include <span>
-#include <vector>
 
 namespace rp16 {
 
@@ -47,9 +46,5 @@ int ReadOptionEntry(const MemoryImage& image, const OptionLayout& option);
 // Stores entry k into the option's bits; NoEntry (or any entry out of range)
 // counts as entry 0.
 void WriteOptionEntry(MemoryImage& image, const OptionLayout& option, int entry);
-
-// All twenty entries, in the order of FunctionOptions().
-std::vector<int> ReadOptionEntries(const MemoryImage& image);
-void WriteOptionEntries(MemoryImage& image, const std::vector<int>& entries);
 
 }  // namespace rp16
