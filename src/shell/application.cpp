@@ -14,7 +14,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStandardPaths>
-#include <QStatusBar>
 #include <QTranslator>
 
 #include <cstdio>
@@ -182,12 +181,6 @@ ImageView* Application::CreateView()
     hooks.storeGridInImage = [view] { view->StoreGridInImage(); };
     hooks.showImageInGrid = [view] { view->ShowImageInGrid(); };
     hooks.markModified = [view] { Q_EMIT view->Edited(); };
-    hooks.showStatus = [frame](const QString& text) {
-        if (text.isEmpty())
-            frame->statusBar()->clearMessage();
-        else
-            frame->statusBar()->showMessage(text);
-    };
     hooks.dialogParent = [frame]() -> QWidget* { return frame; };
     auto* transfers = new RadioTransferCommands(
         image_, [this] { return state_.portName; }, state_.languageIndex, hooks, view);
