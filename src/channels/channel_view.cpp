@@ -127,7 +127,7 @@ ChannelView::ChannelView(MemoryImage& image, int languageIndex, QString programD
         editor->installEventFilter(this);  // commits on loss of focus
     }
 
-    keyFilter_ = new ViewKeyFilter(*this);
+    new ViewKeyFilter(*this);  // a child of the view, which owns it
 
     connect(grid_, &GridControl::MouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, int, int) {

@@ -21,7 +21,6 @@ class QLineEdit;
 namespace rp16 {
 
 class GridControl;
-class ViewKeyFilter;
 
 class ChannelView : public ImageView {
     Q_OBJECT
@@ -131,7 +130,6 @@ private:
     QLineEdit* frequencyEditor_ = nullptr;
     QComboBox* toneEditor_ = nullptr;
     QComboBox* optionEditor_ = nullptr;
-    ViewKeyFilter* keyFilter_ = nullptr;
 
     QAction* loadPresetAction_ = nullptr;
     QAction* printAction_ = nullptr;
