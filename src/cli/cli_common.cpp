@@ -1,5 +1,7 @@
 #include "cli/cli_common.h"
 
+#include "shell/startup_settings.h"
+
 #include <QLocale>
 
 namespace rp16::cli {
@@ -90,8 +92,7 @@ bool TakeLanguageOption(QStringList& args, int& languageIndex, QString* error)
         } else {
             continue;
         }
-        static const QStringList names{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("zh")};
-        int index = int(names.indexOf(value));
+        int index = int(LanguageValues().indexOf(value));
         if (index < 0 && value.size() == 1 && value[0] >= u'0' && value[0] <= u'2')
             index = value[0].unicode() - u'0';
         if (index < 0) {
