@@ -1,6 +1,5 @@
 #include "settings/setting_texts.h"
 
-#include "settings/function_settings.h"
 #include "shell/program_texts.h"
 
 #include <span>
