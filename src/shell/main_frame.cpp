@@ -179,7 +179,7 @@ void MainFrame::CreateMenus()
     radioCommandsEnd_ = radioMenu_->addSeparator();
     radioCommandsEnd_->setVisible(false);
     radioMenu_->addActions(portActions_);
-    presentPortsStart_ = radioMenu_->addSeparator();
+    radioMenu_->addSeparator();
     radioMenu_->addAction(otherPortAction_);
     connect(radioMenu_, &QMenu::aboutToShow, this, &MainFrame::UpdatePortMenu);
 

@@ -123,7 +123,6 @@ private:
     QList<QAction*> recentActions_;
     QAction* radioCommandsEnd_ = nullptr;  // separator above the ports
     QList<QAction*> portActions_;
-    QAction* presentPortsStart_ = nullptr;
     QList<QAction*> presentPortActions_;
     QAction* otherPortAction_ = nullptr;
     QAction* languageAction_ = nullptr;
