@@ -101,9 +101,9 @@ bool Application::Start(const QStringList& arguments)
     state_.programDirectory = ProgramDirectory(QCoreApplication::applicationFilePath());
     // Made absolute, so that the copy a language change starts finds the
     // same file wherever it runs.
-    const QString settingsArgument = SettingsArgument(arguments).isEmpty()
-        ? QString()
-        : QFileInfo(SettingsArgument(arguments)).absoluteFilePath();
+    const QString givenSettings = SettingsArgument(arguments);
+    const QString settingsArgument =
+        givenSettings.isEmpty() ? QString() : QFileInfo(givenSettings).absoluteFilePath();
     state_.profile.SetFileName(
         !settingsArgument.isEmpty()
             ? settingsArgument
