@@ -127,9 +127,9 @@ bool ViewKeyFilter::FilterKey(QObject* watched, QKeyEvent* key)
     if (focus == KeyFocus::Grid && view_.EditorOpen())
         return true;
 
-    const QString typed = frequency->text();
-    switch (KeyRuleFor(focus, key->key(), key->modifiers(), grid->Row(), grid->Col(),
-                       typed.isEmpty())) {
+    const KeyRule rule =
+        KeyRuleFor(focus, key->key(), key->modifiers(), grid->Row(), grid->Col(), frequency->text().isEmpty());
+    switch (rule) {
     case KeyRule::Pass:
         return false;
     case KeyRule::Discard:
@@ -138,12 +138,10 @@ bool ViewKeyFilter::FilterKey(QObject* watched, QKeyEvent* key)
         frequency->insert(QStringLiteral("."));
         return true;
     case KeyRule::CommitDown:
-    case KeyRule::CommitRight: {
-        const bool down = focus == KeyFocus::FrequencyEditor && typed.isEmpty();
+    case KeyRule::CommitRight:
         view_.CommitOpenEditor();
-        Queue(down ? Qt::Key_Down : Qt::Key_Right);
+        Queue(rule == KeyRule::CommitDown ? Qt::Key_Down : Qt::Key_Right);
         return true;
-    }
     case KeyRule::OpenEditor:
         view_.OpenCellEditor();
         return true;
