@@ -3,6 +3,8 @@
 // alone, and the list texts in the three languages.
 #include "settings_test_classes.h"
 
+#include "code_field_bytes.h"
+
 #include "image/memory_image.h"
 #include "settings/digit_code.h"
 #include "settings/dtmf_code.h"
@@ -13,29 +15,9 @@
 #include <QTest>
 
 using namespace rp16;
+using namespace rp16::test;
 
 namespace {
-
-// Sixteen code bytes: the given ones, then 0xFF.
-QByteArray Code(std::initializer_list<int> bytes)
-{
-    QByteArray code(CodeFieldLength, char(0xFF));
-    int i = 0;
-    for (int b : bytes)
-        code[i++] = char(b);
-    return code;
-}
-
-QByteArray Field(const MemoryImage& image, int offset)
-{
-    return QByteArray(reinterpret_cast<const char*>(image.bytes.data()) + offset, CodeFieldLength);
-}
-
-void SetField(MemoryImage& image, int offset, const QByteArray& bytes)
-{
-    for (int i = 0; i < CodeFieldLength; ++i)
-        image[offset + i] = static_cast<std::uint8_t>(bytes[i]);
-}
 
 // A pattern with no two neighbouring bytes alike, so a write into the wrong
 // byte or bit shows.

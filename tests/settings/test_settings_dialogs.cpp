@@ -2,6 +2,8 @@
 // by real key and mouse events, closed by OK, Cancel, Escape or the close box.
 #include "settings_test_classes.h"
 
+#include "code_field_bytes.h"
+
 #include "image/memory_image.h"
 #include "settings/digit_code_dialog.h"
 #include "settings/function_settings_dialog.h"
@@ -23,28 +25,9 @@
 #include <memory>
 
 using namespace rp16;
+using namespace rp16::test;
 
 namespace {
-
-QByteArray Field(const MemoryImage& image, int offset)
-{
-    return QByteArray(reinterpret_cast<const char*>(image.bytes.data()) + offset, CodeFieldLength);
-}
-
-QByteArray Code(std::initializer_list<int> bytes)
-{
-    QByteArray code(CodeFieldLength, char(0xFF));
-    int i = 0;
-    for (int b : bytes)
-        code[i++] = char(b);
-    return code;
-}
-
-void SetField(MemoryImage& image, int offset, const QByteArray& bytes)
-{
-    for (int i = 0; i < CodeFieldLength; ++i)
-        image[offset + i] = static_cast<std::uint8_t>(bytes[i]);
-}
 
 template <typename Dialog>
 bool Open(Dialog& dialog)
