@@ -1,20 +1,25 @@
 #include "shell/language_names.h"
 
+#include "shell/program_texts.h"
+
 namespace rp16 {
+
+namespace {
+
+constexpr Texts3 kLanguageNames[LanguageCount]{
+    {"English", "Englisch", "英语"},
+    {"German", "Deutsch", "德语"},
+    {"Chinese (Simplified)", "Chinesisch (vereinfacht)", "简体中文"},
+};
+
+}  // namespace
 
 QStringList LanguageNameTexts(int languageIndex)
 {
-    switch (languageIndex) {
-    case 1:
-        return {QStringLiteral("Englisch"), QStringLiteral("Deutsch"),
-                QString::fromUtf8("Chinesisch (vereinfacht)")};
-    case 2:
-        return {QString::fromUtf8("英语"), QString::fromUtf8("德语"),
-                QString::fromUtf8("简体中文")};
-    default:
-        return {QStringLiteral("English"), QStringLiteral("German"),
-                QStringLiteral("Chinese (Simplified)")};
-    }
+    QStringList names;
+    for (const Texts3& name : kLanguageNames)
+        names.append(TextFor(name, languageIndex));
+    return names;
 }
 
 }  // namespace rp16
