@@ -44,12 +44,10 @@ QString OptionText(int option, bool set, int languageIndex)
 // Clear, set or, for any other text, the option's fallback (OptionC sets).
 bool OptionBitFromText(int option, const QString& text)
 {
-    for (int lang = 0; lang < 3; ++lang)
-        if (text == OptionClearText(option, lang))
-            return false;
-    for (int lang = 0; lang < 3; ++lang)
-        if (text == OptionSetText(option, lang))
-            return true;
+    if (IsOptionClearText(option, text))
+        return false;
+    if (IsOptionSetText(option, text))
+        return true;
     return option == 2;
 }
 

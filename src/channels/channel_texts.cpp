@@ -58,6 +58,18 @@ QString OptionSetText(int option, int languageIndex)
     return TextFor(kOptionSetText, languageIndex);
 }
 
+bool IsOptionClearText(int option, const QString& text)
+{
+    Q_UNUSED(option);
+    return MatchesAnyVariant(kOptionClearText, text);
+}
+
+bool IsOptionSetText(int option, const QString& text)
+{
+    Q_UNUSED(option);
+    return MatchesAnyVariant(kOptionSetText, text);
+}
+
 QStringList OptionEditorEntries(int column, int languageIndex)
 {
     const int option = column - 5;

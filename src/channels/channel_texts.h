@@ -18,6 +18,9 @@ QStringList ToneTable(int languageIndex);
 // Options 0..2 are OptionA, OptionB, OptionC (grid columns 5, 6, 7).
 QString OptionClearText(int option, int languageIndex);
 QString OptionSetText(int option, int languageIndex);
+// Whether text is the option's clear or set text in any language.
+bool IsOptionClearText(int option, const QString& text);
+bool IsOptionSetText(int option, const QString& text);
 // The two entries of the option editor for grid column 5, 6 or 7.
 QStringList OptionEditorEntries(int column, int languageIndex);
 

@@ -90,14 +90,6 @@ QString ToneHelp(const QString& text, int languageIndex)
              WrapList(dcsCodes, 78, 4));
 }
 
-bool IsOptionText(int option, const QString& text)
-{
-    for (int lang = 0; lang < LanguageCount; ++lang)
-        if (text == OptionClearText(option, lang) || text == OptionSetText(option, lang))
-            return true;
-    return false;
-}
-
 int RunSet(const CliCommand& command, const QStringList& args, CliContext& context)
 {
     ParsedArgs parsed;
@@ -135,7 +127,7 @@ int RunSet(const CliCommand& command, const QStringList& args, CliContext& conte
         CommitListText(row, column, text);
     } else {
         const int option = column - 5;
-        if (!IsOptionText(option, text)) {
+        if (!IsOptionClearText(option, text) && !IsOptionSetText(option, text)) {
             const QStringList entries = OptionEditorEntries(column, lang);
             return Refused(command,
                            Tr(kBadOption, context).arg(text, captions[column], entries.join(Tr(kOr, context))),
