@@ -1,7 +1,7 @@
 #include "channels/channel_texts.h"
 
 #include "channels/tone_code.h"
-#include "shell/program_texts.h"
+#include "texts/program_texts.h"
 
 namespace rp16 {
 

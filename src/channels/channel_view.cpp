@@ -7,7 +7,7 @@
 #include "channels/view_key_filter.h"
 #include "image/preset_image.h"
 #include "platform/grid_control.h"
-#include "shell/program_texts.h"
+#include "texts/program_texts.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // the chosen language, argument checks and messages on stderr.
 #pragma once
 
-#include "shell/program_texts.h"
+#include "texts/program_texts.h"
 
 #include <QString>
 #include <QStringList>

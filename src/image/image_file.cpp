@@ -1,6 +1,6 @@
 #include "image/image_file.h"
 
-#include "shell/program_texts.h"
+#include "texts/program_texts.h"
 
 #include <QDir>
 #include <QFile>

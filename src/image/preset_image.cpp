@@ -1,6 +1,6 @@
 #include "image/preset_image.h"
 
-#include "shell/program_texts.h"
+#include "texts/program_texts.h"
 
 #include <QDir>
 #include <QFile>

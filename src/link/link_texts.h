@@ -1,7 +1,7 @@
 // Failure texts of the radio link, one variant per LanguageIndex.
 #pragma once
 
-#include "shell/program_texts.h"
+#include "texts/program_texts.h"
 
 namespace rp16 {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "image/memory_image.h"
-#include "shell/program_texts.h"
+#include "texts/program_texts.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "settings/setting_texts.h"
 
-#include "shell/program_texts.h"
+#include "texts/program_texts.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
 #include "shell/language_names.h"
 
-#include "shell/program_texts.h"
+#include "texts/program_texts.h"
 
 namespace rp16 {
 

@@ -1,6 +1,6 @@
 #include "shell/startup_settings.h"
 
-#include "shell/program_texts.h"
+#include "texts/program_texts.h"
 
 #include <QDir>
 #include <QFileInfo>

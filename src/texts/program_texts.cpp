@@ -1,4 +1,4 @@
-#include "shell/program_texts.h"
+#include "texts/program_texts.h"
 
 namespace rp16 {
 
