@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QStandardPaths>
 #include <QTranslator>
 
 #include <cstdio>
@@ -107,9 +106,7 @@ bool Application::Start(const QStringList& arguments)
     state_.profile.SetFileName(
         !settingsArgument.isEmpty()
             ? settingsArgument
-            : SettingsFileLocation(
-                  state_.programDirectory,
-                  QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
+            : SettingsFileLocation(state_.programDirectory));
     const StartupSettings settings = ReadStartupSettings(state_.profile);
     state_.languageValue = settings.languageValue;
     state_.portName = settings.portName;

@@ -44,23 +44,27 @@ QString ProgramDirectory(const QString& executablePath)
     return cut < 0 ? QString() : executablePath.left(cut + 1);
 }
 
-QString ChooseSettingsFile(const QString& programDirectory, bool programDirectoryWritable,
-                           bool settingsFileInProgramDirectory, const QString& configDirectory)
+QString ConfigHome(const QString& xdgConfigHome, const QString& homeDirectory)
 {
-    const QString name = QString::fromLatin1(SettingsFileName);
-    if (settingsFileInProgramDirectory || programDirectoryWritable)
-        return programDirectory + name;
-    if (configDirectory.isEmpty())
-        return programDirectory + name;
-    return QDir(configDirectory).filePath(name);
+    if (!xdgConfigHome.isEmpty() && QDir::isAbsolutePath(xdgConfigHome))
+        return QDir::cleanPath(xdgConfigHome);
+    return QDir::cleanPath(homeDirectory + QStringLiteral("/.config"));
 }
 
-QString SettingsFileLocation(const QString& programDirectory, const QString& configDirectory)
+QString ChooseSettingsFile(const QString& programDirectory, bool settingsFileInProgramDirectory,
+                           const QString& configHome)
+{
+    const QString name = QString::fromLatin1(SettingsFileName);
+    if (settingsFileInProgramDirectory)
+        return programDirectory + name;
+    return configHome + QStringLiteral("/rp16/") + name;
+}
+
+QString SettingsFileLocation(const QString& programDirectory)
 {
     const QString inProgramDirectory = programDirectory + QString::fromLatin1(SettingsFileName);
-    const QFileInfo dir(programDirectory.isEmpty() ? QStringLiteral(".") : programDirectory);
-    return ChooseSettingsFile(programDirectory, dir.isDir() && dir.isWritable(),
-                              QFileInfo::exists(inProgramDirectory), configDirectory);
+    return ChooseSettingsFile(programDirectory, QFileInfo(inProgramDirectory).isFile(),
+                              ConfigHome(qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath()));
 }
 
 int LanguageIndexFor(const QString& languageValue)

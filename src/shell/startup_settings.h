@@ -25,13 +25,18 @@ const QStringList& LanguageValues();
 // with it; the empty text for a path without one.
 QString ProgramDirectory(const QString& executablePath);
 
-// The settings file: in the program directory when that directory already
-// holds one or can take one (a portable copy, the build tree), otherwise in
-// the user's configuration folder.
-QString ChooseSettingsFile(const QString& programDirectory, bool programDirectoryWritable,
-                           bool settingsFileInProgramDirectory, const QString& configDirectory);
-// The same, asking the file system.
-QString SettingsFileLocation(const QString& programDirectory, const QString& configDirectory);
+// The user's configuration folder: XDG_CONFIG_HOME when it holds an
+// absolute path (a relative one is to be ignored), otherwise ~/.config.
+QString ConfigHome(const QString& xdgConfigHome, const QString& homeDirectory);
+
+// The settings file: an rp16.ini that already stands in the program
+// directory (a portable copy someone set up on purpose), otherwise
+// rp16/rp16.ini in the configuration folder. A build tree is no exception:
+// it behaves as an installed copy does.
+QString ChooseSettingsFile(const QString& programDirectory, bool settingsFileInProgramDirectory,
+                           const QString& configHome);
+// The same, asking the file system and the environment.
+QString SettingsFileLocation(const QString& programDirectory);
 
 // 0, 1 or 2 for a value equal to an entry of LanguageValues() without regard
 // to case (the first equal entry wins); 0 for anything else.

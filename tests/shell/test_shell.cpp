@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
@@ -94,7 +95,15 @@ class TestShell : public QObject {
     int files_ = 0;
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(dir_.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        // Whatever a start without --settings writes lands in here, never in
+        // the real home folder.
+        qputenv("HOME", QFile::encodeName(dir_.filePath(QStringLiteral("home"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath(QStringLiteral("config"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.filePath(QStringLiteral("data"))));
+    }
 
     void profileStoreReadsAndWrites()
     {
@@ -140,21 +149,34 @@ private Q_SLOTS:
 
     void settingsFileLocation_data()
     {
-        QTest::addColumn<bool>("writable");
         QTest::addColumn<bool>("present");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("portable copy") << true << false << "/opt/rp16/bin/rp16.ini";
-        QTest::newRow("read-only, file there") << false << true << "/opt/rp16/bin/rp16.ini";
-        QTest::newRow("read-only, no file") << false << false << "/home/u/.config/rp16/rp16.ini";
+        QTest::newRow("portable copy") << true << "/opt/rp16/bin/rp16.ini";
+        QTest::newRow("no file beside the program") << false << "/home/u/.config/rp16/rp16.ini";
     }
     void settingsFileLocation()
     {
-        QFETCH(bool, writable);
         QFETCH(bool, present);
         QFETCH(QString, expected);
-        QCOMPARE(ChooseSettingsFile(QStringLiteral("/opt/rp16/bin/"), writable, present,
-                                    QStringLiteral("/home/u/.config/rp16")),
+        QCOMPARE(ChooseSettingsFile(QStringLiteral("/opt/rp16/bin/"), present,
+                                    QStringLiteral("/home/u/.config")),
                  expected);
+    }
+
+    void configHome_data()
+    {
+        QTest::addColumn<QString>("xdgConfigHome");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("unset") << "" << "/home/u/.config";
+        QTest::newRow("set") << "/srv/conf" << "/srv/conf";
+        QTest::newRow("trailing slash") << "/srv/conf/" << "/srv/conf";
+        QTest::newRow("relative, ignored") << "conf" << "/home/u/.config";
+    }
+    void configHome()
+    {
+        QFETCH(QString, xdgConfigHome);
+        QFETCH(QString, expected);
+        QCOMPARE(ConfigHome(xdgConfigHome, QStringLiteral("/home/u")), expected);
     }
 
     void languageValue_data()
@@ -357,6 +379,41 @@ private Q_SLOTS:
         QVERIFY(again.Start(Args(settings)));
         QCOMPARE(again.State().portName, PortNames()[4]);
         QCOMPARE(CheckedPort(*again.Frame()), 5);
+    }
+
+    // Without --settings the program keeps its file in the configuration
+    // folder, creating it on the first write, even though its own folder
+    // (the build tree) could take the file.
+    void settingsAreWrittenToTheConfigurationFolder_data()
+    {
+        QTest::addColumn<bool>("withConfigHome");
+        QTest::addColumn<QString>("expected");  // relative to the test folder
+        QTest::newRow("XDG_CONFIG_HOME set") << true << "config/rp16/rp16.ini";
+        QTest::newRow("XDG_CONFIG_HOME unset") << false << "home/.config/rp16/rp16.ini";
+    }
+    void settingsAreWrittenToTheConfigurationFolder()
+    {
+        QFETCH(bool, withConfigHome);
+        QFETCH(QString, expected);
+        const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/rp16.ini");
+        QVERIFY2(!QFile::exists(beside), qPrintable(beside + QStringLiteral(" is left over; remove it")));
+        const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+        if (!withConfigHome)
+            qunsetenv("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome)); });
+        const QString file = dir_.filePath(expected);
+        QFile::remove(file);
+        {
+            RecordingReporter reporter;
+            Application app(reporter);
+            QVERIFY(app.Start({QStringLiteral("rp16")}));
+            QCOMPARE(app.State().profile.FileName(), file);
+            ClickMenuAction(app.Frame()->RadioMenu(), app.Frame()->PortAction(3));
+            QTRY_COMPARE(app.State().portName, PortNames()[2]);
+            app.End();
+        }
+        QCOMPARE(Setting(file, QStringLiteral("Port/Port")), PortNames()[2]);
+        QVERIFY(!QFile::exists(beside));
     }
 
     void emptyPortWritesNothingAtProgramEnd()

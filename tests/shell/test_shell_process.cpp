@@ -1,9 +1,11 @@
 // The real rp16 program, started as a process from a copy of the installed
-// layout (bin/rp16, share/rp16/translations/) in a temporary folder: start-up
-// failures end with the message and a non-zero status, and the terminal
-// options print in the language of the settings file.
+// layout (bin/rp16, share/rp16/translations/) in a temporary folder, with
+// its home and configuration folders in there too: where it looks for its
+// settings file, start-up failures that end with the message and a non-zero
+// status, and the terminal options in the language of the settings file.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +14,7 @@ namespace {
 
 bool WriteText(const QString& path, const QByteArray& data)
 {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
 }
@@ -21,12 +24,17 @@ bool WriteText(const QString& path, const QByteArray& data)
 class TestShellProcess : public QObject {
     Q_OBJECT
 
-    // bin/rp16 and, if wanted, the translations beside it as installed.
+    // bin/rp16 and, if wanted, the translations beside it as installed; the
+    // user's home in home/, XDG_CONFIG_HOME in config/.
     struct Layout {
         QTemporaryDir root;
         QString bin() const { return root.filePath(QStringLiteral("bin")); }
         QString program() const { return root.filePath(QStringLiteral("bin/rp16")); }
-        QString settings() const { return root.filePath(QStringLiteral("bin/rp16.ini")); }
+        QString home() const { return root.filePath(QStringLiteral("home")); }
+        QString configHome() const { return root.filePath(QStringLiteral("config")); }
+        // Where an installed rp16 keeps its settings.
+        QString settings() const { return root.filePath(QStringLiteral("config/rp16/rp16.ini")); }
+        QString portableSettings() const { return root.filePath(QStringLiteral("bin/rp16.ini")); }
         QString translations() const { return root.filePath(QStringLiteral("share/rp16/translations")); }
     };
 
@@ -51,13 +59,18 @@ class TestShellProcess : public QObject {
         QString out;
         QString err;
     };
-    static Run Start(const Layout& layout, const QStringList& arguments)
+    static Run Start(const Layout& layout, const QStringList& arguments, bool withConfigHome = true)
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        // Keep the user's configuration folder out of it.
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), layout.root.filePath(QStringLiteral("config")));
+        // Keep the user's own folders out of it.
+        env.insert(QStringLiteral("HOME"), layout.home());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), layout.root.filePath(QStringLiteral("data")));
+        if (withConfigHome)
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), layout.configHome());
+        else
+            env.remove(QStringLiteral("XDG_CONFIG_HOME"));
         p.setProcessEnvironment(env);
         p.start(layout.program(), arguments);
         Run r;
@@ -74,6 +87,45 @@ class TestShellProcess : public QObject {
     }
 
 private Q_SLOTS:
+    // Each row puts the language "fr" (which is not installed) into the file
+    // the program should read and a different one into every other place it
+    // might look; the message that ends the start names the file and value.
+    void settingsFileLocation_data()
+    {
+        QTest::addColumn<QString>("expected");  // relative to the layout's root
+        QTest::addColumn<bool>("withConfigHome");
+        QTest::addColumn<bool>("portableCopy");
+        QTest::addColumn<bool>("settingsOption");
+        QTest::newRow("XDG_CONFIG_HOME set") << "config/rp16/rp16.ini" << true << false << false;
+        QTest::newRow("XDG_CONFIG_HOME unset") << "home/.config/rp16/rp16.ini" << false << false << false;
+        QTest::newRow("portable copy beside the program") << "bin/rp16.ini" << true << true << false;
+        QTest::newRow("portable copy, XDG_CONFIG_HOME unset") << "bin/rp16.ini" << false << true << false;
+        QTest::newRow("--settings") << "elsewhere.ini" << true << true << true;
+    }
+    void settingsFileLocation()
+    {
+        QFETCH(QString, expected);
+        QFETCH(bool, withConfigHome);
+        QFETCH(bool, portableCopy);
+        QFETCH(bool, settingsOption);
+        Layout layout;
+        QVERIFY(MakeLayout(layout, true));
+        const QString expectedPath = layout.root.filePath(expected);
+        QStringList candidates{layout.settings(), layout.home() + QStringLiteral("/.config/rp16/rp16.ini")};
+        if (portableCopy)
+            candidates.append(layout.portableSettings());
+        for (const QString& path : candidates)
+            QVERIFY(WriteText(path, "[Language]\nLanguage=decoy\n"));
+        QVERIFY(WriteText(expectedPath, "[Language]\nLanguage=fr\n"));
+        QStringList arguments;
+        if (settingsOption)
+            arguments << QStringLiteral("--settings") << expectedPath;
+        const Run r = Start(layout, arguments, withConfigHome);
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("\"fr\" cannot be found")), qPrintable(r.err));
+        QVERIFY2(r.err.contains(expectedPath), qPrintable(r.err));
+    }
+
     void missingLanguageEndsTheProgram_data()
     {
         QTest::addColumn<QByteArray>("settings");  // empty: no settings file
