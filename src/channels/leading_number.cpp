@@ -19,12 +19,71 @@ bool IsDigit(QChar c)
     return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
 
+// Exponents are read up to this size; a double's range ends near 10^±324.
+constexpr long long kExponentLimit = 1'000'000'000'000LL;
+
 int SkipSpace(const QString& text)
 {
     int i = 0;
     while (i < text.size() && IsSpace(text[i]))
         ++i;
     return i;
+}
+
+// Digits with at most one '.', from i on, appended to number. magnitude
+// becomes m where the number is 0.d1d2... × 10^m with d1 its first non-zero
+// digit: that tells a number too small for a double from one too large.
+// False when there is no digit.
+bool ScanDigits(const QString& text, int& i, std::string& number, long long& magnitude)
+{
+    bool nonZeroSeen = false;
+    int digits = 0;
+    while (i < text.size() && IsDigit(text[i])) {
+        nonZeroSeen = nonZeroSeen || text[i] != u'0';
+        if (nonZeroSeen)
+            ++magnitude;
+        number += static_cast<char>(text[i++].unicode());
+        ++digits;
+    }
+    if (i < text.size() && text[i] == u'.') {
+        number += '.';
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) {
+            if (!nonZeroSeen && text[i] == u'0')
+                --magnitude;
+            nonZeroSeen = nonZeroSeen || text[i] != u'0';
+            number += static_cast<char>(text[i++].unicode());
+            ++digits;
+        }
+    }
+    return digits > 0;
+}
+
+// An exponent counts only when at least one digit follows it; it is appended
+// to number and added to magnitude.
+void ScanExponent(const QString& text, int i, std::string& number, long long& magnitude)
+{
+    if (i >= text.size() || (text[i] != u'e' && text[i] != u'E'))
+        return;
+    ++i;
+    std::string exponentText = "e";
+    const bool negative = i < text.size() && text[i] == u'-';
+    if (i < text.size() && (text[i] == u'+' || negative)) {
+        if (negative)
+            exponentText += '-';
+        ++i;
+    }
+    long long exponent = 0;
+    while (i < text.size() && IsDigit(text[i])) {
+        // Far beyond any double's range already: more digits change nothing.
+        if (exponent < kExponentLimit)
+            exponent = exponent * 10 + (text[i].unicode() - u'0');
+        exponentText += static_cast<char>(text[i++].unicode());
+    }
+    if (exponentText.size() == (negative ? 2u : 1u))
+        return;
+    number += exponentText;
+    magnitude += negative ? -exponent : exponent;
 }
 
 }  // namespace
@@ -38,49 +97,17 @@ double LeadingNumber(const QString& text)
             number += '-';
         ++i;
     }
-    int digits = 0;
-    while (i < text.size() && IsDigit(text[i])) {
-        number += static_cast<char>(text[i].unicode());
-        ++i;
-        ++digits;
-    }
-    if (i < text.size() && text[i] == u'.') {
-        number += '.';
-        ++i;
-        while (i < text.size() && IsDigit(text[i])) {
-            number += static_cast<char>(text[i].unicode());
-            ++i;
-            ++digits;
-        }
-    }
-    if (digits == 0)
+    long long magnitude = 0;
+    if (!ScanDigits(text, i, number, magnitude))
         return 0.0;
-    // An exponent counts only when at least one digit follows it.
-    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
-        int j = i + 1;
-        std::string exponent = "e";
-        if (j < text.size() && (text[j] == u'+' || text[j] == u'-')) {
-            if (text[j] == u'-')
-                exponent += '-';
-            ++j;
-        }
-        bool any = false;
-        while (j < text.size() && IsDigit(text[j])) {
-            exponent += static_cast<char>(text[j].unicode());
-            ++j;
-            any = true;
-        }
-        if (any)
-            number += exponent;
-    }
+    ScanExponent(text, i, number, magnitude);
     double value = 0.0;
     const auto res = std::from_chars(number.data(), number.data() + number.size(), value);
     if (res.ec == std::errc::result_out_of_range) {
-        // Overflow gives the largest magnitude, underflow zero, as strtod does.
-        const bool negative = number.front() == '-';
-        const bool tiny = number.find("e-") != std::string::npos;
-        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-        if (negative)
+        // Overflow gives infinity, underflow zero, as strtod does; a number
+        // below 1 (magnitude 0 or less) can only have failed by being tiny.
+        value = magnitude <= 0 ? 0.0 : std::numeric_limits<double>::infinity();
+        if (number.front() == '-')
             value = -value;
     }
     return value;

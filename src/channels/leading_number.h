@@ -10,6 +10,8 @@ namespace rp16 {
 // Leading white space, an optional sign, digits with at most one '.', and an
 // optional exponent. A text that does not begin so reads as 0. (Hexadecimal,
 // "inf" and "nan" forms are not read: no text of the program holds them.)
+// A number too large for a double gives ±infinity, one too small ±0, as
+// strtod gives them.
 double LeadingNumber(const QString& text);
 
 // Leading white space, an optional sign and digits; no digits read as 0.

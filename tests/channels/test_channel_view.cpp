@@ -293,6 +293,8 @@ void ChannelViewTest::committingColumnOne_data()
     QTest::newRow("cleared: deleted, moves down") << QString() << deleted << QPoint(1, 5);
     QTest::newRow("zero: deleted, moves right") << S("0") << deleted << QPoint(2, 4);
     QTest::newRow("no number left: deleted") << S(".") << deleted << QPoint(2, 4);
+    QTest::newRow("too small to hold: deleted")
+        << (S(".") + QString(323, u'0') + u'1') << deleted << QPoint(2, 4);
     QStringList changed{S("150.00000"), S("145.51250"), S("88.5"), S("D023N"),
                         OptionClearText(0, 0), OptionSetText(1, 0), OptionSetText(2, 0)};
     QTest::newRow("new frequency: only column 1") << S("150") << changed << QPoint(2, 4);

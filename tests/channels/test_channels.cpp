@@ -16,7 +16,14 @@
 
 #include <QTest>
 
+#include <QRandomGenerator>
+
+#include <bit>
 #include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <locale.h>
 
 using namespace rp16;
 
@@ -47,6 +54,18 @@ QStringList S(std::initializer_list<const char*> texts)
 }
 
 const BandLimits k400to470{40000000, 47000000};
+
+// "." followed by 323 zeros and a 1: below the smallest double.
+QString TinyText()
+{
+    return u'.' + QString(323, u'0') + u'1';
+}
+
+double StrtodInCLocale(const QString& text)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return strtod_l(text.toLatin1().constData(), nullptr, c);
+}
 
 }  // namespace
 
@@ -115,12 +134,65 @@ private Q_SLOTS:
         QTest::newRow("no number") << QStringLiteral("abc") << 0.0;
         QTest::newRow("empty") << QString() << 0.0;
         QTest::newRow("lone point") << QStringLiteral(".") << 0.0;
+        QTest::newRow("too small to hold") << TinyText() << 0.0;
+        QTest::newRow("too small, negative") << (u'-' + TinyText()) << -0.0;
+        QTest::newRow("too small by its exponent") << QStringLiteral("1e-400") << 0.0;
+        QTest::newRow("smallest double") << QStringLiteral("5e-324") << std::numeric_limits<double>::denorm_min();
+        QTest::newRow("too large to hold") << QStringLiteral("1e400") << std::numeric_limits<double>::infinity();
+        QTest::newRow("too large, negative") << QStringLiteral("-1e400") << -std::numeric_limits<double>::infinity();
+        QTest::newRow("too large by its digits") << (u'1' + QString(400, u'0'))
+                                                 << std::numeric_limits<double>::infinity();
+        QTest::newRow("exponent beyond 64 bits") << QStringLiteral("1e-99999999999999999999999") << 0.0;
     }
     void leadingNumber()
     {
         QFETCH(QString, text);
         QFETCH(double, number);
-        QCOMPARE(LeadingNumber(text), number);
+        const double read = LeadingNumber(text);
+        QCOMPARE(read, number);
+        QCOMPARE(std::signbit(read), std::signbit(number));
+    }
+
+    // Long texts at the edges of a double's range and of its rounding, read
+    // bit for bit as the C library reads them in the C locale.
+    void leadingNumberAgreesWithStrtod_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString zeros300(300, u'0');
+        for (const QString& text : {
+                 TinyText(), QStringLiteral(".") + QString(322, u'0') + QStringLiteral("5"),
+                 QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("1e100"),
+                 QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("1e400"),
+                 QStringLiteral("2.4703282292062327e-324"), QStringLiteral("2.4703282292062328e-324"),
+                 QStringLiteral("4.9406564584124654e-324"), QStringLiteral("2.2250738585072011e-308"),
+                 QStringLiteral("1.7976931348623157e308"), QStringLiteral("1.7976931348623159e308"),
+                 QStringLiteral("1") + zeros300 + QStringLiteral("e8"),
+                 QStringLiteral("1") + zeros300 + QStringLiteral("e9"),
+                 QStringLiteral("9007199254740993"), QStringLiteral("9007199254740993.") + zeros300 + u'1',
+                 QStringLiteral("0.1000000000000000055511151231257827021181583404541015625"),
+                 QStringLiteral("145.5125") + zeros300 + QStringLiteral("1"),
+                 QStringLiteral("  -0"), QStringLiteral("\t+.5e-3kHz"), QStringLiteral("1e+"),
+                 QStringLiteral("7.e-2.5"), QStringLiteral("-.e5"),
+             })
+            QTest::newRow(qPrintable(text.left(24) + QStringLiteral("… (%1)").arg(text.size()))) << text;
+        // Random texts of digits, points, signs, exponents and stray letters.
+        QRandomGenerator random(20240611);
+        const QString alphabet = QStringLiteral("0000111223456789....eE+-  a");
+        for (int n = 0; n < 2000; ++n) {
+            QString text;
+            const int length = int(random.bounded(1, random.bounded(2) ? 30 : 700));
+            for (int k = 0; k < length; ++k)
+                text += alphabet[int(random.bounded(int(alphabet.size())))];
+            QTest::newRow(qPrintable(QStringLiteral("random %1").arg(n))) << text;
+        }
+    }
+    void leadingNumberAgreesWithStrtod()
+    {
+        QFETCH(QString, text);
+        const double ours = LeadingNumber(text);
+        const double theirs = StrtodInCLocale(text);
+        QVERIFY2(std::bit_cast<std::uint64_t>(ours) == std::bit_cast<std::uint64_t>(theirs),
+                 qPrintable(QStringLiteral("%1: %2, strtod %3").arg(text.left(80)).arg(ours).arg(theirs)));
     }
 
     void numbersIgnoreTheCLocale()
@@ -171,6 +243,8 @@ private Q_SLOTS:
         QTest::newRow("empty") << QString() << QString();
         QTest::newRow("no number") << QStringLiteral(".") << QString();
         QTest::newRow("below one step") << QStringLiteral("0.000001") << QString();
+        QTest::newRow("too small to hold") << TinyText() << QString();
+        QTest::newRow("too large to hold") << (u'1' + QString(400, u'0')) << QStringLiteral("470.00000");
     }
     void normalise()
     {

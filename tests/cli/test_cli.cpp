@@ -152,6 +152,8 @@ private Q_SLOTS:
             << 1 << 2 << QString() << S({"1", "446.00625", "0.00000", "Off", "Off", "Off", "Off", "On"}).join(u'\t');
         QTest::newRow("empty column 1 deletes") << 1 << 1 << QString() << QStringLiteral("1\t\t\t\t\t\t\t");
         QTest::newRow("zero deletes") << 1 << 1 << QStringLiteral("0") << QStringLiteral("1\t\t\t\t\t\t\t");
+        QTest::newRow("too small to hold deletes")
+            << 1 << 1 << (u'.' + QString(323, u'0') + u'1') << QStringLiteral("1\t\t\t\t\t\t\t");
         QTest::newRow("CTCSS tone") << 1 << 3 << QStringLiteral("88.5")
                                     << S({"1", "446.00625", "446.00625", "88.5", "Off", "Off", "Off", "On"})
                                            .join(u'\t');
