@@ -52,6 +52,18 @@ Dieses Programm ist freie Software: Sie können es unter den Bedingungen dieser 
         <source>Name one image file at most.</source>
         <translation>Geben Sie höchstens eine Abbilddatei an.</translation>
     </message>
+    <message>
+        <source>Try &quot;rp16 --help&quot;.</source>
+        <translation>Hilfe mit „rp16 --help“.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
 </context>
 <context>
     <name>rp16::LanguageDialog</name>

@@ -51,6 +51,18 @@ This program is free software: you can redistribute it and/or modify it under th
         <source>Name one image file at most.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Try &quot;rp16 --help&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>rp16::LanguageDialog</name>

@@ -52,6 +52,18 @@ This program is free software: you can redistribute it and/or modify it under th
         <source>Name one image file at most.</source>
         <translation>最多只能指定一个映像文件。</translation>
     </message>
+    <message>
+        <source>Try &quot;rp16 --help&quot;.</source>
+        <translation>请运行“rp16 --help”。</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>显示本帮助并退出。</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>显示版本并退出。</translation>
+    </message>
 </context>
 <context>
     <name>rp16::LanguageDialog</name>

@@ -35,22 +35,22 @@ constexpr Texts3 kOverview{
 };
 constexpr Texts3 kOverviewEnd{
     "Options:\n"
-    "  --lang N   language of texts and messages: 0 English, 1 German, 2 Chinese\n"
-    "             (also en, de, zh); without it, the language of the locale\n"
-    "  --help     help on a command\n"
-    "  --version  the version of rp16-cli\n\n"
+    "  --lang N       language of texts and messages: 0 English, 1 German, 2 Chinese\n"
+    "                 (also en, de, zh); without it, the language of the locale\n"
+    "  -h, --help     this help, or with a command, help on that command\n"
+    "  -v, --version  the version of rp16-cli\n\n"
     "Exit status: 0 success, 1 a file or the radio failed, 2 a wrong command line.",
     "Optionen:\n"
-    "  --lang N   Sprache der Texte und Meldungen: 0 Englisch, 1 Deutsch, 2 Chinesisch\n"
-    "             (auch en, de, zh); ohne sie die Sprache der Locale\n"
-    "  --help     Hilfe zu einem Befehl\n"
-    "  --version  die Version von rp16-cli\n\n"
+    "  --lang N       Sprache der Texte und Meldungen: 0 Englisch, 1 Deutsch, 2 Chinesisch\n"
+    "                 (auch en, de, zh); ohne sie die Sprache der Locale\n"
+    "  -h, --help     diese Hilfe, mit einem Befehl die Hilfe zu diesem Befehl\n"
+    "  -v, --version  die Version von rp16-cli\n\n"
     "Rückgabewert: 0 Erfolg, 1 eine Datei oder das Funkgerät hat versagt, 2 falscher Aufruf.",
     "选项：\n"
-    "  --lang N   文本和消息的语言：0 英语，1 德语，2 中文（也可用 en、de、zh）；\n"
-    "             不指定时使用系统区域设置的语言\n"
-    "  --help     显示命令的帮助\n"
-    "  --version  显示 rp16-cli 的版本\n\n"
+    "  --lang N       文本和消息的语言：0 英语，1 德语，2 中文（也可用 en、de、zh）；\n"
+    "                 不指定时使用系统区域设置的语言\n"
+    "  -h, --help     显示本帮助；与命令一起使用时显示该命令的帮助\n"
+    "  -v, --version  显示 rp16-cli 的版本\n\n"
     "退出状态：0 成功，1 文件或电台操作失败，2 命令行有误。",
 };
 constexpr Texts3 kNoCommand{
@@ -112,7 +112,7 @@ int main(int argc, char* argv[])
         PrintOverview(context);
         return ExitOk;
     }
-    if (name == QLatin1String("--version")) {
+    if (name == QLatin1String("--version") || name == QLatin1String("-v")) {
         out << "rp16-cli " << RP16_VERSION << '\n';
         return ExitOk;
     }

@@ -5,6 +5,7 @@
 #include "settings/settings_commands.h"
 #include "shell/main_frame.h"
 #include "shell/message_box_reporter.h"
+#include "shell/program_command_line.h"
 #include "shell/startup_settings.h"
 
 #include <QAction>
@@ -21,8 +22,6 @@ namespace rp16 {
 
 namespace {
 
-const QString kSettingsOption = QStringLiteral("settings");
-
 void PrintToStdout(const QString& text)
 {
     std::fputs(text.toLocal8Bit().constData(), stdout);
@@ -30,35 +29,6 @@ void PrintToStdout(const QString& text)
 }
 
 }  // namespace
-
-bool WantsConsoleOnly(const QStringList& arguments)
-{
-    static const QStringList consoleOptions{
-        QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("-?"),
-        QStringLiteral("--help-all"), QStringLiteral("-v"), QStringLiteral("--version"),
-    };
-    for (int i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("--"))
-            break;
-        if (consoleOptions.contains(arguments[i]))
-            return true;
-    }
-    return false;
-}
-
-QString SettingsArgument(const QStringList& arguments)
-{
-    const QString option = QStringLiteral("--") + kSettingsOption;
-    for (int i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("--"))
-            break;
-        if (arguments[i] == option && i + 1 < arguments.size())
-            return arguments[i + 1];
-        if (arguments[i].startsWith(option + QLatin1Char('=')))
-            return arguments[i].mid(option.size() + 1);
-    }
-    return QString();
-}
 
 Application::Application(Reporter& reporter) : reporter_(reporter), document_(image_) {}
 
@@ -118,34 +88,23 @@ bool Application::Start(const QStringList& arguments)
                                                 state_.profile.FileName()));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QCoreApplication::translate("rp16::Application",
-                                    "Programs a two-way radio with 16 memory channels."));
-    const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption versionOption = parser.addVersionOption();
-    parser.addOption(QCommandLineOption(
-        kSettingsOption,
-        QCoreApplication::translate("rp16::Application",
-                                    "Use <file> as the settings file (language and port)."),
-        QCoreApplication::translate("rp16::Application", "file")));
-    parser.addPositionalArgument(
-        QCoreApplication::translate("rp16::Application", "image"),
-        QCoreApplication::translate("rp16::Application", "A radio image file to open."),
-        QCoreApplication::translate("rp16::Application", "[image]"));
+    const ProgramOptions options = AddProgramOptions(parser);
+    const QString tryHelp = QCoreApplication::translate("rp16::Application", "Try \"rp16 --help\".");
     if (!parser.parse(arguments))
-        return Fail(2, parser.errorText());
-    if (parser.isSet(helpOption)) {
+        return Fail(2, parser.errorText() + QLatin1Char(' ') + tryHelp);
+    if (parser.isSet(options.help)) {
         PrintToStdout(parser.helpText());
         return Fail(0, QString());
     }
-    if (parser.isSet(versionOption)) {
+    if (parser.isSet(options.version)) {
         PrintToStdout(QStringLiteral("rp16 %1\n").arg(QStringLiteral(RP16_VERSION)));
         return Fail(0, QString());
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return Fail(2, QCoreApplication::translate("rp16::Application",
-                                                   "Name one image file at most."));
+                                                   "Name one image file at most.")
+                           + QLatin1Char(' ') + tryHelp);
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return Fail(2, QString());
 

@@ -18,13 +18,6 @@ namespace rp16 {
 class ImageView;
 class MainFrame;
 
-// True when the arguments ask only for text on the terminal (--help,
-// --version), which needs no screen.
-bool WantsConsoleOnly(const QStringList& arguments);
-
-// The value of --settings FILE or --settings=FILE, or the empty text.
-QString SettingsArgument(const QStringList& arguments);
-
 class Application {
 public:
     explicit Application(Reporter& reporter);

@@ -65,9 +65,14 @@ int main(int argc, char* argv[])
         "A virtual radio on a pseudo-terminal. The first line of output is the port to open with rp16 or "
         "rp16-cli. Blocks count from 0 (block N starts at address 8*N). Ends on Ctrl+C or SIGTERM, saving "
         "the memory when --save is given; SIGUSR1 saves it at once."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    // The same -h/--help and -v/--version as rp16 and rp16-cli.
+    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Show this help and end."));
+    const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
+                                           QStringLiteral("Show the version and end."));
     parser.addOptions({
+        helpOption,
+        versionOption,
         {QStringLiteral("image"), QStringLiteral("Start with the memory of this image file (default: blank, 0xFF)."),
          QStringLiteral("FILE")},
         {QStringLiteral("save"), QStringLiteral("Save the memory to this file on exit and on SIGUSR1."),
@@ -92,7 +97,22 @@ int main(int argc, char* argv[])
         {QStringLiteral("drop-line-block"), QStringLiteral("Drop the line at the command of block N, then end."),
          QStringLiteral("N")},
     });
-    parser.process(app);
+    if (!parser.parse(app.arguments())) {
+        Err() << "rp16-sim: " << parser.errorText() << " Try \"rp16-sim --help\".\n";
+        return 2;
+    }
+    if (parser.isSet(helpOption)) {
+        QTextStream(stdout) << parser.helpText();
+        return 0;
+    }
+    if (parser.isSet(versionOption)) {
+        QTextStream(stdout) << "rp16-sim " << RP16_VERSION << '\n';
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        Err() << "rp16-sim: takes no arguments, only options. Try \"rp16-sim --help\".\n";
+        return 2;
+    }
 
     VirtualRadioOptions options;
     RadioBehaviour& b = options.behaviour;

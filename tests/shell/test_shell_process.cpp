@@ -199,6 +199,64 @@ private Q_SLOTS:
         QCOMPARE(r.out.trimmed(), QStringLiteral("rp16 " RP16_VERSION));
     }
 
+    // The three programs take -h/--help and -v/--version alike, on a machine
+    // without any display, and refuse a wrong option the same way.
+    void commandLinesAgree_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");  // stdout starts with it
+        QTest::addColumn<QString>("err");  // stderr contains it
+        for (const char* name : {"rp16", "rp16-cli", "rp16-sim"}) {
+            const QString program = QString::fromLatin1(name);
+            const QString version = program + QStringLiteral(" " RP16_VERSION "\n");
+            const QString help = program == QLatin1String("rp16-cli") ? QStringLiteral("rp16-cli works on")
+                                                                      : QStringLiteral("Usage: ");
+            const QString tryHelp = QStringLiteral("Try \"%1 --help\".").arg(program);
+            QTest::addRow("%s -h", name) << program << "-h" << 0 << help << "";
+            QTest::addRow("%s --help", name) << program << "--help" << 0 << help << "";
+            QTest::addRow("%s -v", name) << program << "-v" << 0 << version << "";
+            QTest::addRow("%s --version", name) << program << "--version" << 0 << version << "";
+            QTest::addRow("%s -V", name) << program << "-V" << 2 << "" << tryHelp;
+            QTest::addRow("%s --bogus", name) << program << "--bogus" << 2 << "" << tryHelp;
+        }
+    }
+    void commandLinesAgree()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, argument);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        Layout layout;
+        QVERIFY(MakeLayout(layout, true));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(display));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("HOME"), layout.home());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), layout.configHome());
+        p.setProcessEnvironment(env);
+        p.start(program == QLatin1String("rp16") ? layout.program()
+                                                  : qEnvironmentVariable("RP16_BIN_DIR") + QLatin1Char('/') + program,
+                {argument});
+        QVERIFY(p.waitForFinished(30000));
+        const QString stdOut = QString::fromUtf8(p.readAllStandardOutput());
+        const QString stdErr = QString::fromUtf8(p.readAllStandardError());
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(p.exitCode() == status, qPrintable(stdErr));
+        QVERIFY2(out.isEmpty() || stdOut.startsWith(out), qPrintable(stdOut));
+        QVERIFY2(stdErr.contains(err), qPrintable(stdErr));
+        if (status != 0)
+            QVERIFY(stdOut.isEmpty());
+        if (argument.contains(QLatin1Char('h'))) {
+            QVERIFY2(stdOut.contains(QStringLiteral("-h, --help")), qPrintable(stdOut));
+            QVERIFY2(stdOut.contains(QStringLiteral("-v, --version")), qPrintable(stdOut));
+        }
+    }
+
     // A file named on the command line that cannot be opened ends the program,
     // with the message in the settings' language.
     void commandLineFileThatCannotBeOpened_data()
