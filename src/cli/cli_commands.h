@@ -8,5 +8,8 @@ namespace rp16::cli {
 extern const CliCommand NewCommand;   // cli_new.cpp
 extern const CliCommand ShowCommand;  // cli_show.cpp
 extern const CliCommand SetCommand;   // cli_set.cpp
+extern const CliCommand ExportCommand;  // cli_export.cpp
+extern const CliCommand ImportCommand;  // cli_import.cpp
+extern const CliCommand DiffCommand;    // cli_diff.cpp
 
 }  // namespace rp16::cli

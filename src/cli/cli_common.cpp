@@ -72,6 +72,11 @@ int LanguageFromLocale()
     }
 }
 
+int ScriptLanguage(const CliContext& context)
+{
+    return context.languageGiven ? context.languageIndex : 0;
+}
+
 bool TakeLanguageOption(QStringList& args, int& languageIndex, QString* error)
 {
     for (qsizetype i = 0; i < args.size(); ++i) {

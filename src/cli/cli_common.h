@@ -20,7 +20,12 @@ struct CliContext {
     int languageIndex = 0;
     QTextStream& out;
     QTextStream& err;
+    bool languageGiven = false;  // --lang was on the command line
 };
+
+// The language of output meant for scripts (--tsv, CSV): English unless
+// --lang chose one, so that it never depends on the locale.
+int ScriptLanguage(const CliContext& context);
 
 struct CliCommand;
 using CliRun = int (*)(const CliCommand& command, const QStringList& args, CliContext& context);

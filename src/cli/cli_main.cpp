@@ -17,6 +17,9 @@ const CliCommand* const kCommands[] = {
     &SetCommand,
     &ReadCommand,
     &WriteCommand,
+    &ExportCommand,
+    &ImportCommand,
+    &DiffCommand,
 };
 
 constexpr Texts3 kOverview{
@@ -99,10 +102,12 @@ int main(int argc, char* argv[])
 
     QStringList args = app.arguments().mid(1);
     QString error;
+    const qsizetype argCount = args.size();
     if (!TakeLanguageOption(args, context.languageIndex, &error)) {
         err << "rp16-cli: " << error << '\n';
         return ExitUsage;
     }
+    context.languageGiven = args.size() != argCount;
     if (args.isEmpty()) {
         err << Tr(kNoCommand, context) << '\n';
         return ExitUsage;

@@ -9,28 +9,6 @@
 
 namespace rp16::cli {
 
-namespace {
-
-// The digit code may hold any byte a file or the radio left there; control
-// characters and backslashes are written as escapes so that they can neither
-// break a tab-separated line nor reach the terminal as commands.
-QString Printable(const QString& text)
-{
-    QString out;
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'\\')
-            out += QStringLiteral("\\\\");
-        else if (u < 0x20 || (u >= 0x7F && u < 0xA0))
-            out += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
-}
-
-}  // namespace
-
 void ShowFunctionSettings(const ShowContext& show, QStringList& lines)
 {
     for (const OptionLayout& option : FunctionOptions()) {
@@ -41,7 +19,7 @@ void ShowFunctionSettings(const ShowContext& show, QStringList& lines)
                          .arg(OptionEntryText(option.id, entry, show.languageIndex)));
     }
     lines.append(QStringLiteral("dtmf\t") + ReadDtmfCode(show.image));
-    lines.append(QStringLiteral("digits\t") + Printable(ReadDigitCode(show.image)));
+    lines.append(QStringLiteral("digits\t") + PrintableDigitCode(ReadDigitCode(show.image)));
 }
 
 }  // namespace rp16::cli

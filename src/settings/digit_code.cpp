@@ -23,6 +23,21 @@ void WriteDigitCode(MemoryImage& image, const QString& text)
         image[DigitCodeOffset + i] = static_cast<std::uint8_t>(text.at(i).unicode() & 0xFF);
 }
 
+QString PrintableDigitCode(const QString& text)
+{
+    QString out;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\\')
+            out += QStringLiteral("\\\\");
+        else if (u < 0x20 || (u >= 0x7F && u < 0xA0))
+            out += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
 bool DigitCharPasses(QChar c)
 {
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('\b');

@@ -17,6 +17,11 @@ QString ReadDigitCode(const MemoryImage& image);
 // each of the first sixteen characters of text.
 void WriteDigitCode(MemoryImage& image, const QString& text);
 
+// The code with control characters and backslashes written as \xHH and
+// \\, so that any byte a file or the radio left there can neither break a
+// tab-separated line nor reach a terminal as a command.
+QString PrintableDigitCode(const QString& text);
+
 // True for the characters that may be typed into the digit code: "0".."9"
 // and Backspace.
 bool DigitCharPasses(QChar c);

@@ -31,12 +31,12 @@ constexpr std::array<OptionLayout, OptionCount> kOptions{{
     {1100, 965, 7, 1, 2, M::InvertedBit, 0},
 }};
 
-int FieldMask(const OptionLayout& option)
+}  // namespace
+
+int OptionFieldMask(const OptionLayout& option)
 {
     return ((1 << option.bits) - 1) << option.shift;
 }
-
-}  // namespace
 
 std::span<const OptionLayout> FunctionOptions()
 {
@@ -64,7 +64,7 @@ int StoredValueForEntry(const OptionLayout& option, int entry)
 
 int ReadOptionEntry(const MemoryImage& image, const OptionLayout& option)
 {
-    const int value = (image[option.offset] & FieldMask(option)) >> option.shift;
+    const int value = (image[option.offset] & OptionFieldMask(option)) >> option.shift;
     for (int entry = 0; entry < option.entryCount; ++entry)
         if (StoredValueForEntry(option, entry) == value)
             return entry;
@@ -75,7 +75,7 @@ void WriteOptionEntry(MemoryImage& image, const OptionLayout& option, int entry)
 {
     if (entry < 0 || entry >= option.entryCount)
         entry = 0;
-    const int mask = FieldMask(option);
+    const int mask = OptionFieldMask(option);
     const int value = (StoredValueForEntry(option, entry) << option.shift) & mask;
     image[option.offset] = static_cast<std::uint8_t>((image[option.offset] & ~mask) | value);
 }

@@ -36,6 +36,9 @@ inline constexpr int NoEntry = -1;
 std::span<const OptionLayout> FunctionOptions();
 const OptionLayout* FindOption(int id);
 
+// The bits of its byte that the option occupies.
+int OptionFieldMask(const OptionLayout& option);
+
 // The stored value of entry k (0 <= k < entryCount).
 int StoredValueForEntry(const OptionLayout& option, int entry);
 

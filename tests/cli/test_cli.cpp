@@ -364,10 +364,14 @@ private Q_SLOTS:
                         locale)
                      .exitCode,
                  0);
-        const Run show = RunCli({QStringLiteral("show"), path, QStringLiteral("--tsv")}, locale);
-        const QString row = show.out.split(u'\n')[2];
-        QVERIFY2(row.startsWith(QStringLiteral("3\t446.00625\t446.00625\t88.5\t") + toneOff + u'\t'),
-                 qPrintable(row));
+        // The table for people speaks the locale's language; --tsv is for
+        // scripts and stays English.
+        const Run show = RunCli({QStringLiteral("show"), path}, locale);
+        const QString humanRow = show.out.split(u'\n')[3];
+        QVERIFY2(humanRow.contains(QStringLiteral("446.00625")) && humanRow.contains(toneOff), qPrintable(humanRow));
+        const Run tsv = RunCli({QStringLiteral("show"), path, QStringLiteral("--tsv")}, locale);
+        const QString row = tsv.out.split(u'\n')[2];
+        QVERIFY2(row.startsWith(QStringLiteral("3\t446.00625\t446.00625\t88.5\tOff\t")), qPrintable(row));
         // Messages follow the locale as well.
         const Run refused = RunCli({QStringLiteral("set"), path, QStringLiteral("4"), QStringLiteral("3"),
                                     QStringLiteral("88.5")},

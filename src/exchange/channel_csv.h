@@ -1,0 +1,56 @@
+// The channel table as CSV, both ways. Export writes the header of captions
+// and one row per channel as the grid shows it; import takes such a file (or
+// what a spreadsheet made of it) into the working copy through the commit
+// rules of typing, all or nothing.
+#pragma once
+
+#include "channels/channel_table.h"
+#include "image/memory_image.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace rp16 {
+
+// "Channel,Frequency 1,…,Option C", then channels 1 to 16, each its number
+// and its seven texts (an empty channel seven empty fields), in the language
+// of languageIndex; CRLF line ends, UTF-8 without a byte order mark.
+QByteArray ChannelTableCsv(const MemoryImage& image, int languageIndex);
+
+struct CsvImportError {
+    int line = 0;    // from 1, the header being line 1
+    int column = 0;  // the field number, Channel being 1
+    QString reason;
+};
+
+struct CsvImportResult {
+    QList<CsvImportError> errors;  // every error found; the table is unchanged when there is one
+    int channelsSet = 0;
+    int channelsDeleted = 0;
+    int movedTo5kHzRaster = 0;     // frequencies moved down onto the 5 kHz raster
+    int movedTo6250HzRaster = 0;   // and onto the 6.25 kHz raster
+
+    bool Ok() const { return errors.isEmpty(); }
+};
+
+// Takes the rows of csv into table: rows in any order, channels left out
+// stay as they are, an empty Frequency 1 deletes its channel, an empty or
+// zero Frequency 2 stores a zero frequency, an empty tone or option cell
+// keeps the channel's text. A frequency outside the table's band and a text
+// that is no tone or option of the lists are errors; a frequency off the
+// channel raster moves onto it. Captions and texts of every language are
+// read; new texts are those of languageIndex, as are the messages. On any
+// error the table is left exactly as it was.
+CsvImportResult ImportChannelCsv(const QByteArray& csv, ChannelTable& table, int languageIndex);
+
+// The errors as "LINE:COLUMN: reason", at most maxShown of them, then a line
+// saying how many more there are.
+QStringList CsvImportErrorLines(const CsvImportResult& result, int languageIndex, int maxShown = 20);
+
+// What a successful import did: the channels set and deleted, and the
+// frequencies moved onto the raster, one sentence a line.
+QStringList CsvImportSummary(const CsvImportResult& result, int languageIndex);
+
+}  // namespace rp16

@@ -1,0 +1,376 @@
+#include "exchange/channel_csv.h"
+
+#include "channels/cell_commit.h"
+#include "channels/channel_texts.h"
+#include "channels/leading_number.h"
+#include "channels/tone_code.h"
+#include "exchange/csv_codec.h"
+#include "exchange/csv_numbers.h"
+#include "texts/program_texts.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <array>
+
+namespace rp16 {
+
+namespace {
+
+constexpr int kColumnCount = 8;  // Channel and the seven cells
+constexpr int kChannelColumn = 0;
+
+constexpr Texts3 kEmptyFile{
+    "the file holds no header row: it must start with the captions %1",
+    "die Datei hat keine Kopfzeile: sie muss mit den Überschriften %1 beginnen",
+    "文件没有标题行：它必须以标题 %1 开头",
+};
+constexpr Texts3 kUnclosedQuote{
+    "a quoted field is not closed: the file ends inside it",
+    "ein Feld in Anführungszeichen ist nicht geschlossen: die Datei endet darin",
+    "带引号的字段没有结束：文件在其中结束",
+};
+constexpr Texts3 kNotUtf8{
+    "this field is not UTF-8 text: save the file as CSV in UTF-8",
+    "dieses Feld ist kein UTF-8-Text: speichern Sie die Datei als CSV in UTF-8",
+    "此字段不是 UTF-8 文本：请将文件另存为 UTF-8 编码的 CSV",
+};
+constexpr Texts3 kUnknownCaption{
+    "\"%1\" is no column of the channel table: the header names %2",
+    "„%1“ ist keine Spalte der Kanaltabelle: die Kopfzeile nennt %2",
+    "“%1”不是信道表的列：标题行应为 %2",
+};
+constexpr Texts3 kRepeatedCaption{
+    "the column \"%1\" is named a second time",
+    "die Spalte „%1“ wird ein zweites Mal genannt",
+    "列“%1”重复出现",
+};
+constexpr Texts3 kMissingCaption{
+    "the header lacks the column \"%1\"",
+    "der Kopfzeile fehlt die Spalte „%1“",
+    "标题行缺少列“%1”",
+};
+constexpr Texts3 kBadChannel{
+    "\"%1\" is no channel: write a number from 1 to 16",
+    "„%1“ ist kein Kanal: schreiben Sie eine Zahl von 1 bis 16",
+    "“%1”不是信道：请写 1 到 16 之间的数字",
+};
+constexpr Texts3 kRepeatedChannel{
+    "channel %1 is listed on line %2 already",
+    "Kanal %1 steht schon in Zeile %2",
+    "信道 %1 已在第 %2 行列出",
+};
+constexpr Texts3 kExtraField{
+    "\"%1\" lies beyond the header's columns",
+    "„%1“ steht außerhalb der Spalten der Kopfzeile",
+    "“%1”超出了标题行的列",
+};
+constexpr Texts3 kBadFrequency{
+    "\"%1\" is no frequency: write it in MHz, e.g. 446.00625",
+    "„%1“ ist keine Frequenz: schreiben Sie sie in MHz, z. B. 446.00625",
+    "“%1”不是频率：请以 MHz 为单位书写，例如 446.00625",
+};
+constexpr Texts3 kOutsideBand{
+    "%1 MHz lies outside the band %2 MHz",
+    "%1 MHz liegt außerhalb des Bandes %2 MHz",
+    "%1 MHz 超出频段 %2 MHz",
+};
+constexpr Texts3 kBadTone{
+    "\"%1\" is no tone of the list: write %2, a CTCSS tone in Hz such as 88.5, or a DCS code such as "
+    "D023N or D023I",
+    "„%1“ ist kein Ton der Liste: schreiben Sie %2, einen CTCSS-Ton in Hz wie 88.5 oder einen DCS-Code wie "
+    "D023N oder D023I",
+    "“%1”不在亚音列表中：请写 %2、以 Hz 为单位的 CTCSS 亚音（如 88.5）或 DCS 码（如 D023N、D023I）",
+};
+constexpr Texts3 kBadOption{
+    "\"%1\" is no text of %2: write %3 or %4",
+    "„%1“ ist kein Text von %2: schreiben Sie %3 oder %4",
+    "“%1”不是%2的有效文本：请写 %3 或 %4",
+};
+constexpr Texts3 kMoreErrors{
+    "… and %1 more errors",
+    "… und %1 weitere Fehler",
+    "……另有 %1 个错误",
+};
+constexpr Texts3 kChannelsImported{
+    "%1 channels set, %2 deleted",
+    "%1 Kanäle gesetzt, %2 gelöscht",
+    "已设置 %1 个信道，删除 %2 个",
+};
+constexpr Texts3 kMovedOne{
+    "1 frequency moved to the %1 kHz raster",
+    "1 Frequenz auf das %1-kHz-Raster verschoben",
+    "1 个频率已移到 %1 kHz 步进",
+};
+constexpr Texts3 kMovedMany{
+    "%1 frequencies moved to the %2 kHz raster",
+    "%1 Frequenzen auf das %2-kHz-Raster verschoben",
+    "%1 个频率已移到 %2 kHz 步进",
+};
+
+// The column (0 Channel, 1..7 the cells) a caption of any language names.
+int ColumnOfCaption(const QString& caption)
+{
+    const QString wanted = caption.trimmed();
+    for (int language = 0; language < LanguageCount; ++language) {
+        const QStringList captions = GridCaptions(language);
+        for (int column = 0; column < kColumnCount; ++column)
+            if (captions[column].compare(wanted, Qt::CaseInsensitive) == 0)
+                return column;
+    }
+    return -1;
+}
+
+// The list text of a tone cell: any language's tone-off text, a DCS text in
+// any letter case, or a number equal to a CTCSS tone of the list.
+std::optional<QString> ToneListText(const QString& cell, int languageIndex)
+{
+    const QString text = cell.trimmed();
+    for (int language = 0; language < LanguageCount; ++language)
+        if (text.compare(ToneOffText(language), Qt::CaseInsensitive) == 0)
+            return ToneOffText(languageIndex);
+    const QStringList& fixed = FixedToneTexts();
+    const std::optional<QString> number = CanonicalDecimal(text);
+    for (qsizetype i = 0; i < fixed.size(); ++i) {
+        if (i < CtcssToneCount ? number && CanonicalDecimal(fixed[i]) == number
+                               : text.compare(fixed[i], Qt::CaseInsensitive) == 0)
+            return fixed[i];
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> OptionListText(int option, const QString& cell, int languageIndex)
+{
+    const QString text = cell.trimmed();
+    for (int language = 0; language < LanguageCount; ++language) {
+        if (text.compare(OptionClearText(option, language), Qt::CaseInsensitive) == 0)
+            return OptionClearText(option, languageIndex);
+        if (text.compare(OptionSetText(option, language), Qt::CaseInsensitive) == 0)
+            return OptionSetText(option, languageIndex);
+    }
+    return std::nullopt;
+}
+
+class CsvImporter {
+public:
+    CsvImporter(ChannelTable& table, int languageIndex, CsvImportResult& result)
+        : table_(table), lang_(languageIndex), result_(result), limits_(BandLimitsOf(table))
+    {
+    }
+
+    void Run(const CsvDocument& document)
+    {
+        if (document.status == CsvReadStatus::UnclosedQuote) {
+            Error(document.errorLine, document.errorColumn, TextFor(kUnclosedQuote, lang_));
+            return;
+        }
+        if (document.records.isEmpty()) {
+            Error(1, 1, TextFor(kEmptyFile, lang_).arg(AllCaptions()));
+            return;
+        }
+        if (document.notUtf8)
+            ReportUndecodedFields(document);
+        if (!ReadHeader(document.records.first()))
+            return;
+        for (qsizetype i = 1; i < document.records.size(); ++i)
+            ReadRow(document.records[i]);
+    }
+
+private:
+    QString AllCaptions() const { return GridCaptions(lang_).join(QStringLiteral(", ")); }
+
+    void Error(int line, int column, const QString& reason) { result_.errors.append({line, column, reason}); }
+
+    void ReportUndecodedFields(const CsvDocument& document)
+    {
+        for (const CsvRecord& record : document.records)
+            for (qsizetype i = 0; i < record.fields.size(); ++i)
+                if (record.fields[i].contains(QChar::ReplacementCharacter))
+                    Error(record.line, int(i) + 1, TextFor(kNotUtf8, lang_));
+    }
+
+    bool ReadHeader(const CsvRecord& header)
+    {
+        fieldOf_.fill(-1);
+        const int errorsBefore = int(result_.errors.size());
+        for (qsizetype i = 0; i < header.fields.size(); ++i) {
+            const QString& caption = header.fields[i];
+            const int column = ColumnOfCaption(caption);
+            if (column < 0) {
+                if (!caption.trimmed().isEmpty())
+                    Error(header.line, int(i) + 1, TextFor(kUnknownCaption, lang_).arg(caption.trimmed(), AllCaptions()));
+            } else if (fieldOf_[std::size_t(column)] >= 0) {
+                Error(header.line, int(i) + 1, TextFor(kRepeatedCaption, lang_).arg(caption.trimmed()));
+            } else {
+                fieldOf_[std::size_t(column)] = int(i);
+            }
+        }
+        const QStringList captions = GridCaptions(lang_);
+        for (int column = 0; column < kColumnCount; ++column)
+            if (fieldOf_[std::size_t(column)] < 0)
+                Error(header.line, 1, TextFor(kMissingCaption, lang_).arg(captions[column]));
+        return int(result_.errors.size()) == errorsBefore;
+    }
+
+    QString Field(const CsvRecord& record, int column) const
+    {
+        return record.fields.value(fieldOf_[std::size_t(column)]);
+    }
+
+    int FieldNumber(int column) const { return fieldOf_[std::size_t(column)] + 1; }
+
+    void ReadRow(const CsvRecord& record)
+    {
+        for (qsizetype i = 0; i < record.fields.size(); ++i)
+            if (!std::count(fieldOf_.begin(), fieldOf_.end(), int(i)) && !record.fields[i].trimmed().isEmpty())
+                Error(record.line, int(i) + 1, TextFor(kExtraField, lang_).arg(record.fields[i].trimmed()));
+        const std::optional<int> channel = ReadChannel(record);
+        if (!channel)
+            return;
+        ChannelTexts& row = table_.rows[std::size_t(*channel - 1)];
+        if (TakeFrequency(row, 1, record) == CellOutcome::Empty) {
+            ++result_.channelsDeleted;
+            return;
+        }
+        TakeFrequency(row, 2, record);
+        for (int column = 3; column <= 4; ++column)
+            TakeTone(row, column, record);
+        for (int column = 5; column <= ChannelTextCount; ++column)
+            TakeOption(row, column, record);
+        ++result_.channelsSet;
+    }
+
+    std::optional<int> ReadChannel(const CsvRecord& record)
+    {
+        const QString text = Field(record, kChannelColumn);
+        const std::optional<QString> number = CanonicalDecimal(text);
+        bool ok = false;
+        const int channel = number ? number->toInt(&ok) : 0;
+        if (!ok || channel < 1 || channel > ChannelCount) {
+            Error(record.line, FieldNumber(kChannelColumn), TextFor(kBadChannel, lang_).arg(text.trimmed()));
+            return std::nullopt;
+        }
+        if (lineOfChannel_.contains(channel)) {
+            Error(record.line, FieldNumber(kChannelColumn),
+                  TextFor(kRepeatedChannel, lang_).arg(channel).arg(lineOfChannel_.value(channel)));
+            return std::nullopt;
+        }
+        lineOfChannel_.insert(channel, record.line);
+        return channel;
+    }
+
+    enum class CellOutcome { Taken, Empty, Refused };
+
+    // Column 1 or 2. An empty or zero frequency is committed as typing an
+    // empty text would: in column 1 that deletes the channel.
+    CellOutcome TakeFrequency(ChannelTexts& row, int column, const CsvRecord& record)
+    {
+        const QString text = Field(record, column);
+        const std::optional<QString> number = CanonicalDecimal(text);
+        if (!text.trimmed().isEmpty() && !number) {
+            Error(record.line, FieldNumber(column), TextFor(kBadFrequency, lang_).arg(text.trimmed()));
+            return CellOutcome::Refused;
+        }
+        const std::uint32_t count = number ? CountFromNumber(LeadingNumber(*number), 100000) : 0;
+        if (count == 0) {
+            CommitFrequencyText(row, column, QString(), limits_, lang_);
+            return CellOutcome::Empty;
+        }
+        if (count < limits_.lower || count > limits_.upper) {
+            Error(record.line, FieldNumber(column),
+                  TextFor(kOutsideBand, lang_).arg(*number, BandSelectorEntries().value(table_.bandSelector)));
+            return CellOutcome::Refused;
+        }
+        CountRasterMove(count);
+        CommitFrequencyText(row, column, *number, limits_, lang_);
+        return CellOutcome::Taken;
+    }
+
+    void CountRasterMove(std::uint32_t count)
+    {
+        if (count % 500 == 0 || count % 625 == 0)
+            return;
+        if (SnapToChannelRaster(count) % 625 == 0)
+            ++result_.movedTo6250HzRaster;
+        else
+            ++result_.movedTo5kHzRaster;
+    }
+
+    void TakeTone(ChannelTexts& row, int column, const CsvRecord& record)
+    {
+        const QString text = Field(record, column);
+        if (text.trimmed().isEmpty())
+            return;  // the channel keeps its tone, a new one the default
+        const std::optional<QString> tone = ToneListText(text, lang_);
+        if (!tone) {
+            Error(record.line, FieldNumber(column), TextFor(kBadTone, lang_).arg(text.trimmed(), ToneOffText(lang_)));
+            return;
+        }
+        CommitListText(row, column, *tone);
+    }
+
+    void TakeOption(ChannelTexts& row, int column, const CsvRecord& record)
+    {
+        const QString text = Field(record, column);
+        if (text.trimmed().isEmpty())
+            return;
+        const int option = column - 5;
+        const std::optional<QString> entry = OptionListText(option, text, lang_);
+        if (!entry) {
+            Error(record.line, FieldNumber(column),
+                  TextFor(kBadOption, lang_)
+                      .arg(text.trimmed(), GridCaptions(lang_)[column], OptionClearText(option, lang_),
+                           OptionSetText(option, lang_)));
+            return;
+        }
+        CommitListText(row, column, *entry);
+    }
+
+    ChannelTable& table_;
+    const int lang_;
+    CsvImportResult& result_;
+    const BandLimits limits_;
+    std::array<int, kColumnCount> fieldOf_{};  // the field index of each column
+    QHash<int, int> lineOfChannel_;
+};
+
+}  // namespace
+
+CsvImportResult ImportChannelCsv(const QByteArray& csv, ChannelTable& table, int languageIndex)
+{
+    CsvImportResult result;
+    ChannelTable work = table;
+    CsvImporter(work, languageIndex, result).Run(ReadCsv(csv));
+    std::stable_sort(result.errors.begin(), result.errors.end(), [](const CsvImportError& x, const CsvImportError& y) {
+        return x.line != y.line ? x.line < y.line : x.column < y.column;
+    });
+    if (result.Ok())
+        table = work;
+    return result;
+}
+
+QStringList CsvImportErrorLines(const CsvImportResult& result, int languageIndex, int maxShown)
+{
+    QStringList lines;
+    for (const CsvImportError& error : result.errors.mid(0, maxShown))
+        lines.append(QStringLiteral("%1:%2: %3").arg(error.line).arg(error.column).arg(error.reason));
+    if (result.errors.size() > maxShown)
+        lines.append(TextFor(kMoreErrors, languageIndex).arg(result.errors.size() - maxShown));
+    return lines;
+}
+
+QStringList CsvImportSummary(const CsvImportResult& result, int languageIndex)
+{
+    QStringList lines{TextFor(kChannelsImported, languageIndex).arg(result.channelsSet).arg(result.channelsDeleted)};
+    auto moved = [&lines, languageIndex](int count, const QString& raster) {
+        if (count == 1)
+            lines.append(TextFor(kMovedOne, languageIndex).arg(raster));
+        else if (count > 1)
+            lines.append(TextFor(kMovedMany, languageIndex).arg(count).arg(raster));
+    };
+    moved(result.movedTo6250HzRaster, QStringLiteral("6.25"));
+    moved(result.movedTo5kHzRaster, QStringLiteral("5"));
+    return lines;
+}
+
+}  // namespace rp16

@@ -1,0 +1,177 @@
+#include "exchange/image_comparison.h"
+
+#include "channels/channel_table.h"
+#include "channels/channel_texts.h"
+#include "settings/digit_code.h"
+#include "settings/dtmf_code.h"
+#include "settings/function_settings.h"
+#include "settings/setting_texts.h"
+#include "texts/program_texts.h"
+
+#include <array>
+
+namespace rp16 {
+
+namespace {
+
+constexpr Texts3 kChannelPlace{"Channel %1, %2", "Kanal %1, %2", "信道 %1，%2"};
+constexpr Texts3 kFirstSelectorPlace{"Channel plan", "Kanalplan", "信道方案"};
+constexpr Texts3 kBandPlace{"Band (MHz)", "Band (MHz)", "频段 (MHz)"};
+constexpr Texts3 kOptionPlace{"Option %1", "Option %1", "选项 %1"};
+constexpr Texts3 kDtmfPlace{"DTMF code", "DTMF-Code", "DTMF 码"};
+constexpr Texts3 kDigitPlace{"Digit code", "Zifferncode", "数字码"};
+constexpr Texts3 kBytePlace{"Byte %1 (0x%2)", "Byte %1 (0x%2)", "字节 %1 (0x%2)"};
+
+// Where a channel cell lies in its ChannelRecord: first byte, byte count and
+// the bits of those bytes that the cell's text shows.
+struct CellBytes {
+    int first;
+    int count;
+    std::uint8_t bits;
+};
+constexpr std::array<CellBytes, ChannelTextCount> kCellBytes{{
+    {0, 4, 0xFF}, {4, 4, 0xFF}, {8, 2, 0xFF}, {10, 2, 0xFF}, {12, 1, 0x01}, {12, 1, 0x04}, {12, 1, 0x10},
+}};
+
+// The bits of each byte whose difference a listed text already shows.
+class Coverage {
+public:
+    void Cover(int offset, int count, std::uint8_t bits = 0xFF)
+    {
+        for (int i = offset; i < offset + count; ++i)
+            mask_[static_cast<std::size_t>(i)] |= bits;
+    }
+    std::uint8_t Bits(int offset) const { return mask_[static_cast<std::size_t>(offset)]; }
+
+private:
+    std::array<std::uint8_t, ImageSize> mask_{};
+};
+
+ImageDifference Difference(DifferenceKind kind, const QString& a, const QString& b)
+{
+    ImageDifference d;
+    d.kind = kind;
+    d.a = a;
+    d.b = b;
+    return d;
+}
+
+QString ByteText(std::uint8_t byte)
+{
+    return QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+void CompareChannels(const ChannelTable& a, const ChannelTable& b, QList<ImageDifference>& out, Coverage& covered)
+{
+    for (int channel = 1; channel <= ChannelCount; ++channel) {
+        const ChannelTexts& rowA = a.rows[static_cast<std::size_t>(channel - 1)];
+        const ChannelTexts& rowB = b.rows[static_cast<std::size_t>(channel - 1)];
+        for (int column = 1; column <= ChannelTextCount; ++column) {
+            const auto index = static_cast<std::size_t>(column - 1);
+            if (rowA[index] == rowB[index])
+                continue;
+            ImageDifference d = Difference(DifferenceKind::ChannelCell, rowA[index], rowB[index]);
+            d.channel = channel;
+            d.column = column;
+            out.append(d);
+            const CellBytes& cell = kCellBytes[index];
+            covered.Cover(channel * ImageRowSize + cell.first, cell.count, cell.bits);
+        }
+    }
+}
+
+void CompareSelectors(const ChannelTable& a, const ChannelTable& b, QList<ImageDifference>& out, Coverage& covered)
+{
+    const QStringList first = FirstSelectorEntries();
+    if (a.firstSelector != b.firstSelector) {
+        out.append(Difference(DifferenceKind::FirstSelector, first[a.firstSelector], first[b.firstSelector]));
+        covered.Cover(FirstSelectorOffset, 1);
+    }
+    const QStringList bands = BandSelectorEntries();
+    if (a.bandSelector != b.bandSelector) {
+        out.append(Difference(DifferenceKind::BandSelector, bands[a.bandSelector], bands[b.bandSelector]));
+        covered.Cover(BandSelectorOffset, 1);
+    }
+}
+
+void CompareOptions(const MemoryImage& a, const MemoryImage& b, int languageIndex, QList<ImageDifference>& out,
+                    Coverage& covered)
+{
+    for (const OptionLayout& option : FunctionOptions()) {
+        const int entryA = ReadOptionEntry(a, option);
+        const int entryB = ReadOptionEntry(b, option);
+        if (entryA == entryB)
+            continue;
+        ImageDifference d = Difference(DifferenceKind::Option, OptionEntryText(option.id, entryA, languageIndex),
+                                       OptionEntryText(option.id, entryB, languageIndex));
+        d.optionId = option.id;
+        out.append(d);
+        covered.Cover(option.offset, 1, static_cast<std::uint8_t>(OptionFieldMask(option)));
+    }
+}
+
+void CompareCodes(const MemoryImage& a, const MemoryImage& b, QList<ImageDifference>& out, Coverage& covered)
+{
+    const QString dtmfA = ReadDtmfCode(a);
+    const QString dtmfB = ReadDtmfCode(b);
+    if (dtmfA != dtmfB) {
+        out.append(Difference(DifferenceKind::DtmfCode, dtmfA, dtmfB));
+        covered.Cover(DtmfCodeOffset, CodeFieldLength);
+    }
+    const QString digitsA = ReadDigitCode(a);
+    const QString digitsB = ReadDigitCode(b);
+    if (digitsA != digitsB) {
+        out.append(Difference(DifferenceKind::DigitCode, PrintableDigitCode(digitsA), PrintableDigitCode(digitsB)));
+        covered.Cover(DigitCodeOffset, CodeFieldLength);
+    }
+}
+
+void CompareUncoveredBytes(const MemoryImage& a, const MemoryImage& b, const Coverage& covered,
+                           QList<ImageDifference>& out)
+{
+    for (int offset = 0; offset < ImageSize; ++offset) {
+        if (((a[offset] ^ b[offset]) & ~covered.Bits(offset)) == 0)
+            continue;
+        ImageDifference d = Difference(DifferenceKind::Byte, ByteText(a[offset]), ByteText(b[offset]));
+        d.offset = offset;
+        out.append(d);
+    }
+}
+
+}  // namespace
+
+QList<ImageDifference> CompareImages(const MemoryImage& a, const MemoryImage& b, int languageIndex)
+{
+    QList<ImageDifference> out;
+    Coverage covered;
+    const ChannelTable tableA = TableFromImage(a, languageIndex);
+    const ChannelTable tableB = TableFromImage(b, languageIndex);
+    CompareChannels(tableA, tableB, out, covered);
+    CompareSelectors(tableA, tableB, out, covered);
+    CompareOptions(a, b, languageIndex, out, covered);
+    CompareCodes(a, b, out, covered);
+    CompareUncoveredBytes(a, b, covered, out);
+    return out;
+}
+
+QString DifferencePlaceText(const ImageDifference& difference, int languageIndex)
+{
+    switch (difference.kind) {
+    case DifferenceKind::ChannelCell:
+        return TextFor(kChannelPlace, languageIndex)
+            .arg(difference.channel)
+            .arg(GridCaptions(languageIndex).value(difference.column));
+    case DifferenceKind::FirstSelector: return TextFor(kFirstSelectorPlace, languageIndex);
+    case DifferenceKind::BandSelector: return TextFor(kBandPlace, languageIndex);
+    case DifferenceKind::Option: return TextFor(kOptionPlace, languageIndex).arg(difference.optionId);
+    case DifferenceKind::DtmfCode: return TextFor(kDtmfPlace, languageIndex);
+    case DifferenceKind::DigitCode: return TextFor(kDigitPlace, languageIndex);
+    case DifferenceKind::Byte:
+        return TextFor(kBytePlace, languageIndex)
+            .arg(difference.offset)
+            .arg(QStringLiteral("%1").arg(difference.offset, 3, 16, QLatin1Char('0')).toUpper());
+    }
+    return QString();
+}
+
+}  // namespace rp16
