@@ -120,6 +120,7 @@ bool Application::Start(const QStringList& arguments)
         return Fail(1, QString());
     }
 
+    frame_->RestorePlacement();
     frame_->show();
     frame_->raise();
     frame_->activateWindow();
@@ -157,6 +158,8 @@ ImageView* Application::CreateView()
 void Application::End()
 {
     WritePortName(state_);
+    if (frame_)
+        frame_->StorePlacement();
 }
 
 int RunProgram(int argc, char* argv[])

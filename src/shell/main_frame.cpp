@@ -2,6 +2,7 @@
 
 #include "image/image_document.h"
 #include "shell/about_dialog.h"
+#include "shell/frame_placement.h"
 #include "shell/image_view.h"
 #include "shell/language_dialog.h"
 #include "shell/port_names.h"
@@ -81,6 +82,7 @@ MainFrame::MainFrame(AppState& state, ImageDocument& document, RecentFileList& r
     // The program's title alone: no document name in the caption.
     setWindowTitle(QStringLiteral("rp16"));
     resize(610, 540);
+    startSize_ = size();
     CreateActions();
     CreateMenus();
     CreateToolBar();
@@ -459,6 +461,8 @@ void MainFrame::ChangeLanguage()
         return;
     if (!MaySaveChanges())
         return;
+    // The next copy starts before this one ends and writes its own.
+    StorePlacement();
     const LanguageChange change =
         ApplyLanguageChange(state_, dialog.ChosenLanguage(), QCoreApplication::applicationFilePath(),
                             restartArguments_, restarter_);
@@ -469,6 +473,17 @@ void MainFrame::ChangeLanguage()
         reporter_.ShowMessage(tr("The language cannot be stored in the settings file %1, so rp16 "
                                  "keeps running in the current language.")
                                   .arg(QDir::toNativeSeparators(state_.profile.FileName())));
+}
+
+void MainFrame::RestorePlacement()
+{
+    ApplyPlacement(*this, *toolBar_, ReadWindowPlacement(state_.profile));
+    startSize_ = size();
+}
+
+void MainFrame::StorePlacement()
+{
+    WriteWindowPlacement(state_.profile, CurrentPlacement(*this, *toolBar_, startSize_));
 }
 
 void MainFrame::ShowAboutBox()

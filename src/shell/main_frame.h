@@ -14,6 +14,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QSize>
 #include <QStringList>
 
 #include <functional>
@@ -84,6 +85,12 @@ public:
     // Refreshes check marks and the list of present ports.
     void UpdatePortMenu();
 
+    // The window's position, size and toolbar place from the settings file,
+    // before the window is shown; and back into it, at program end and
+    // before a language change starts the next copy.
+    void RestorePlacement();
+    void StorePlacement();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -106,6 +113,7 @@ private:
     FileChooser chooser_;
     Restarter restarter_;
     QStringList restartArguments_;
+    QSize startSize_;  // after RestorePlacement: a different size at the end was the person's
 
     QMenu* fileMenu_ = nullptr;
     QMenu* radioMenu_ = nullptr;

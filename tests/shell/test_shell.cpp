@@ -11,6 +11,7 @@
 #include "shell/port_names.h"
 #include "shell/profile_store.h"
 #include "shell/startup_settings.h"
+#include "shell/window_placement.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QScopeGuard>
 #include <QPushButton>
 #include <QSettings>
@@ -416,6 +418,144 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(beside));
     }
 
+    void windowPlacementIsRead_data()
+    {
+        QTest::addColumn<QString>("window");  // the [Window] section's lines
+        QTest::addColumn<QPoint>("position");  // (-1,-1): none
+        QTest::addColumn<QSize>("size");       // invalid: none
+        QTest::addColumn<bool>("maximized");
+        QTest::addColumn<int>("toolBar");      // ToolBarPlace
+        QTest::addColumn<bool>("toolBarVisible");
+        const QPoint none(-1, -1);
+        const int top = int(ToolBarPlace::Top);
+        QTest::newRow("nothing kept") << "" << none << QSize() << false << top << true;
+        QTest::newRow("all kept")
+            << "X=30\nY=-20\nWidth=800\nHeight=600\nMaximized=true\nToolBar=left\nToolBarVisible=false"
+            << QPoint(30, -20) << QSize(800, 600) << true << int(ToolBarPlace::Left) << false;
+        QTest::newRow("bottom") << "ToolBar=bottom" << none << QSize() << false << int(ToolBarPlace::Bottom) << true;
+        QTest::newRow("right") << "ToolBar=right" << none << QSize() << false << int(ToolBarPlace::Right) << true;
+        QTest::newRow("unknown edge") << "ToolBar=middle" << none << QSize() << false << top << true;
+        QTest::newRow("half a position") << "X=30" << none << QSize() << false << top << true;
+        QTest::newRow("not a number") << "X=a\nY=3\nWidth=8x\nHeight=600" << none << QSize() << false << top << true;
+        QTest::newRow("too small") << "Width=99\nHeight=600" << none << QSize() << false << top << true;
+        QTest::newRow("smallest") << "Width=100\nHeight=100" << none << QSize(100, 100) << false << top << true;
+        QTest::newRow("too large") << "Width=20001\nHeight=600" << none << QSize() << false << top << true;
+        QTest::newRow("not a flag") << "Maximized=1\nToolBarVisible=no" << none << QSize() << false << top << true;
+    }
+    void windowPlacementIsRead()
+    {
+        QFETCH(QString, window);
+        QFETCH(QPoint, position);
+        QFETCH(QSize, size);
+        QFETCH(bool, maximized);
+        QFETCH(int, toolBar);
+        QFETCH(bool, toolBarVisible);
+        ProfileStore profile;
+        profile.SetFileName(SettingsFile(QStringLiteral("[Window]\n") + window + QLatin1Char('\n')));
+        const WindowPlacement p = ReadWindowPlacement(profile);
+        QCOMPARE(p.position.value_or(QPoint(-1, -1)), position);
+        QCOMPARE(p.size.value_or(QSize()), size);
+        QCOMPARE(p.maximized, maximized);
+        QCOMPARE(int(p.toolBar), toolBar);
+        QCOMPARE(p.toolBarVisible, toolBarVisible);
+    }
+
+    void onScreenPosition_data()
+    {
+        QTest::addColumn<QPoint>("position");
+        QTest::addColumn<bool>("kept");
+        // Two screens side by side, 1920x1080 and 1280x1024; a 610x540 window.
+        QTest::newRow("on the first") << QPoint(100, 100) << true;
+        QTest::newRow("on the second") << QPoint(2000, 500) << true;
+        QTest::newRow("across both") << QPoint(1700, 100) << true;
+        QTest::newRow("mostly off the left edge") << QPoint(-500, 100) << true;
+        QTest::newRow("off the left edge") << QPoint(-520, 100) << false;
+        QTest::newRow("title bar above the top") << QPoint(100, -10) << false;
+        QTest::newRow("below the second screen") << QPoint(2000, 1010) << false;
+        QTest::newRow("right of everything") << QPoint(3300, 100) << false;
+        QTest::newRow("a screen unplugged") << QPoint(5000, 200) << false;
+    }
+    void onScreenPosition()
+    {
+        QFETCH(QPoint, position);
+        QFETCH(bool, kept);
+        const QList<QRect> screens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+        QCOMPARE(OnScreenPosition(position, QSize(610, 540), screens).has_value(), kept);
+    }
+
+    // The first start keeps 610 x 540 and writes no size; what the person
+    // changes (position, size, the toolbar's edge, hiding it) comes back at
+    // the next start.
+    void windowPlacementComesBack()
+    {
+        const QString settings = SettingsFile(QStringLiteral("[Language]\nLanguage=en\n"));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint moved = screen.topLeft() + QPoint(30, 40);
+        {
+            RecordingReporter reporter;
+            Application app(reporter);
+            QVERIFY(app.Start(Args(settings)));
+            MainFrame& frame = *app.Frame();
+            QCOMPARE(frame.size(), QSize(610, 540));
+            QCOMPARE(frame.toolBarArea(frame.MainToolBar()), Qt::TopToolBarArea);
+            app.End();
+        }
+        QVERIFY(!HasSetting(settings, QStringLiteral("Window/Width")));
+        QVERIFY(!HasSetting(settings, QStringLiteral("Window/Height")));
+        QCOMPARE(Setting(settings, QStringLiteral("Window/ToolBar")), QStringLiteral("top"));
+        {
+            RecordingReporter reporter;
+            Application app(reporter);
+            QVERIFY(app.Start(Args(settings)));
+            MainFrame& frame = *app.Frame();
+            QCOMPARE(frame.size(), QSize(610, 540));
+            frame.resize(700, 480);
+            frame.move(moved);
+            QTRY_COMPARE(frame.pos(), moved);
+            frame.addToolBar(Qt::LeftToolBarArea, frame.MainToolBar());
+            frame.MainToolBar()->toggleViewAction()->trigger();
+            QVERIFY(frame.MainToolBar()->isHidden());
+            QVERIFY(frame.close());
+            app.End();
+        }
+        QCOMPARE(Setting(settings, QStringLiteral("Window/Width")), QStringLiteral("700"));
+        QCOMPARE(Setting(settings, QStringLiteral("Window/ToolBar")), QStringLiteral("left"));
+        QCOMPARE(Setting(settings, QStringLiteral("Window/ToolBarVisible")), QStringLiteral("false"));
+        QCOMPARE(Setting(settings, QStringLiteral("Language/Language")), QStringLiteral("en"));
+        {
+            RecordingReporter reporter;
+            Application app(reporter);
+            QVERIFY(app.Start(Args(settings)));
+            MainFrame& frame = *app.Frame();
+            QCOMPARE(frame.size(), QSize(700, 480));
+            QCOMPARE(frame.pos(), moved);
+            QCOMPARE(frame.toolBarArea(frame.MainToolBar()), Qt::LeftToolBarArea);
+            QVERIFY(frame.MainToolBar()->isHidden());
+            // Shown again from the window's own menu, it stays at its edge.
+            frame.MainToolBar()->toggleViewAction()->trigger();
+            QVERIFY(!frame.MainToolBar()->isHidden());
+            app.End();
+        }
+        // Unchanged this time: the kept size stays.
+        QCOMPARE(Setting(settings, QStringLiteral("Window/Width")), QStringLiteral("700"));
+        QCOMPARE(Setting(settings, QStringLiteral("Window/Height")), QStringLiteral("480"));
+        QCOMPARE(Setting(settings, QStringLiteral("Window/ToolBarVisible")), QStringLiteral("true"));
+    }
+
+    // A kept position that no screen shows any more is not used: the
+    // window opens where the window system puts it, and in sight.
+    void windowOutOfSightIsNotRestored()
+    {
+        const QString settings =
+            SettingsFile(QStringLiteral("[Language]\nLanguage=en\n[Window]\nX=5000\nY=200\nMaximized=true\n"));
+        RecordingReporter reporter;
+        Application app(reporter);
+        QVERIFY(app.Start(Args(settings)));
+        MainFrame& frame = *app.Frame();
+        QVERIFY(frame.pos().x() < QGuiApplication::primaryScreen()->availableGeometry().right());
+        QVERIFY(frame.windowState() & Qt::WindowMaximized);
+    }
+
     void emptyPortWritesNothingAtProgramEnd()
     {
         const QString settings = SettingsFile(QStringLiteral("[Language]\nLanguage=en\n"));
@@ -519,11 +659,14 @@ private Q_SLOTS:
         if (written.isEmpty()) {
             QCOMPARE(Setting(settings, QStringLiteral("Language/Language")), from);
             QVERIFY(!HasSetting(settings, QStringLiteral("Port/Port")));
+            QVERIFY(!HasSetting(settings, QStringLiteral("Window/ToolBar")));
             QVERIFY(started.isEmpty());
             QVERIFY(quits.isEmpty());
         } else {
             QCOMPARE(Setting(settings, QStringLiteral("Language/Language")), written);
             QCOMPARE(Setting(settings, QStringLiteral("Port/Port")), PortNames()[1]);
+            // The window's place is there before the new copy reads it.
+            QCOMPARE(Setting(settings, QStringLiteral("Window/ToolBar")), QStringLiteral("top"));
             QCOMPARE(started, QCoreApplication::applicationFilePath());
             QCOMPARE(startedWith, (QStringList{QStringLiteral("--settings"), settings}));
             QCOMPARE(quits, QList<int>{0});
