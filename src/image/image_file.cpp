@@ -3,35 +3,24 @@
 #include "texts/program_texts.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 
 namespace rp16 {
 
 namespace {
 
-constexpr Texts3 kCannotOpenText{
-    "The file %1 cannot be opened: %2",
-    "Die Datei %1 kann nicht geöffnet werden: %2",
-    "无法打开文件 %1：%2",
-};
 constexpr Texts3 kTooShortText{
     "The file %1 is not a radio image: it holds %2 bytes, an image holds 1024.",
     "Die Datei %1 ist kein Funkgeräte-Abbild: Sie enthält %2 Bytes, ein Abbild enthält 1024.",
     "文件 %1 不是电台映像：它只有 %2 字节，映像应为 1024 字节。",
 };
-constexpr Texts3 kCannotWriteText{
-    "The file %1 cannot be written: %2",
-    "Die Datei %1 kann nicht geschrieben werden: %2",
-    "无法写入文件 %1：%2",
-};
 
-ImageFileResult Failure(ImageFileStatus status, const QString& path, const QString& reason)
+ImageFileResult FromFile(ImageFileStatus failure, const QString& path, const FileResult& file)
 {
     ImageFileResult r;
-    r.status = status;
+    r.status = file.Ok() ? ImageFileStatus::Ok : failure;
     r.path = path;
-    r.reason = reason;
+    r.reason = file.reason;
+    r.file = file;
     return r;
 }
 
@@ -39,42 +28,27 @@ ImageFileResult Failure(ImageFileStatus status, const QString& path, const QStri
 
 ImageFileResult ReadImageFile(const QString& path, MemoryImage& image)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Failure(ImageFileStatus::CannotOpen, path, file.errorString());
-    const QByteArray data = file.read(ImageSize);
+    QByteArray data;
+    ImageFileResult r = FromFile(ImageFileStatus::CannotOpen, path, ReadWholeFile(path, ImageSize, data));
+    if (!r.Ok())
+        return r;
+    r.size = data.size();
     if (data.size() < ImageSize) {
-        if (file.error() != QFileDevice::NoError)
-            return Failure(ImageFileStatus::CannotOpen, path, file.errorString());
-        ImageFileResult r = Failure(ImageFileStatus::TooShort, path, QString());
-        r.size = data.size();
+        r.status = ImageFileStatus::TooShort;
         return r;
     }
     for (int i = 0; i < ImageSize; ++i)
         image[i] = static_cast<std::uint8_t>(data[i]);
-    ImageFileResult ok;
-    ok.path = path;
-    ok.size = ImageSize;
-    return ok;
+    return r;
 }
 
 ImageFileResult WriteImageFile(const QString& path, const MemoryImage& image)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Failure(ImageFileStatus::CannotWrite, path, file.errorString());
     const QByteArray data(reinterpret_cast<const char*>(image.bytes.data()), ImageSize);
-    if (file.write(data) != ImageSize) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return Failure(ImageFileStatus::CannotWrite, path, reason);
-    }
-    if (!file.commit())
-        return Failure(ImageFileStatus::CannotWrite, path, file.errorString());
-    ImageFileResult ok;
-    ok.path = path;
-    ok.size = ImageSize;
-    return ok;
+    ImageFileResult r = FromFile(ImageFileStatus::CannotWrite, path, WriteWholeFile(path, data));
+    if (r.Ok())
+        r.size = ImageSize;
+    return r;
 }
 
 QString ImageFileMessage(const ImageFileResult& result, int languageIndex)
@@ -83,12 +57,19 @@ QString ImageFileMessage(const ImageFileResult& result, int languageIndex)
     switch (result.status) {
     case ImageFileStatus::Ok:
         return QString();
-    case ImageFileStatus::CannotOpen:
-        return TextFor(kCannotOpenText, languageIndex).arg(shownPath, result.reason);
     case ImageFileStatus::TooShort:
         return TextFor(kTooShortText, languageIndex).arg(shownPath, QString::number(result.size));
-    case ImageFileStatus::CannotWrite:
-        return TextFor(kCannotWriteText, languageIndex).arg(shownPath, result.reason);
+    case ImageFileStatus::CannotOpen:
+    case ImageFileStatus::CannotWrite: {
+        FileResult file = result.file;
+        if (file.Ok()) {  // a result made by hand, with only a reason
+            file.status = result.status == ImageFileStatus::CannotOpen ? FileStatus::CannotRead
+                                                                       : FileStatus::CannotWrite;
+            file.path = result.path;
+            file.reason = result.reason;
+        }
+        return FileMessage(file, languageIndex);
+    }
     }
     return QString();
 }

@@ -1,8 +1,10 @@
 // Image files: exactly the 1024 bytes of the memory image, offset 0 first,
-// with no header. Opening never half-replaces the image; saving goes through
-// a temporary file, so a failed save leaves the old file whole.
+// with no header. Opening never half-replaces the image; saving ends with the
+// whole new file or the old one as it was (files/whole_file.h), and only
+// regular files are opened or replaced.
 #pragma once
 
+#include "files/whole_file.h"
 #include "image/memory_image.h"
 
 #include <QString>
@@ -11,9 +13,9 @@ namespace rp16 {
 
 enum class ImageFileStatus {
     Ok,
-    CannotOpen,   // the file cannot be opened for reading
+    CannotOpen,   // the file cannot be opened for reading (file says why)
     TooShort,     // fewer than 1024 bytes
-    CannotWrite,  // the file cannot be created or written
+    CannotWrite,  // the file cannot be created or written (file says why)
 };
 
 struct ImageFileResult {
@@ -21,6 +23,7 @@ struct ImageFileResult {
     QString path;
     qint64 size = 0;  // the file's size, for TooShort
     QString reason;   // the system's reason, for CannotOpen and CannotWrite
+    FileResult file = {};  // the file layer's result behind CannotOpen and CannotWrite
 
     bool Ok() const { return status == ImageFileStatus::Ok; }
 };

@@ -1,0 +1,359 @@
+// Whole files on disk: a write ends with the new file or the old one as it
+// was (on a really full file system too), only regular files are opened,
+// symbolic links are followed and kept, and a writable file in a folder
+// that takes no new files is written in place.
+#include "file_test_support.h"
+
+#include "files/whole_file.h"
+#include "texts/program_texts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace rp16;
+using namespace rp16::test;
+
+Q_DECLARE_METATYPE(rp16::FileKind)
+
+namespace {
+
+QByteArray Pattern(int size, int seed)
+{
+    QByteArray data(size, '\0');
+    for (int i = 0; i < size; ++i)
+        data[i] = static_cast<char>((i * 7 + seed) & 0xFF);
+    return data;
+}
+
+bool WriteRaw(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QByteArray ReadRaw(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+QString SystemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Everything in a folder but the given names: left-over temporary files.
+QStringList Others(const QString& folder, const QStringList& expected)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : expected)
+        names.removeAll(name);
+    names.removeAll(QStringLiteral(".fill"));
+    return names;
+}
+
+// Makes a non-regular file of the kind at path; false where this user cannot.
+bool MakeSpecial(FileKind kind, const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    switch (kind) {
+    case FileKind::Fifo: return mkfifo(native.constData(), 0644) == 0;
+    case FileKind::Directory: return QDir().mkpath(path + QStringLiteral("/inside"));
+    case FileKind::Device:  // the numbers of /dev/null, on a node of our own
+        return geteuid() == 0 && mknod(native.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    case FileKind::Socket: {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (fd < 0 || native.size() >= qsizetype(sizeof address.sun_path))
+            return false;
+        std::memcpy(address.sun_path, native.constData(), std::size_t(native.size()));
+        const bool ok = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);
+        return ok;
+    }
+    default: return false;
+    }
+}
+
+// Runs call on a thread of its own; true when it came back within seconds.
+// A FIFO that blocks it is opened from the other side, so the test ends.
+bool ReturnsAtOnce(const std::function<void()>& call, const QString& fifo)
+{
+    auto done = std::async(std::launch::async, call);
+    if (done.wait_for(std::chrono::seconds(10)) == std::future_status::ready)
+        return true;
+    const int fd = ::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK);
+    done.wait();
+    if (fd >= 0)
+        ::close(fd);
+    return false;
+}
+
+}  // namespace
+
+class TestFiles : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { qRegisterMetaType<FileKind>(); }
+
+    void writeThenRead_data()
+    {
+        QTest::addColumn<int>("oldSize");  // -1: no file yet
+        QTest::addColumn<int>("newSize");
+        QTest::newRow("new file") << -1 << 1024;
+        QTest::newRow("longer file replaced") << 2'000'000 << 1024;
+        QTest::newRow("shorter file replaced") << 100 << 1024;
+        QTest::newRow("emptied on purpose") << 1024 << 0;
+    }
+    void writeThenRead()
+    {
+        QFETCH(int, oldSize);
+        QFETCH(int, newSize);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.rp16"));
+        if (oldSize >= 0)
+            QVERIFY(WriteRaw(path, Pattern(oldSize, 1)));
+        const FileResult written = WriteWholeFile(path, Pattern(newSize, 2));
+        QVERIFY2(written.Ok(), qPrintable(FileMessage(written, 0)));
+        QCOMPARE(ReadRaw(path), Pattern(newSize, 2));
+        QByteArray data;
+        QVERIFY(ReadWholeFile(path, 1024, data).Ok());
+        QCOMPARE(data, Pattern(newSize, 2).left(1024));
+        QCOMPARE(Others(dir.path(), {QStringLiteral("a.rp16")}), QStringList());
+    }
+
+    void permissionsStay()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.rp16"));
+        QVERIFY(WriteRaw(path, Pattern(1024, 1)));
+        QVERIFY(chmod(QFile::encodeName(path).constData(), 0640) == 0);
+        QVERIFY(WriteWholeFile(path, Pattern(1024, 2)).Ok());
+        struct stat st{};
+        QVERIFY(stat(QFile::encodeName(path).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0640));
+    }
+
+    // A full file system: the write fails with the system's reason and the
+    // old file, byte for byte, is still there, with nothing left beside it.
+    void fullFileSystemKeepsTheOldFile()
+    {
+        RP16_EXPECT_CHILD(InSmallFileSystem([](const QString& folder) -> QString {
+            const QString path = folder + QStringLiteral("/a.rp16");
+            if (!WriteRaw(path, Pattern(1024, 1)) || !FillFileSystem(folder))
+                return QStringLiteral("could not set up the full file system");
+            const FileResult r = WriteWholeFile(path, Pattern(1024, 2));
+            if (r.status != FileStatus::CannotWrite)
+                return QStringLiteral("status %1, not CannotWrite").arg(int(r.status));
+            if (r.reason != SystemText(ENOSPC))
+                return QStringLiteral("reason \"%1\"").arg(r.reason);
+            if (!FileMessage(r, 0).contains(path) || !FileMessage(r, 0).contains(r.reason))
+                return FileMessage(r, 0);
+            if (ReadRaw(path) != Pattern(1024, 1))
+                return QStringLiteral("the old file changed: %1 bytes").arg(ReadRaw(path).size());
+            const QStringList others = Others(folder, {QStringLiteral("a.rp16")});
+            if (!others.isEmpty())
+                return QStringLiteral("left beside it: ") + others.join(u' ');
+            return {};
+        }));
+    }
+
+    // Refused at once, before anything opens it, and left as it was.
+    void nonRegularFilesRefused_data()
+    {
+        QTest::addColumn<FileKind>("kind");
+        QTest::addColumn<bool>("throughLink");
+        for (bool link : {false, true}) {
+            const char* how = link ? ", through a link" : "";
+            QTest::addRow("FIFO%s", how) << FileKind::Fifo << link;
+            QTest::addRow("directory%s", how) << FileKind::Directory << link;
+            QTest::addRow("socket%s", how) << FileKind::Socket << link;
+            QTest::addRow("device%s", how) << FileKind::Device << link;
+        }
+    }
+    void nonRegularFilesRefused()
+    {
+        QFETCH(FileKind, kind);
+        QFETCH(bool, throughLink);
+        QTemporaryDir dir;
+        const QString special = dir.filePath(QStringLiteral("special"));
+        if (!MakeSpecial(kind, special))
+            QSKIP("this user cannot make such a file here");
+        const QString path = throughLink ? dir.filePath(QStringLiteral("link.rp16")) : special;
+        if (throughLink)
+            QVERIFY(QFile::link(special, path));
+
+        FileResult read, check, write;
+        QByteArray data = "untouched";
+        QVERIFY2(ReturnsAtOnce([&] { read = ReadWholeFile(path, 1024, data); }, special), "reading blocked");
+        QVERIFY2(ReturnsAtOnce([&] { check = CheckWritable(path); }, special), "checking blocked");
+        QVERIFY2(ReturnsAtOnce([&] { write = WriteWholeFile(path, Pattern(1024, 2)); }, special), "writing blocked");
+        for (const FileResult& r : {read, check, write}) {
+            QCOMPARE(r.status, FileStatus::NotRegular);
+            QCOMPARE(r.kind, kind);
+            for (int language = 0; language < LanguageCount; ++language)
+                QVERIFY(FileMessage(r, language).contains(path));
+        }
+        QCOMPARE(data, QByteArray("untouched"));
+        QCOMPARE(KindOf(special), kind);
+        QCOMPARE(Others(dir.path(), {QStringLiteral("special"), QStringLiteral("link.rp16")}), QStringList());
+        if (throughLink)
+            QVERIFY(QFileInfo(path).isSymLink());
+        if (kind == FileKind::Directory)
+            QVERIFY(QFileInfo::exists(special + QStringLiteral("/inside")));
+    }
+
+    void linksAreFollowedAndKept_data()
+    {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("link to a file") << true;
+        QTest::newRow("link to a file yet to be made") << false;
+    }
+    void linksAreFollowedAndKept()
+    {
+        QFETCH(bool, targetExists);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("images")));
+        const QString target = dir.filePath(QStringLiteral("images/radio.rp16"));
+        const QString link = dir.filePath(QStringLiteral("radio.rp16"));
+        if (targetExists)
+            QVERIFY(WriteRaw(target, Pattern(1024, 1)));
+        QVERIFY(::symlink("images/radio.rp16", QFile::encodeName(link).constData()) == 0);
+        QVERIFY(CheckWritable(link).Ok());
+        QVERIFY(WriteWholeFile(link, Pattern(1024, 2)).Ok());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(ReadRaw(target), Pattern(1024, 2));
+        QByteArray data;
+        QVERIFY(ReadWholeFile(link, 1024, data).Ok());
+        QCOMPARE(data, Pattern(1024, 2));
+    }
+
+    void emptyNameRefused()
+    {
+        QByteArray data = "untouched";
+        const FileResult read = ReadWholeFile(QString(), 1024, data);
+        const FileResult check = CheckWritable(QString());
+        const FileResult write = WriteWholeFile(QString(), data);
+        for (const FileResult& r : {read, check, write}) {
+            QCOMPARE(r.status, FileStatus::NoName);
+            QStringList texts;
+            for (int language = 0; language < LanguageCount; ++language)
+                texts.append(FileMessage(r, language));
+            texts.removeDuplicates();
+            QCOMPARE(texts.size(), LanguageCount);
+            QVERIFY(!texts.contains(QString()));
+        }
+        QCOMPARE(data, QByteArray("untouched"));
+        QCOMPARE(KindOf(QString()), FileKind::Missing);
+    }
+
+    // A folder that takes no new files: a writable file in it is written in
+    // place; otherwise the message names the folder and the file.
+    void folderThatTakesNoNewFiles()
+    {
+        RP16_EXPECT_CHILD(AsOrdinaryUser([](const QString& home) -> QString {
+            const QString folder = home + QStringLiteral("/locked");
+            const QString writable = folder + QStringLiteral("/mine.rp16");
+            const QString readOnly = folder + QStringLiteral("/theirs.rp16");
+            const QString absent = folder + QStringLiteral("/new.rp16");
+            if (!QDir().mkpath(folder) || !WriteRaw(writable, Pattern(2000, 1)) || !WriteRaw(readOnly, Pattern(1024, 1))
+                || chmod(QFile::encodeName(readOnly).constData(), 0444) != 0
+                || chmod(QFile::encodeName(folder).constData(), 0555) != 0)
+                return QStringLiteral("set-up failed");
+            if (::access(QFile::encodeName(folder).constData(), W_OK) == 0)
+                return QStringLiteral("the folder is writable after all");
+
+            if (!CheckWritable(writable).Ok())
+                return QStringLiteral("check: ") + FileMessage(CheckWritable(writable), 0);
+            const FileResult inPlace = WriteWholeFile(writable, Pattern(1024, 2));
+            if (!inPlace.Ok())
+                return QStringLiteral("in place: ") + FileMessage(inPlace, 0);
+            if (ReadRaw(writable) != Pattern(1024, 2))
+                return QStringLiteral("written in place: %1 bytes, not the new ones").arg(ReadRaw(writable).size());
+
+            const FileResult refused = WriteWholeFile(readOnly, Pattern(1024, 2));
+            const QString message = FileMessage(refused, 0);
+            if (ReadRaw(readOnly) != Pattern(1024, 1))
+                return QStringLiteral("the read-only file changed");
+            if (refused.Ok() || !message.contains(readOnly) || !message.contains(SystemText(EACCES)))
+                return QStringLiteral("read-only file: ") + message;
+            const FileResult checkRefused = CheckWritable(readOnly);
+            if (checkRefused.status != FileStatus::FolderNotWritable)
+                return QStringLiteral("check of the read-only file: ") + FileMessage(checkRefused, 0);
+            for (int language = 0; language < LanguageCount; ++language) {
+                const QString text = FileMessage(checkRefused, language);
+                if (!text.contains(readOnly) || !text.contains(folder))
+                    return QStringLiteral("names neither folder nor file: ") + text;
+            }
+
+            const FileResult created = WriteWholeFile(absent, Pattern(1024, 2));
+            if (created.status != FileStatus::CannotWrite || created.reason != SystemText(EACCES)
+                || QFileInfo::exists(absent))
+                return QStringLiteral("new file: ") + FileMessage(created, 0);
+            if (CheckWritable(absent).Ok())
+                return QStringLiteral("a new file in the locked folder checks as writable");
+            chmod(QFile::encodeName(folder).constData(), 0755);
+            return {};
+        }));
+    }
+
+    // A writable folder does not make a read-only file writable.
+    void readOnlyFileStays()
+    {
+        RP16_EXPECT_CHILD(AsOrdinaryUser([](const QString& home) -> QString {
+            const QString path = home + QStringLiteral("/kept.rp16");
+            if (!WriteRaw(path, Pattern(1024, 1)) || chmod(QFile::encodeName(path).constData(), 0444) != 0)
+                return QStringLiteral("set-up failed");
+            const FileResult r = WriteWholeFile(path, Pattern(1024, 2));
+            if (r.status != FileStatus::CannotWrite || ReadRaw(path) != Pattern(1024, 1))
+                return QStringLiteral("read-only file: ") + FileMessage(r, 0);
+            return {};
+        }));
+    }
+
+    void stampsTellChanges()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.rp16"));
+        QVERIFY(StampOf(path).IsNull());
+        QVERIFY(WriteRaw(path, Pattern(1024, 1)));
+        const FileStamp first = StampOf(path);
+        QCOMPARE(first.size, qint64(1024));
+        QVERIFY(StampOf(path) == first);
+        QVERIFY(WriteRaw(path, Pattern(1000, 1)));
+        QVERIFY(!(StampOf(path) == first));
+    }
+
+    void messagesInEveryLanguage()
+    {
+        FileResult r;
+        r.status = FileStatus::CannotWrite;
+        r.path = QStringLiteral("/x/a.rp16");
+        r.reason = SystemText(ENOSPC);
+        QStringList texts;
+        for (int language = 0; language < LanguageCount; ++language) {
+            const QString text = FileMessage(r, language);
+            QVERIFY(text.contains(r.path));
+            QVERIFY(text.contains(r.reason));
+            texts.append(text);
+        }
+        texts.removeDuplicates();
+        QCOMPARE(texts.size(), LanguageCount);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFiles)
+#include "test_files.moc"
