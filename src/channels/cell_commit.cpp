@@ -4,10 +4,11 @@
 
 namespace rp16 {
 
-void CommitFrequencyText(ChannelTexts& row, int column, const QString& typed, BandLimits limits,
-                         int languageIndex)
+FrequencyOutcome CommitFrequencyText(ChannelTexts& row, int column, const QString& typed, BandLimits limits,
+                                     int languageIndex)
 {
-    const QString text = NormaliseFrequencyText(typed, limits);
+    const NormalisedFrequency taken = NormaliseFrequency(typed, limits);
+    const QString& text = taken.text;
     const bool wasEmpty = row[0].isEmpty();
     if (column == 1) {
         if (text.isEmpty())
@@ -20,6 +21,7 @@ void CommitFrequencyText(ChannelTexts& row, int column, const QString& typed, Ba
         // A second frequency cannot start a channel.
         row[1] = wasEmpty ? QString() : text;
     }
+    return taken.outcome;
 }
 
 void CommitListText(ChannelTexts& row, int column, const QString& text)

@@ -6,8 +6,9 @@
 
 namespace rp16 {
 
-// The frequency editor's text committed into column 1 or 2 of row.
-void CommitFrequencyText(ChannelTexts& row, int column, const QString& typed, BandLimits limits,
+// The frequency editor's text committed into column 1 or 2 of row; says
+// what taking it did to the typed value.
+FrequencyOutcome CommitFrequencyText(ChannelTexts& row, int column, const QString& typed, BandLimits limits,
                          int languageIndex);
 
 // A tone or option list's text committed into column 3..7 of row.

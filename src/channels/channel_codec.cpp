@@ -87,27 +87,47 @@ std::uint32_t SnapToChannelRaster(std::uint32_t count)
     return r5 > r6 ? count - r6 : count - r5;
 }
 
-QString NormaliseFrequencyText(const QString& typed, BandLimits limits)
+NormalisedFrequency NormaliseFrequency(const QString& typed, BandLimits limits)
 {
     const double product = std::trunc(DecimalProduct(LeadingNumber(typed), 100000));
     std::uint32_t count = 0;
+    bool atEdge = false;
     if (std::isnan(product) || product == 0.0) {
         count = 0;
     } else if (product < 0.0) {
         // Below every band: the lower edge.
         count = limits.lower;
+        atEdge = true;
     } else if (product > static_cast<double>(kMaxCount)) {
         count = limits.upper;
+        atEdge = true;
     } else {
         count = static_cast<std::uint32_t>(product);
-        if (count > limits.upper)
+        if (count > limits.upper) {
             count = limits.upper;
-        if (count < limits.lower)
+            atEdge = true;
+        }
+        if (count < limits.lower) {
             count = limits.lower;
+            atEdge = true;
+        }
     }
-    if (count % 500 != 0 && count % 625 != 0)
+    bool snapped = false;
+    if (count % 500 != 0 && count % 625 != 0) {
         count = SnapToChannelRaster(count);
-    return count == 0 ? QString() : FrequencyText(count);
+        snapped = true;
+    }
+    if (count == 0)
+        return {QString(), FrequencyOutcome::Emptied};
+    const FrequencyOutcome outcome = atEdge    ? FrequencyOutcome::MovedToBandEdge
+                                     : snapped ? FrequencyOutcome::MovedToRaster
+                                               : FrequencyOutcome::AsTyped;
+    return {FrequencyText(count), outcome};
+}
+
+QString NormaliseFrequencyText(const QString& typed, BandLimits limits)
+{
+    return NormaliseFrequency(typed, limits).text;
 }
 
 BandLimits ParseBandLimits(const QString& bandText)

@@ -38,6 +38,18 @@ double DecimalProduct(double a, double b);
 std::uint32_t CountFromNumber(double number, double scale);
 
 std::uint32_t SnapToChannelRaster(std::uint32_t count);
+
+// What taking a typed frequency did to it: kept, moved to the nearer band
+// edge, moved down onto the 5 kHz or 6.25 kHz raster, or emptied (zero or no
+// number at all).
+enum class FrequencyOutcome { AsTyped, MovedToBandEdge, MovedToRaster, Emptied };
+
+struct NormalisedFrequency {
+    QString text;  // empty when emptied
+    FrequencyOutcome outcome = FrequencyOutcome::AsTyped;
+};
+
+NormalisedFrequency NormaliseFrequency(const QString& typed, BandLimits limits);
 QString NormaliseFrequencyText(const QString& typed, BandLimits limits);
 BandLimits ParseBandLimits(const QString& bandText);
 

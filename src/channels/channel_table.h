@@ -17,6 +17,7 @@ struct ChannelTable {
     std::array<ChannelTexts, ChannelCount> rows;  // channel n at index n - 1
     int firstSelector = 0;
     int bandSelector = 0;
+    friend bool operator==(const ChannelTable&, const ChannelTable&) = default;
 };
 
 // A selector byte beyond a list of entryCount entries gives entry 0.

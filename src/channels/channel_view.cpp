@@ -1,6 +1,5 @@
 #include "channels/channel_view.h"
 
-#include "channels/cell_commit.h"
 #include "channels/channel_printing.h"
 #include "channels/channel_table.h"
 #include "channels/channel_texts.h"
@@ -73,7 +72,7 @@ QString ChannelView::PresetMissingCaption(int languageIndex)
 ChannelView::ChannelView(MemoryImage& image, int languageIndex, QString programDirectory,
                          QWidget* parent)
     : ImageView(parent), image_(image), languageIndex_(languageIndex),
-      programDirectory_(std::move(programDirectory))
+      programDirectory_(std::move(programDirectory)), copy_(languageIndex)
 {
     setObjectName(QStringLiteral("ChannelView"));
 
@@ -135,17 +134,21 @@ ChannelView::ChannelView(MemoryImage& image, int languageIndex, QString programD
             });
     connect(grid_, &GridControl::Click, this, &ChannelView::ApplyHighLightRule);
     // A selector the user sets to another entry changes what is stored.
-    for (QComboBox* selector : {firstSelector_, bandSelector_}) {
-        connect(selector, &QComboBox::activated, this, [this, selector](int index) {
-            int& shown = selector == bandSelector_ ? shownBand_ : shownFirst_;
-            if (selector == bandSelector_)
-                RecomputeBandLimits();
-            if (index != shown) {
-                shown = index;
-                Q_EMIT Edited();
-            }
-        });
-    }
+    connect(firstSelector_, &QComboBox::activated, this, [this](int index) {
+        ApplyEdit([this, index] { return copy_.SetFirstSelector(index); });
+    });
+    connect(bandSelector_, &QComboBox::activated, this, [this](int index) {
+        ApplyEdit([this, index] { return copy_.SetBandSelector(index); });
+    });
+    // A text written into a cell through the grid's own interface is a text
+    // of the working copy, as the grid shows it.
+    connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (showingCopy_ || !item)
+            return;
+        const int channel = item->row() + grid_->FixedRows();
+        const int column = item->column() + grid_->FixedCols();
+        copy_.SetText(channel, column, item->text());
+    });
 
     BuildActions();
 }
@@ -295,18 +298,20 @@ void ChannelView::ShowImageInGrid()
     SetUpOnce();
     // An edit still open belongs to the image being replaced.
     DiscardOpenEditor();
-    const ChannelTable table = TableFromImage(image_, languageIndex_);
-    firstSelector_->setCurrentIndex(
-        table.firstSelector < firstSelector_->count() ? table.firstSelector : 0);
+    copy_.ShowImage(image_);
+    ShowWorkingCopy();
+}
+
+void ChannelView::ShowWorkingCopy()
+{
+    showingCopy_ = true;
     // The first selector's choice has no further effect on the view: both
     // selectors are stored as they stand.
-    bandSelector_->setCurrentIndex(
-        table.bandSelector < bandSelector_->count() ? table.bandSelector : 0);
-    RecomputeBandLimits();
-    shownFirst_ = firstSelector_->currentIndex();
-    shownBand_ = bandSelector_->currentIndex();
+    firstSelector_->setCurrentIndex(copy_.FirstSelector() < firstSelector_->count() ? copy_.FirstSelector() : 0);
+    bandSelector_->setCurrentIndex(copy_.BandSelector() < bandSelector_->count() ? copy_.BandSelector() : 0);
     for (int row = 1; row <= ChannelCount; ++row)
-        SetRowTexts(row, table.rows[size_t(row - 1)]);
+        SetRowTexts(row, copy_.Row(row));
+    showingCopy_ = false;
 }
 
 void ChannelView::StoreGridInImage()
@@ -324,40 +329,26 @@ void ChannelView::StoreGridInImage()
         CommitToneEditor();
     if (optionEditor_->isVisible())
         CommitOptionEditor();
-
-    ChannelTable table;
-    table.firstSelector = qMax(0, firstSelector_->currentIndex());
-    table.bandSelector = qMax(0, bandSelector_->currentIndex());
-    for (int row = 1; row <= ChannelCount; ++row)
-        table.rows[size_t(row - 1)] = RowTexts(row);
-    StoreTableInImage(table, image_);
+    copy_.StoreInImage(image_);
 }
 
-void ChannelView::RecomputeBandLimits()
+bool ChannelView::ApplyEdit(const std::function<bool()>& change)
 {
-    const int index = qMax(0, bandSelector_->currentIndex());
-    bandLimits_ = ParseBandLimits(bandSelector_->itemText(index));
-}
-
-ChannelTexts ChannelView::RowTexts(int row) const
-{
-    ChannelTexts texts;
-    for (int col = 1; col <= ChannelTextCount; ++col)
-        texts[size_t(col - 1)] = grid_->TextMatrix(row, col);
-    return texts;
-}
-
-bool ChannelView::SetRowTexts(int row, const ChannelTexts& texts)
-{
-    bool changed = false;
-    for (int col = 1; col <= ChannelTextCount; ++col) {
-        const QString& text = texts[size_t(col - 1)];
-        if (grid_->TextMatrix(row, col) != text) {
-            grid_->SetTextMatrix(row, col, text);
-            changed = true;
-        }
+    const bool changed = change();
+    if (changed) {
+        ShowWorkingCopy();
+        Q_EMIT Edited();
     }
     return changed;
+}
+
+void ChannelView::SetRowTexts(int row, const ChannelTexts& texts)
+{
+    for (int col = 1; col <= ChannelTextCount; ++col) {
+        const QString& text = texts[size_t(col - 1)];
+        if (grid_->TextMatrix(row, col) != text)
+            grid_->SetTextMatrix(row, col, text);
+    }
 }
 
 QList<QStringList> ChannelView::GridTexts() const
@@ -443,12 +434,9 @@ void ChannelView::CommitFrequencyEditor()
         return;
     const int row = grid_->Row();
     const int col = grid_->Col();
-    ChannelTexts texts = RowTexts(row);
-    CommitFrequencyText(texts, col, frequencyEditor_->text(), bandLimits_, languageIndex_);
-    const bool changed = SetRowTexts(row, texts);
+    const QString typed = frequencyEditor_->text();
     HideEditor(frequencyEditor_);
-    if (changed)
-        Q_EMIT Edited();
+    ApplyEdit([&] { return copy_.Commit(row, col, typed).changed; });
 }
 
 void ChannelView::CommitToneEditor() { CommitListEditor(toneEditor_); }
@@ -463,17 +451,12 @@ void ChannelView::CommitListEditor(QComboBox* list)
         return;
     const int row = grid_->Row();
     const int col = grid_->Col();
-    bool changed = false;
     // A cell text that none of the entries begins with stays as it is
     // unless the user picks an entry.
-    if (list->currentIndex() >= 0) {
-        ChannelTexts texts = RowTexts(row);
-        CommitListText(texts, col, list->currentText());
-        changed = SetRowTexts(row, texts);
-    }
+    const QString chosen = list->currentIndex() >= 0 ? list->currentText() : QString();
     HideEditor(list);
-    if (changed)
-        Q_EMIT Edited();
+    if (!chosen.isEmpty())
+        ApplyEdit([&] { return copy_.Commit(row, col, chosen).changed; });
 }
 
 bool ChannelView::EditorOpen() const

@@ -1,10 +1,12 @@
 // The central widget of the main window: the channel grid with its two
-// selectors and the three in-place editors. The grid is the working copy of
-// the 16 channels; StoreGridInImage writes it back into the memory image
-// before the image is used as a whole, ShowImageInGrid refills it.
+// selectors and the three in-place editors. The grid shows and edits the
+// working copy of the 16 channels (ChannelWorkingCopy); StoreGridInImage
+// writes it back into the memory image before the image is used as a whole,
+// ShowImageInGrid refills it from the image.
 #pragma once
 
 #include "channels/channel_codec.h"
+#include "channels/channel_working_copy.h"
 #include "image/memory_image.h"
 #include "shell/image_view.h"
 
@@ -71,7 +73,9 @@ public:
     QLineEdit* FrequencyEditor() const { return frequencyEditor_; }
     QComboBox* ToneEditor() const { return toneEditor_; }
     QComboBox* OptionEditor() const { return optionEditor_; }
-    BandLimits CurrentBandLimits() const { return bandLimits_; }
+    BandLimits CurrentBandLimits() const { return copy_.Limits(); }
+    // The channel table as the grid shows it.
+    const ChannelWorkingCopy& WorkingCopy() const { return copy_; }
     const QStringList& ToneTableTexts() const { return toneTable_; }
     int LanguageIndex() const { return languageIndex_; }
 
@@ -101,10 +105,13 @@ protected:
 private:
     void SetUpOnce();
     void BuildActions();
-    void RecomputeBandLimits();
     void FitGridToTexts();
-    ChannelTexts RowTexts(int row) const;
-    bool SetRowTexts(int row, const ChannelTexts& texts);  // true when a cell changed
+    // Cells and selectors as the working copy holds them.
+    void ShowWorkingCopy();
+    void SetRowTexts(int row, const ChannelTexts& texts);
+    // Runs change on the working copy; when it says it changed something,
+    // the grid shows it and the document counts as changed.
+    bool ApplyEdit(const std::function<bool()>& change);
     void PlaceEditor(QWidget* editor, int row, int col);
     void HideEditor(QWidget* editor);
     void DiscardOpenEditor();
@@ -117,11 +124,10 @@ private:
     const int languageIndex_;
     const QString programDirectory_;
     bool setUpDone_ = false;  // captions, widths and lists are built once
-    bool discarding_ = false;  // hiding an editor without taking its text
-    int shownFirst_ = -1;      // the selectors' entries as last shown or chosen
-    int shownBand_ = -1;
+    bool discarding_ = false;   // hiding an editor without taking its text
+    bool showingCopy_ = false;  // the grid's cells are being set from the working copy
     ViewCommands added_;
-    BandLimits bandLimits_;
+    ChannelWorkingCopy copy_;
     QStringList toneTable_;
 
     GridControl* grid_ = nullptr;

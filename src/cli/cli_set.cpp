@@ -3,9 +3,9 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_show.h"
 
-#include "channels/cell_commit.h"
-#include "channels/channel_table.h"
 #include "channels/channel_texts.h"
+#include "channels/channel_working_copy.h"
+#include "channels/commit_refusal.h"
 #include "channels/tone_code.h"
 #include "image/image_file.h"
 
@@ -26,19 +26,6 @@ constexpr Texts3 kBadColumn{
     "列必须是 1 到 7 之间的数字，而不是“%1”（1 频率 1，2 频率 2，3 亚音 1，4 亚音 2，"
     "5 选项 A，6 选项 B，7 选项 C）",
 };
-constexpr Texts3 kEmptyChannel{
-    "channel %1 is empty: set its column 1 (%2) first",
-    "Kanal %1 ist leer: setzen Sie zuerst seine Spalte 1 (%2)",
-    "信道 %1 为空：请先设置其第 1 列（%2）",
-};
-constexpr Texts3 kBadFrequency{
-    "\"%1\" is not a frequency: write it in MHz with digits and a decimal point, "
-    "e.g. 446.00625; an empty text clears the cell (in column 1 it deletes the channel)",
-    "„%1“ ist keine Frequenz: schreiben Sie sie in MHz mit Ziffern und Dezimalpunkt, "
-    "z. B. 446.00625; ein leerer Text leert die Zelle (in Spalte 1 löscht er den Kanal)",
-    "“%1”不是频率：请以 MHz 为单位，用数字和小数点书写，例如 446.00625；"
-    "空文本清空该单元格（在第 1 列中删除该信道）",
-};
 constexpr Texts3 kBadTone{
     "\"%1\" is not a tone of the list. Valid tones:\n"
     "  %2 (no tone)\n"
@@ -53,12 +40,6 @@ constexpr Texts3 kBadTone{
     "  CTCSS 亚音（Hz）：\n    %3\n"
     "  DCS 码，写作 D、码值和 N 或 I（例如 D023N、D754I）：\n    %4",
 };
-constexpr Texts3 kBadOption{
-    "\"%1\" is not a text of %2: use %3",
-    "„%1“ ist kein Text von %2: verwenden Sie %3",
-    "“%1”不是%2的有效文本：请使用 %3",
-};
-constexpr Texts3 kOr{" or ", " oder ", " 或 "};
 
 bool ParseNumber(const QString& text, int low, int high, int& value)
 {
@@ -68,15 +49,6 @@ bool ParseNumber(const QString& text, int low, int high, int& value)
     bool ok = false;
     value = text.toInt(&ok);
     return ok && value >= low && value <= high;
-}
-
-// Only digits and decimal points can be typed into the frequency editor.
-bool IsTypeableFrequency(const QString& text)
-{
-    for (QChar c : text)
-        if (c != u'.' && (c < u'0' || c > u'9'))
-            return false;
-    return true;
 }
 
 QString ToneHelp(const QString& text, int languageIndex)
@@ -110,33 +82,15 @@ int RunSet(const CliCommand& command, const QStringList& args, CliContext& conte
     if (!read.Ok())
         return Failure(command, ImageFileMessage(read, lang), context);
 
-    ChannelTable table = TableFromImage(image, lang);
-    ChannelTexts& row = table.rows[static_cast<std::size_t>(channel - 1)];
-    const QStringList captions = GridCaptions(lang);
-    // As in the grid, an empty channel can only be started from column 1.
-    if (column != 1 && row[0].isEmpty())
-        return Refused(command, Tr(kEmptyChannel, context).arg(channel).arg(captions[1]), context);
+    ChannelWorkingCopy copy(lang);
+    copy.ShowImage(image);
+    const CommitReport report = copy.Commit(channel, column, text);
+    if (report.refusal == CommitRefusal::UnknownTone)
+        return Refused(command, ToneHelp(text, lang), context);  // with the whole list
+    if (!report.Taken())
+        return Refused(command, CommitRefusalText(report.refusal, channel, column, text, lang), context);
 
-    if (column <= 2) {
-        if (!IsTypeableFrequency(text))
-            return Refused(command, Tr(kBadFrequency, context).arg(text), context);
-        CommitFrequencyText(row, column, text, BandLimitsOf(table), lang);
-    } else if (column <= 4) {
-        if (!IsToneOffText(text) && !FixedToneTexts().contains(text))
-            return Refused(command, ToneHelp(text, lang), context);
-        CommitListText(row, column, text);
-    } else {
-        const int option = column - 5;
-        if (!IsOptionClearText(option, text) && !IsOptionSetText(option, text)) {
-            const QStringList entries = OptionEditorEntries(column, lang);
-            return Refused(command,
-                           Tr(kBadOption, context).arg(text, captions[column], entries.join(Tr(kOr, context))),
-                              context);
-        }
-        CommitListText(row, column, text);
-    }
-
-    StoreTableInImage(table, image);
+    copy.StoreInImage(image);
     const ImageFileResult written = WriteImageFile(path, image);
     if (!written.Ok())
         return Failure(command, ImageFileMessage(written, lang), context);

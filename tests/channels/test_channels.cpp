@@ -4,6 +4,8 @@
 #include "channels/channel_codec.h"
 #include "channels/channel_table.h"
 #include "channels/channel_texts.h"
+#include "channels/channel_working_copy.h"
+#include "channels/commit_refusal.h"
 #include "channels/leading_number.h"
 #include "channels/tone_code.h"
 #include "image/memory_image.h"
@@ -26,6 +28,9 @@
 #include <locale.h>
 
 using namespace rp16;
+
+Q_DECLARE_METATYPE(rp16::CommitRefusal)
+Q_DECLARE_METATYPE(rp16::FrequencyOutcome)
 
 namespace {
 
@@ -52,6 +57,8 @@ QStringList S(std::initializer_list<const char*> texts)
         list.append(QString::fromUtf8(t));
     return list;
 }
+
+QString T(const char* text) { return QString::fromUtf8(text); }
 
 const BandLimits k400to470{40000000, 47000000};
 
@@ -650,6 +657,124 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(int, index);
         QCOMPARE(PresetIndexForSelectorText(text), index);
+    }
+
+    // The working copy that the grid, rp16-cli set, paste and import share.
+    void workingCopyCommit_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<CommitRefusal>("refusal");
+        QTest::addColumn<FrequencyOutcome>("outcome");
+        QTest::addColumn<QStringList>("row");  // the channel's seven texts afterwards
+        const CommitRefusal none = CommitRefusal::None;
+        const FrequencyOutcome asTyped = FrequencyOutcome::AsTyped;
+        const QStringList used = S({"446.00625", "446.01250", "88.5", "D023N", "Off", "On", "On"});
+        const QStringList empty(7, QString());
+        auto with = [&](int column, const char* text) {
+            QStringList row = used;
+            row[column - 1] = QString::fromUtf8(text);
+            return row;
+        };
+        // Channel 2 holds `used`, channel 3 is empty; the band is 400-470.
+        QTest::newRow("taken as typed") << 2 << 1 << T("446.5") << none << asTyped << with(1, "446.50000");
+        QTest::newRow("to the band edge") << 2 << 2 << T("480") << none << FrequencyOutcome::MovedToBandEdge
+                                          << with(2, "470.00000");
+        QTest::newRow("onto the raster") << 2 << 1 << T("446.008") << none << FrequencyOutcome::MovedToRaster
+                                         << with(1, "446.00625");
+        QTest::newRow("zero deletes the channel") << 2 << 1 << T("0") << none << FrequencyOutcome::Emptied
+                                                  << empty;
+        QTest::newRow("empty column 2") << 2 << 2 << QString() << none << FrequencyOutcome::Emptied << with(2, "");
+        QTest::newRow("column 1 starts a channel")
+            << 3 << 1 << T("446.1") << none << asTyped
+            << S({"446.10000", "446.10000", "Off", "Off", "Off", "Off", "On"});
+        QTest::newRow("German tone off becomes Off") << 2 << 3 << T("Aus") << none << asTyped << with(3, "Off");
+        QTest::newRow("Chinese option set becomes On") << 2 << 5 << T("开") << none << asTyped << with(5, "On");
+        QTest::newRow("DCS code") << 2 << 4 << T("D754I") << none << asTyped << with(4, "D754I");
+        QTest::newRow("tone outside the list") << 2 << 3 << T("88.4") << CommitRefusal::UnknownTone << asTyped
+                                               << used;
+        QTest::newRow("empty tone") << 2 << 4 << QString() << CommitRefusal::UnknownTone << asTyped << used;
+        QTest::newRow("option text") << 2 << 6 << T("Maybe") << CommitRefusal::UnknownOption << asTyped
+                                     << used;
+        QTest::newRow("decimal comma") << 2 << 1 << T("446,5") << CommitRefusal::NotAFrequency << asTyped
+                                       << used;
+        QTest::newRow("empty channel, column 2") << 3 << 2 << T("446") << CommitRefusal::EmptyChannel
+                                                 << asTyped << empty;
+        QTest::newRow("empty channel, a tone") << 3 << 3 << T("88.5") << CommitRefusal::EmptyChannel
+                                               << asTyped << empty;
+    }
+    void workingCopyCommit()
+    {
+        QFETCH(int, channel);
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(CommitRefusal, refusal);
+        QFETCH(FrequencyOutcome, outcome);
+        QFETCH(QStringList, row);
+        MemoryImage image = DefaultImage();
+        const ChannelTexts used{QStringLiteral("446.00625"), QStringLiteral("446.0125"), QStringLiteral("88.5"),
+                                QStringLiteral("D023N"), QStringLiteral("Off"), QStringLiteral("On"),
+                                QStringLiteral("On")};
+        EncodeChannelRecord(used, image.Row(2));
+        ChannelWorkingCopy copy(0);
+        copy.ShowImage(image);
+        const ChannelWorkingCopy before = copy;
+
+        const CommitReport report = copy.Commit(channel, column, text);
+        QCOMPARE(report.refusal, refusal);
+        QCOMPARE(report.Taken(), refusal == CommitRefusal::None);
+        if (report.Taken() && ColumnKindOf(column) == ColumnKind::Frequency)
+            QCOMPARE(report.frequency, outcome);
+        QCOMPARE(QStringList(copy.Row(channel).begin(), copy.Row(channel).end()), row);
+        QCOMPARE(report.changed, !(copy == before));
+        if (!report.Taken()) {
+            QVERIFY(copy == before);
+            // Every refusal gives a reason in each language, naming the text.
+            for (int language = 0; language < 3; ++language) {
+                const QString reason = CommitRefusalText(refusal, channel, column, text, language);
+                QVERIFY(!reason.isEmpty());
+                if (refusal != CommitRefusal::EmptyChannel)
+                    QVERIFY2(reason.contains(text), qPrintable(reason));
+            }
+        }
+    }
+
+    void workingCopyStoresWhatTheTableStores()
+    {
+        // The same bytes as the table of texts gives, selectors included.
+        MemoryImage image = DefaultImage();
+        image[BandSelectorOffset] = 9;  // beyond the list: entry 0
+        image[FirstSelectorOffset] = 2;
+        ChannelWorkingCopy copy(1);
+        copy.ShowImage(image);
+        QCOMPARE(copy.BandSelector(), 0);
+        QCOMPARE(copy.FirstSelector(), 2);
+        QVERIFY(copy.SetBandSelector(1));
+        QVERIFY(!copy.SetBandSelector(1));
+        QCOMPARE(copy.Limits(), (BandLimits{13600000, 17400000}));
+        QVERIFY(copy.Commit(5, 1, QStringLiteral("145.5125")).changed);
+        QVERIFY(!copy.Commit(5, 1, QStringLiteral("145.5125")).changed);
+        QVERIFY(copy.Commit(5, 7, QStringLiteral("Off")).changed);  // English text, German table
+        QCOMPARE(copy.Text(5, 7), QStringLiteral("Aus"));
+        copy.StoreInImage(image);
+        QCOMPARE(Hex(image.Row(5), 16), QByteArray("50 12 55 14 50 12 55 14 ff ff ff ff ea ff ff ff"));
+        QCOMPARE(int(image[BandSelectorOffset]), 1);
+
+        QVERIFY(copy.ClearChannel(5));
+        QVERIFY(!copy.ClearChannel(5));
+        QVERIFY(copy.IsEmpty(5));
+        QCOMPARE(copy.Text(17, 1), QString());
+        QCOMPARE(copy.Commit(0, 1, QStringLiteral("446")).refusal, CommitRefusal::EmptyChannel);
+    }
+
+    void columnKinds()
+    {
+        const ColumnKind expected[7]{ColumnKind::Frequency, ColumnKind::Frequency, ColumnKind::Tone,
+                                     ColumnKind::Tone, ColumnKind::Option, ColumnKind::Option,
+                                     ColumnKind::Option};
+        for (int column = 1; column <= 7; ++column)
+            QCOMPARE(ColumnKindOf(column), expected[column - 1]);
     }
 };
 
