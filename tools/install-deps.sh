@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake
-  qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-tools-dev-tools
+  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-l10n-tools qt6-translations-l10n libgl-dev
   xvfb xauth imagemagick poppler-utils fonts-dejavu-core fonts-noto-cjk
   locales

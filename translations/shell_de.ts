@@ -159,18 +159,6 @@ Dieses Programm ist freie Software: Sie können es unter den Bedingungen dieser 
         <translation>Das Programm beenden</translation>
     </message>
     <message>
-        <source>Use this serial port for the radio</source>
-        <translation>Diese serielle Schnittstelle für das Funkgerät verwenden</translation>
-    </message>
-    <message>
-        <source>&amp;Other port...</source>
-        <translation>&amp;Andere Schnittstelle...</translation>
-    </message>
-    <message>
-        <source>Type the name of any serial port</source>
-        <translation>Den Namen einer beliebigen seriellen Schnittstelle eingeben</translation>
-    </message>
-    <message>
         <source>&amp;Choose language...</source>
         <translation>Sprache &amp;wählen...</translation>
     </message>
@@ -235,18 +223,6 @@ Dieses Programm ist freie Software: Sie können es unter den Bedingungen dieser 
         <translation>Dieses Abbild öffnen</translation>
     </message>
     <message>
-        <source>present</source>
-        <translation>vorhanden</translation>
-    </message>
-    <message>
-        <source>Other port</source>
-        <translation>Andere Schnittstelle</translation>
-    </message>
-    <message>
-        <source>Name of the serial port, for example %1:</source>
-        <translation>Name der seriellen Schnittstelle, zum Beispiel %1:</translation>
-    </message>
-    <message>
         <source>Saved %1</source>
         <translation>%1 gespeichert</translation>
     </message>
@@ -268,6 +244,41 @@ Dieses Programm ist freie Software: Sie können es unter den Bedingungen dieser 
     <message>
         <source>Save the changes to %1?</source>
         <translation>Änderungen an %1 speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>rp16::PortMenu</name>
+    <message>
+        <source>present</source>
+        <translation>vorhanden</translation>
+    </message>
+    <message>
+        <source>Use this serial port for the radio</source>
+        <translation>Diese serielle Schnittstelle für das Funkgerät verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Other port...</source>
+        <translation>&amp;Andere Schnittstelle...</translation>
+    </message>
+    <message>
+        <source>Type the name of any serial port</source>
+        <translation>Den Namen einer beliebigen seriellen Schnittstelle eingeben</translation>
+    </message>
+    <message>
+        <source>stable name of %1</source>
+        <translation>fester Name von %1</translation>
+    </message>
+    <message>
+        <source>Use the name that stays with this cable when it is plugged in again</source>
+        <translation>Den Namen verwenden, den dieses Kabel auch nach erneutem Einstecken behält</translation>
+    </message>
+    <message>
+        <source>Other port</source>
+        <translation>Andere Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Name of the serial port, for example %1:</source>
+        <translation>Name der seriellen Schnittstelle, zum Beispiel %1:</translation>
     </message>
 </context>
 </TS>

@@ -158,18 +158,6 @@ This program is free software: you can redistribute it and/or modify it under th
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Use this serial port for the radio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Other port...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type the name of any serial port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Choose language...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -234,18 +222,6 @@ This program is free software: you can redistribute it and/or modify it under th
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>present</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Other port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name of the serial port, for example %1:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Saved %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -266,6 +242,41 @@ This program is free software: you can redistribute it and/or modify it under th
     <name>rp16::MessageBoxReporter</name>
     <message>
         <source>Save the changes to %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>rp16::PortMenu</name>
+    <message>
+        <source>present</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this serial port for the radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Other port...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the name of any serial port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stable name of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the name that stays with this cable when it is plugged in again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the serial port, for example %1:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -159,18 +159,6 @@ This program is free software: you can redistribute it and/or modify it under th
         <translation>退出程序</translation>
     </message>
     <message>
-        <source>Use this serial port for the radio</source>
-        <translation>使用此串口连接电台</translation>
-    </message>
-    <message>
-        <source>&amp;Other port...</source>
-        <translation>其他端口(&amp;O)...</translation>
-    </message>
-    <message>
-        <source>Type the name of any serial port</source>
-        <translation>输入任意串口的名称</translation>
-    </message>
-    <message>
         <source>&amp;Choose language...</source>
         <translation>选择语言(&amp;C)...</translation>
     </message>
@@ -235,18 +223,6 @@ This program is free software: you can redistribute it and/or modify it under th
         <translation>打开此映像</translation>
     </message>
     <message>
-        <source>present</source>
-        <translation>已连接</translation>
-    </message>
-    <message>
-        <source>Other port</source>
-        <translation>其他端口</translation>
-    </message>
-    <message>
-        <source>Name of the serial port, for example %1:</source>
-        <translation>串口名称，例如 %1：</translation>
-    </message>
-    <message>
         <source>Saved %1</source>
         <translation>已保存 %1</translation>
     </message>
@@ -268,6 +244,41 @@ This program is free software: you can redistribute it and/or modify it under th
     <message>
         <source>Save the changes to %1?</source>
         <translation>是否保存对 %1 的更改？</translation>
+    </message>
+</context>
+<context>
+    <name>rp16::PortMenu</name>
+    <message>
+        <source>present</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Use this serial port for the radio</source>
+        <translation>使用此串口连接电台</translation>
+    </message>
+    <message>
+        <source>&amp;Other port...</source>
+        <translation>其他端口(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Type the name of any serial port</source>
+        <translation>输入任意串口的名称</translation>
+    </message>
+    <message>
+        <source>stable name of %1</source>
+        <translation>%1 的固定名称</translation>
+    </message>
+    <message>
+        <source>Use the name that stays with this cable when it is plugged in again</source>
+        <translation>使用此数据线重新插入后仍保持不变的名称</translation>
+    </message>
+    <message>
+        <source>Other port</source>
+        <translation>其他端口</translation>
+    </message>
+    <message>
+        <source>Name of the serial port, for example %1:</source>
+        <translation>串口名称，例如 %1：</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
 #include "shell/frame_placement.h"
 #include "shell/image_view.h"
 #include "shell/language_dialog.h"
-#include "shell/port_names.h"
+#include "shell/port_menu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,11 +14,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSerialPortInfo>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -37,15 +35,6 @@ QKeySequence StandardOr(QKeySequence::StandardKey key, const QKeySequence& fallb
 {
     const QKeySequence standard(key);
     return standard.isEmpty() ? fallback : standard;
-}
-
-QString SystemPortName(const QSerialPortInfo& info)
-{
-#ifdef Q_OS_WIN
-    return info.portName();
-#else
-    return info.systemLocation();
-#endif
 }
 
 }  // namespace
@@ -89,7 +78,6 @@ MainFrame::MainFrame(AppState& state, ImageDocument& document, RecentFileList& r
     CreateStatusBar();
     connect(&document_, &ImageDocument::StateChanged, this, &MainFrame::UpdateStatus);
     UpdateRecentFiles();
-    UpdatePortMenu();
     UpdateStatus();
 }
 
@@ -142,18 +130,6 @@ void MainFrame::CreateActions()
         recentActions_.append(a);
     }
 
-    for (int k = 1; k <= PortCount; ++k) {
-        auto* a = new QAction(this);
-        a->setCheckable(true);
-        a->setObjectName(QStringLiteral("Port%1").arg(k));
-        a->setStatusTip(tr("Use this serial port for the radio"));
-        connect(a, &QAction::triggered, this, [this, k] { SelectPort(k); });
-        portActions_.append(a);
-    }
-    otherPortAction_ = new QAction(tr("&Other port..."), this);
-    otherPortAction_->setStatusTip(tr("Type the name of any serial port"));
-    connect(otherPortAction_, &QAction::triggered, this, &MainFrame::AskForPortName);
-
     languageAction_ = new QAction(tr("&Choose language..."), this);
     languageAction_->setStatusTip(tr("Choose the language of the program; it starts again"));
     connect(languageAction_, &QAction::triggered, this, &MainFrame::ChangeLanguage);
@@ -180,10 +156,7 @@ void MainFrame::CreateMenus()
     radioMenu_->setObjectName(QStringLiteral("RadioMenu"));
     radioCommandsEnd_ = radioMenu_->addSeparator();
     radioCommandsEnd_->setVisible(false);
-    radioMenu_->addActions(portActions_);
-    radioMenu_->addSeparator();
-    radioMenu_->addAction(otherPortAction_);
-    connect(radioMenu_, &QMenu::aboutToShow, this, &MainFrame::UpdatePortMenu);
+    portMenu_ = new PortMenu(radioMenu_, state_.portName, [this] { UpdateStatus(); }, this);
 
     languageMenu_ = menuBar()->addMenu(tr("&Language"));
     languageMenu_->setObjectName(QStringLiteral("LanguageMenu"));
@@ -300,69 +273,24 @@ void MainFrame::UpdateRecentFiles()
     recentEnd_->setVisible(!files.isEmpty());
 }
 
+QAction* MainFrame::PortAction(int k) const
+{
+    return portMenu_->PortAction(k);
+}
+
 void MainFrame::UpdatePortMenu()
 {
-    QHash<QString, QString> descriptions;
-    QStringList present;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        const QString name = SystemPortName(info);
-        descriptions.insert(name, info.description());
-        present.append(name);
-    }
-    for (int k = 1; k <= PortCount; ++k) {
-        QAction* a = portActions_[k - 1];
-        const QString& name = PortNames()[k - 1];
-        QString text = QStringLiteral("&%1 %2").arg(k).arg(name);
-        if (descriptions.contains(name))
-            text += QStringLiteral(" \u2014 ")
-                + (descriptions.value(name).isEmpty() ? tr("present") : descriptions.value(name));
-        a->setText(text);
-        a->setChecked(PortChecked(state_.portName, k));
-    }
-
-    qDeleteAll(presentPortActions_);
-    presentPortActions_.clear();
-    for (const QString& name : present) {
-        if (PortNames().contains(name))
-            continue;
-        const QString description = descriptions.value(name);
-        auto* a = new QAction(description.isEmpty() ? name : name + QStringLiteral(" \u2014 ") + description,
-                              this);
-        a->setCheckable(true);
-        a->setChecked(state_.portName == name);
-        a->setData(name);
-        a->setStatusTip(tr("Use this serial port for the radio"));
-        connect(a, &QAction::triggered, this, [this, name] { SelectPortName(name); });
-        radioMenu_->insertAction(otherPortAction_, a);
-        presentPortActions_.append(a);
-    }
-    otherPortAction_->setChecked(false);
+    portMenu_->Update();
 }
 
 void MainFrame::SelectPortName(const QString& name)
 {
-    state_.portName = name.left(ProfileStore::MaxValueLength);
-    UpdatePortMenu();
-    UpdateStatus();
+    portMenu_->SelectPortName(name);
 }
 
 void MainFrame::SelectPort(int k)
 {
-    if (k >= 1 && k <= PortCount)
-        SelectPortName(PortNames()[k - 1]);
-}
-
-void MainFrame::AskForPortName()
-{
-    bool ok = false;
-    const QString name = QInputDialog::getText(
-        this, tr("Other port"),
-        tr("Name of the serial port, for example %1:").arg(PortNames().constFirst()),
-        QLineEdit::Normal, state_.portName, &ok).trimmed();
-    if (ok && !name.isEmpty())
-        SelectPortName(name);
-    else
-        UpdatePortMenu();
+    portMenu_->SelectPort(k);
 }
 
 bool MainFrame::NewDocument()

@@ -28,6 +28,7 @@ namespace rp16 {
 
 class ImageDocument;
 class ImageView;
+class PortMenu;
 class RecentFileList;
 
 // Asks for a file name; the empty text means the user cancelled.
@@ -58,7 +59,8 @@ public:
     void InsertMenu(QMenu* menu);
 
     // The port commands, 1 to 8, in the Radio menu.
-    QAction* PortAction(int k) const { return portActions_.value(k - 1); }
+    QAction* PortAction(int k) const;
+    PortMenu* Ports() const { return portMenu_; }
 
     void SetFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
     void SetRestarter(Restarter restarter) { restarter_ = std::move(restarter); }
@@ -82,7 +84,8 @@ public:
     void ChangeLanguage();
     void ShowAboutBox();
 
-    // Refreshes check marks and the list of present ports.
+    // Refreshes the check marks, and the list of present ports without
+    // waiting for it.
     void UpdatePortMenu();
 
     // The window's position, size and toolbar place from the settings file,
@@ -101,7 +104,6 @@ private:
     void CreateStatusBar();
     void UpdateStatus();
     void UpdateRecentFiles();
-    void AskForPortName();
     bool SaveTo(const QString& path);
     QString DocumentName() const;
 
@@ -130,9 +132,7 @@ private:
     QAction* exitAction_ = nullptr;
     QList<QAction*> recentActions_;
     QAction* radioCommandsEnd_ = nullptr;  // separator above the ports
-    QList<QAction*> portActions_;
-    QList<QAction*> presentPortActions_;
-    QAction* otherPortAction_ = nullptr;
+    PortMenu* portMenu_ = nullptr;
     QAction* languageAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     QAction* toolBarViewStart_ = nullptr;

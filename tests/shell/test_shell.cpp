@@ -8,7 +8,10 @@
 #include "shell/language_names.h"
 #include "shell/main_frame.h"
 #include "shell/message_box_reporter.h"
+#include "shell/port_menu.h"
 #include "shell/port_names.h"
+#include "ports/port_scanner.h"
+#include "../ports/fake_system_tree.h"
 #include "shell/profile_store.h"
 #include "shell/startup_settings.h"
 #include "shell/window_placement.h"
@@ -20,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -589,6 +593,55 @@ private Q_SLOTS:
         other->trigger();
         QCOMPARE(app.State().portName, QStringLiteral("/dev/rfcomm0"));
         QCOMPARE(CheckedPort(frame), 0);
+    }
+
+    // The ports the system has, as the Radio menu shows them: each with its
+    // description and USB ids, and the by-id name that stays with the cable;
+    // clicking that one makes it the port in use.
+    void presentPortsAndTheirStableNames()
+    {
+        FakeSystemTree tree;
+        tree.AddUsbPort(QStringLiteral("ttyUSB0"), QStringLiteral("1-2"), QStringLiteral("067b"),
+                        QStringLiteral("2303"), QStringLiteral("USB-Serial Controller"), QString(), QString());
+        tree.AddByIdLink(QStringLiteral("usb-Prolific_USB-Serial_Controller-if00-port0"),
+                         QStringLiteral("../../ttyUSB0"));
+        tree.AddBuiltInPort(QStringLiteral("ttyS4"), 4);
+        const QString dev = tree.Roots().dev;
+
+        QMainWindow window;
+        QMenu* menu = window.menuBar()->addMenu(QStringLiteral("&Radio"));
+        QString portName = QStringLiteral("/dev/ttyUSB1");
+        int changes = 0;
+        PortMenu ports(menu, portName, [&] { ++changes; }, &window, tree.Roots());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Listed after start-up, off the user-interface thread.
+        QTRY_COMPARE(ports.PresentPortActions().size(), 3);
+        QStringList texts;
+        for (QAction* a : ports.PresentPortActions())
+            texts.append(a->text());
+        QCOMPARE(texts, (QStringList{
+                            dev + QStringLiteral("/ttyS4 \u2014 present"),
+                            dev + QStringLiteral("/ttyUSB0 \u2014 USB-Serial Controller (067b:2303)"),
+                            QStringLiteral("usb-Prolific_USB-Serial_Controller-if00-port0 \u2014 stable name of ")
+                                + dev + QStringLiteral("/ttyUSB0"),
+                        }));
+        QVERIFY(ports.PortAction(2)->isChecked());
+
+        QAction* stable = ports.PresentPortActions().last();
+        ClickMenuAction(menu, stable);
+        const QString byId = dev + QStringLiteral("/serial/by-id/usb-Prolific_USB-Serial_Controller-if00-port0");
+        QTRY_COMPARE(portName, byId);
+        QCOMPARE(changes, 1);
+        QVERIFY(stable->isChecked());
+        QVERIFY(!ports.PortAction(2)->isChecked());
+
+        // Opening the menu asks for a fresh listing but shows the last one at once.
+        menu->popup(QPoint(10, 10));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QCOMPARE(ports.PresentPortActions().size(), 3);
+        QTRY_VERIFY(!ports.Scanner().Listing());
+        menu->hide();
     }
 
     // A language change from the real menu and dialog: the settings file

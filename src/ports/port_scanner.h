@@ -1,0 +1,48 @@
+// Keeps the list of present serial ports fresh without making anyone wait
+// for it: every listing runs on a thread of its own, and a new device node
+// in /dev starts one by itself.
+#pragma once
+
+#include "ports/port_listing.h"
+
+#include <QObject>
+
+class QFileSystemWatcher;
+class QThread;
+class QTimer;
+
+namespace rp16 {
+
+class PortScanner : public QObject {
+    Q_OBJECT
+public:
+    explicit PortScanner(PortRoots roots = {}, QObject* parent = nullptr);
+    ~PortScanner() override;
+
+    // Starts a listing unless one is under way; the answer comes through
+    // PortsChanged when it differs from the list held. Never blocks.
+    void Refresh();
+    // From now on, a device that comes or goes starts a listing.
+    void WatchForHotPlug();
+
+    // The ports of the last listing; empty before the first has ended.
+    const QList<PresentPort>& Ports() const { return ports_; }
+    bool Listing() const { return thread_ != nullptr; }
+
+Q_SIGNALS:
+    void PortsChanged();
+
+private:
+    void TakeListing();
+    void WatchByIdFolder();
+
+    const PortRoots roots_;
+    QList<PresentPort> ports_;
+    QList<PresentPort> listed_;  // written by the listing thread, read once it has ended
+    QThread* thread_ = nullptr;
+    bool again_ = false;         // a refresh was asked for while one ran
+    QFileSystemWatcher* watcher_ = nullptr;
+    QTimer* settle_ = nullptr;
+};
+
+}  // namespace rp16
