@@ -1,5 +1,7 @@
 #include "platform/posix_serial_port.h"
 
+#include "platform/low_latency.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -164,7 +166,9 @@ std::unique_ptr<PosixSerialPort> PosixSerialPort::Open(const QString& portName, 
         return nullptr;
     }
     ioctl(fd, TIOCEXCL);
-    return std::unique_ptr<PosixSerialPort>(new PosixSerialPort(fd));
+    auto port = std::unique_ptr<PosixSerialPort>(new PosixSerialPort(fd));
+    port->lowLatencyRequested_ = RequestLowLatency(fd);
+    return port;
 }
 
 PosixSerialPort::~PosixSerialPort()
@@ -174,6 +178,8 @@ PosixSerialPort::~PosixSerialPort()
     // The exclusive mode outlives the descriptor on some terminals (a pty
     // whose other side stays open), so it is released explicitly.
     ioctl(fd_, TIOCNXCL);
+    if (lowLatencyRequested_)
+        ReleaseLowLatency(fd_);
     // Bytes a write could not send in time (hardware flow control holding
     // the line) would make close wait for them, up to half a minute on
     // Linux; once the transfer is over they are of no use.

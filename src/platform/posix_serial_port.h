@@ -36,6 +36,7 @@ private:
     void DrainOutput(long long deadlineNs);
 
     int fd_ = -1;
+    bool lowLatencyRequested_ = false;  // to be switched off again at close
 };
 
 }  // namespace rp16

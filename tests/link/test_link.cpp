@@ -5,6 +5,7 @@
 
 #include "link/link_texts.h"
 #include "link/transfer_exchange.h"
+#include "platform/low_latency.h"
 #include "platform/posix_serial_port.h"
 #include "sim/virtual_radio.h"
 
@@ -166,6 +167,22 @@ private Q_SLOTS:
         QTRY_COMPARE(BytesWaiting(port->Descriptor()), 5);
         port->Purge();
         QCOMPARE(BytesWaiting(port->Descriptor()), 0);
+    }
+
+    // A driver without a low-latency mode (a pseudo-terminal has none)
+    // refuses it quietly: the port opens and carries bytes as before.
+    void lowLatencyRefusedQuietly()
+    {
+        PtyPair pty;
+        QVERIFY(pty.Ok());
+        PortOpenFailure failure;
+        const std::unique_ptr<PosixSerialPort> port = PosixSerialPort::Open(pty.slavePath, failure);
+        QVERIFY(port);
+        QVERIFY(!RequestLowLatency(port->Descriptor()));
+        port->Configure();
+        const std::uint8_t byte = 0x06;
+        QCOMPARE(port->Write(&byte, 1), 1);
+        QCOMPARE(pty.ReadMaster(1, 1000), QByteArray(1, '\x06'));
     }
 
     void lineSettings_data()
