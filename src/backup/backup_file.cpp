@@ -1,0 +1,73 @@
+#include "backup/backup_file.h"
+
+#include "backup/backup_folder.h"
+#include "image/image_document.h"
+#include "image/image_file.h"
+#include "texts/program_texts.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace rp16 {
+
+namespace {
+
+constexpr Texts3 kBackupNotWrittenText{
+    "The backup could not be written to the folder %1. %2",
+    "Die Sicherung konnte nicht in den Ordner %1 geschrieben werden. %2",
+    "无法将备份写入文件夹 %1。%2",
+};
+
+// The port's own name, made safe for a file name: a port given as a path
+// must not lead the backup out of its folder.
+QString PortPart(const QString& portName)
+{
+    QString name = QFileInfo(portName).fileName();
+    for (QChar& c : name) {
+        const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
+                           || c == u'_' || c == u'-' || c == u'.';
+        if (!plain)
+            c = u'_';
+    }
+    if (name.isEmpty() || name.startsWith(u'.'))
+        name.prepend(QStringLiteral("port"));
+    return name;
+}
+
+}  // namespace
+
+QString BackupFileName(const QDateTime& time, const QString& portName, BackupKind kind, int number)
+{
+    const QString stamp = time.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString what = kind == BackupKind::Read ? QStringLiteral("read") : QStringLiteral("before-write");
+    const QString counter = number > 1 ? QStringLiteral("-%1").arg(number) : QString();
+    return QStringLiteral("%1-%2-%3%4.%5").arg(stamp, PortPart(portName), what, counter,
+                                                QLatin1String(ImageFileExtension));
+}
+
+BackupResult SaveBackup(const QString& folder, const QString& portName, BackupKind kind, const MemoryImage& image,
+                        int languageIndex, const QDateTime& time)
+{
+    BackupResult result;
+    if (const QString problem = PrepareBackupFolder(folder, languageIndex); !problem.isEmpty()) {
+        result.message = problem;
+        return result;
+    }
+    const QDir dir(folder);
+    QString path;
+    for (int number = 1;; ++number) {
+        path = dir.filePath(BackupFileName(time, portName, kind, number));
+        if (!QFileInfo::exists(path))
+            break;
+    }
+    const ImageFileResult written = WriteImageFile(path, image);
+    if (!written.Ok()) {
+        result.message = TextFor(kBackupNotWrittenText, languageIndex)
+                             .arg(QDir::toNativeSeparators(folder), ImageFileMessage(written, languageIndex));
+        return result;
+    }
+    result.path = path;
+    return result;
+}
+
+}  // namespace rp16
