@@ -17,6 +17,13 @@ RadioProtocol::RadioProtocol(const RadioBehaviour& behaviour, MemoryImage& memor
 {
 }
 
+void RadioProtocol::Restart()
+{
+    state_ = State::Idle;
+    requestMatched_ = 0;
+    command_.clear();
+}
+
 RadioProtocol::Answer RadioProtocol::Reply(QByteArray bytes, bool noise) const
 {
     Answer answer;
@@ -123,9 +130,14 @@ RadioProtocol::Answer RadioProtocol::OnCommandComplete()
     if (opcode == WriteOpcode) {
         if (block_ == behaviour_.refuseWriteBlock)
             return Reply(OneByte(NakByte), false);
+        // A corrupt block stores every bit turned over, so that it differs
+        // from what was sent whatever that was.
+        const std::uint8_t flip = block_ == behaviour_.corruptWriteBlock ? 0xFF : 0x00;
         for (int i = 0; i < BlockLength; ++i)
-            memory_[address + i] = std::uint8_t(data[i]);
-        return Reply(OneByte(AckByte), false);
+            memory_[address + i] = std::uint8_t(data[i]) ^ flip;
+        Answer answer = Reply(OneByte(AckByte), false);
+        answer.writeEnded = block_ == WriteBlockCount - 1;
+        return answer;
     }
 
     QByteArray reply;

@@ -25,6 +25,8 @@ struct RadioBehaviour {
     bool noiseBeforeInquiryAnswer = false;
     int noiseBeforeReadBlock = -1;     // noise before this read block's reply
     int dropLineBlock = -1;            // the line goes dead at this block's command
+    int corruptWriteBlock = -1;        // this write block is acknowledged, but other bytes are stored
+    int silentAfterWriteMs = 0;        // after the last block of a write, no answer for this long
 };
 
 inline constexpr std::uint8_t NakByte = 0x15;
@@ -36,6 +38,7 @@ public:
     struct Answer {
         QByteArray bytes;
         bool dropLine = false;
+        bool writeEnded = false;  // the last block of a write has been stored
     };
 
     RadioProtocol(const RadioBehaviour& behaviour, MemoryImage& memory);
@@ -45,6 +48,8 @@ public:
     Answer Receive(std::uint8_t byte, bool afterPause);
 
     int RequestsSeen() const { return requestsSeen_; }
+    // Forgets any exchange in progress, as a radio does when it restarts.
+    void Restart();
 
 private:
     enum class State { Idle, AwaitInquiry, AwaitInquiryAck, AwaitCommand, Command, AwaitReadAck };

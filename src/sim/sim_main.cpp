@@ -64,7 +64,9 @@ int main(int argc, char* argv[])
     parser.setApplicationDescription(QStringLiteral(
         "A virtual radio on a pseudo-terminal. The first line of output is the port to open with rp16 or "
         "rp16-cli. Blocks count from 0 (block N starts at address 8*N). Ends on Ctrl+C or SIGTERM, saving "
-        "the memory when --save is given; SIGUSR1 saves it at once."));
+        "the memory when --save is given; SIGUSR1 saves it at once. SIGUSR2 plays the next radio on the same "
+        "cable: silent for 2 s, then a radio with the starting memory answers. It answers session after "
+        "session, like a radio left on the cable."));
     // The same -h/--help and -v/--version as rp16 and rp16-cli.
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Show this help and end."));
@@ -96,6 +98,12 @@ int main(int argc, char* argv[])
          QStringLiteral("N")},
         {QStringLiteral("drop-line-block"), QStringLiteral("Drop the line at the command of block N, then end."),
          QStringLiteral("N")},
+        {QStringLiteral("corrupt-write-block"),
+         QStringLiteral("Acknowledge write block N but store other bytes (every bit turned over)."),
+         QStringLiteral("N")},
+        {QStringLiteral("silent-after-write"),
+         QStringLiteral("Answer no request for MS milliseconds after a write session, like a radio that restarts."),
+         QStringLiteral("MS")},
     });
     if (!parser.parse(app.arguments())) {
         Err() << "rp16-sim: " << parser.errorText() << " Try \"rp16-sim --help\".\n";
@@ -125,10 +133,12 @@ int main(int argc, char* argv[])
         || !BlockOption(parser, QStringLiteral("refuse-write-block"), b.refuseWriteBlock)
         || !BlockOption(parser, QStringLiteral("short-reply-block"), b.shortReplyBlock)
         || !BlockOption(parser, QStringLiteral("noise-read-block"), b.noiseBeforeReadBlock)
-        || !BlockOption(parser, QStringLiteral("drop-line-block"), b.dropLineBlock))
+        || !BlockOption(parser, QStringLiteral("drop-line-block"), b.dropLineBlock)
+        || !BlockOption(parser, QStringLiteral("corrupt-write-block"), b.corruptWriteBlock))
         return 2;
     for (const auto& [name, target] : {std::pair{QStringLiteral("answer-delay"), &options.answerDelayMs},
-                                       std::pair{QStringLiteral("noise-request"), &b.noisyRequestAnswers}}) {
+                                       std::pair{QStringLiteral("noise-request"), &b.noisyRequestAnswers},
+                                       std::pair{QStringLiteral("silent-after-write"), &b.silentAfterWriteMs}}) {
         if (!parser.isSet(name))
             continue;
         bool ok = false;
@@ -154,7 +164,7 @@ int main(int argc, char* argv[])
     // radio's thread inherits the mask.
     sigset_t signals;
     sigemptyset(&signals);
-    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGUSR1})
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2})
         sigaddset(&signals, s);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
@@ -187,6 +197,9 @@ int main(int argc, char* argv[])
     Err().flush();
 
     int status = 0;
+    // Counts down the ticks until the next radio answers, after SIGUSR2.
+    constexpr int NextRadioTicks = 20;
+    int ticksToNextRadio = -1;
     for (;;) {
         const timespec tick{0, 100'000'000};
         const int s = sigtimedwait(&signals, nullptr, &tick);
@@ -194,6 +207,18 @@ int main(int argc, char* argv[])
             Save(radio, savePath);
             Err().flush();
             continue;
+        }
+        if (s == SIGUSR2) {
+            radio.SwitchOff();
+            ticksToNextRadio = NextRadioTicks;
+            Err() << "rp16-sim: the radio is switched off; the next one answers in 2 s.\n";
+            Err().flush();
+            continue;
+        }
+        if (ticksToNextRadio > 0 && --ticksToNextRadio == 0) {
+            radio.SwitchOn(memory, options.behaviour);
+            Err() << "rp16-sim: the next radio is on.\n";
+            Err().flush();
         }
         if (s > 0)
             break;

@@ -136,6 +136,28 @@ QByteArray VirtualRadio::Received() const
     return received_;
 }
 
+void VirtualRadio::SwitchOff()
+{
+    std::lock_guard lock(mutex_);
+    switchedOn_ = false;
+}
+
+void VirtualRadio::SwitchOn(const MemoryImage& memory, const RadioBehaviour& behaviour)
+{
+    std::lock_guard lock(mutex_);
+    memory_ = memory;
+    options_.behaviour = behaviour;
+    protocol_ = std::make_unique<RadioProtocol>(options_.behaviour, memory_);
+    silentUntilNs_ = 0;
+    switchedOn_ = true;
+}
+
+int VirtualRadio::WritesEnded() const
+{
+    std::lock_guard lock(mutex_);
+    return writesEnded_;
+}
+
 int VirtualRadio::RequestsSeen() const
 {
     std::lock_guard lock(mutex_);
@@ -215,10 +237,20 @@ void VirtualRadio::Run()
             const bool afterPause = lastByteNs != 0 && byteNs - lastByteNs > CommandPauseNs;
             lastByteNs = byteNs;
             RadioProtocol::Answer answer;
+            int silentMs = 0;
             {
                 std::lock_guard lock(mutex_);
                 received_ += buffer[i];
+                // Off, or restarting after a write: the byte reaches no one.
+                if (!switchedOn_ || byteNs < silentUntilNs_) {
+                    protocol_->Restart();
+                    continue;
+                }
                 answer = protocol_->Receive(std::uint8_t(buffer[i]), afterPause);
+                if (answer.writeEnded) {
+                    ++writesEnded_;
+                    silentMs = options_.behaviour.silentAfterWriteMs;
+                }
             }
             if (answer.dropLine) {
                 DropLine();
@@ -229,6 +261,10 @@ void VirtualRadio::Run()
             const long long readyNs = (options_.paced ? inFreeNs_ : NowNs()) + options_.answerDelayMs * 1'000'000LL;
             SleepUntilNs(readyNs);
             Send(answer.bytes, readyNs);
+            if (silentMs > 0) {
+                std::lock_guard lock(mutex_);
+                silentUntilNs_ = NowNs() + silentMs * 1'000'000LL;
+            }
         }
     }
 }

@@ -46,6 +46,14 @@ public:
     // True once the line has been dropped as told by the behaviour.
     bool LineDropped() const { return lineDropped_; }
 
+    // Playing a row of radios on one cable: a switched-off radio hears
+    // nothing and answers nothing; switching on puts the next radio, with
+    // its own memory and ways, on the line.
+    void SwitchOff();
+    void SwitchOn(const MemoryImage& memory, const RadioBehaviour& behaviour = {});
+    // How many write sessions have ended (the last block of a write stored).
+    int WritesEnded() const;
+
     static MemoryImage BlankMemory();
 
 private:
@@ -66,6 +74,9 @@ private:
     int wakeWrite_ = -1;
     std::thread thread_;
     std::atomic<bool> lineDropped_{false};
+    bool switchedOn_ = true;       // guarded by mutex_
+    long long silentUntilNs_ = 0;  // guarded by mutex_: no answer before then (a restart)
+    int writesEnded_ = 0;          // guarded by mutex_
     long long outFreeNs_ = 0;
     long long inFreeNs_ = 0;
 };
