@@ -53,6 +53,24 @@ bool OptionBitFromText(int option, const QString& text)
 
 }  // namespace
 
+int ChannelColumnOfByte(int recordOffset, std::uint8_t changedBits)
+{
+    if (recordOffset >= kFrequency1 && recordOffset < kFrequency2)
+        return 1;
+    if (recordOffset >= kFrequency2 && recordOffset < kTone1)
+        return 2;
+    if (recordOffset >= kTone1 && recordOffset < kTone2)
+        return 3;
+    if (recordOffset >= kTone2 && recordOffset < kOptionFlags)
+        return 4;
+    if (recordOffset == kOptionFlags) {
+        for (int option = 0; option < 3; ++option)
+            if (changedBits & kOptionBits[option])
+                return 5 + option;
+    }
+    return 0;
+}
+
 int DecodeBcdPair(std::uint8_t byte)
 {
     return (byte >> 4) * 10 + (byte & 0x0F);

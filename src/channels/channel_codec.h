@@ -56,6 +56,11 @@ BandLimits ParseBandLimits(const QString& bandText);
 // Frequency text of a count of 10 Hz: MHz with five decimals.
 QString FrequencyText(std::uint32_t count);
 
+// The grid column (1..7) whose field holds byte recordOffset (0..15) of a
+// ChannelRecord; for the option byte, changedBits says which bits are meant.
+// 0 for bytes and bits that no column shows.
+int ChannelColumnOfByte(int recordOffset, std::uint8_t changedBits = 0xFF);
+
 ChannelTexts DecodeChannelRecord(const std::uint8_t* record, int languageIndex);
 void EncodeChannelRecord(const ChannelTexts& texts, std::uint8_t* record);
 

@@ -26,17 +26,23 @@ void WriteOneByte(SerialPort& port, std::uint8_t byte)
     port.Write(&byte, 1);
 }
 
-bool SendProgrammingRequest(SerialPort& port)
+bool RequestOnce(SerialPort& port)
 {
-    for (int attempt = 0; attempt < RequestAttempts; ++attempt) {
-        // The radio takes the request a byte at a time, each after a pause.
-        for (std::uint8_t byte : ProgrammingRequest) {
-            std::this_thread::sleep_for(2ms);
-            port.Purge();
-            WriteOneByte(port, byte);
-        }
-        const std::uint8_t answer = ReadOneByte(port);
-        if (answer == AckByte || answer == AltRequestAckByte)
+    // The radio takes the request a byte at a time, each after a pause.
+    for (std::uint8_t byte : ProgrammingRequest) {
+        std::this_thread::sleep_for(2ms);
+        port.Purge();
+        WriteOneByte(port, byte);
+    }
+    const std::uint8_t answer = ReadOneByte(port);
+    return answer == AckByte || answer == AltRequestAckByte;
+}
+
+bool SendProgrammingRequest(SerialPort& port, int windowMs)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowMs);
+    for (int attempt = 0; attempt < RequestAttempts || std::chrono::steady_clock::now() < end; ++attempt) {
+        if (RequestOnce(port))
             return true;
     }
     return false;
@@ -113,14 +119,19 @@ int BlockCount(TransferDirection direction)
 }
 
 TransferResult RunTransfer(TransferDirection direction, SerialPort& port, MemoryImage& image,
-                           const TransferProgress& progress)
+                           const TransferProgress& progress, int requestWindowMs)
 {
-    if (!SendProgrammingRequest(port))
+    if (!SendProgrammingRequest(port, requestWindowMs))
         return TransferResult::NoAnswer;
     if (!SendInquiry(port))
         return TransferResult::NotReady;
     return direction == TransferDirection::Read ? ReadBlocks(port, image, progress)
                                                 : WriteBlocks(port, image, progress);
+}
+
+bool ProbeForRadio(SerialPort& port)
+{
+    return RequestOnce(port);
 }
 
 QString TransferResultText(TransferResult result, int languageIndex)

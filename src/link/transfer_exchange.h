@@ -44,8 +44,15 @@ using TransferProgress = std::function<void(int blocksDone, int blockCount)>;
 
 // Runs a whole transfer. A read replaces image only when every block has
 // arrived; a failed read leaves it exactly as it was. A write never changes it.
+// requestWindowMs: the programming request is sent again, after the usual
+// attempts, until this long has passed since the first (for a radio that
+// restarts after a write); 0 for the usual attempts alone.
 TransferResult RunTransfer(TransferDirection direction, SerialPort& port, MemoryImage& image,
-                           const TransferProgress& progress = {});
+                           const TransferProgress& progress = {}, int requestWindowMs = 0);
+
+// One attempt of the programming request and nothing more: true when a radio
+// answers it. For looking for a radio without starting a transfer.
+bool ProbeForRadio(SerialPort& port);
 
 // The failure's text in the given language; empty for Succeeded.
 QString TransferResultText(TransferResult result, int languageIndex);

@@ -1,0 +1,60 @@
+#include "link/backed_up_read.h"
+
+#include "backup/backup_file.h"
+#include "backup/backup_folder.h"
+#include "link/transfer_exchange.h"
+
+namespace rp16 {
+
+namespace {
+
+constexpr Texts3 kReadButNoBackupText{
+    "The radio has been read, but its backup was not saved. %1",
+    "Das Funkgerät wurde gelesen, aber seine Sicherung wurde nicht gespeichert. %1",
+    "已读取电台，但未能保存其备份。%1",
+};
+
+}  // namespace
+
+JobOutcome ReadRadioWithBackup(const BackedUpReadRequest& request, MemoryImage& image, const PortOpener& openPort,
+                               const JobProgress& progress)
+{
+    JobOutcome outcome;
+    const bool backup = !request.backupFolder.isEmpty();
+    if (backup) {
+        outcome.message = PrepareBackupFolder(request.backupFolder, request.languageIndex);
+        if (!outcome.message.isEmpty())
+            return outcome;
+    }
+    PortOpenResult opened = openPort(request.portName);
+    if (!opened.Ok()) {
+        outcome.portUnusable = true;
+        outcome.message = PortOpenFailedMessage(opened.failure, request.languageIndex);
+        return outcome;
+    }
+    opened.port->Configure();
+    if (progress)
+        progress({JobStage::Reading, 0, ReadBlockCount, 0, ReadBlockCount, QString()});
+    MemoryImage read = image;
+    const TransferResult result = RunTransfer(TransferDirection::Read, *opened.port, read, [&](int done, int count) {
+        if (progress)
+            progress({JobStage::Reading, done, count, done, count, QString()});
+    });
+    opened.port.reset();  // closed before the file work: the radio is free again
+    if (result != TransferResult::Succeeded) {
+        outcome.message = TransferResultText(result, request.languageIndex);
+        return outcome;
+    }
+    image = read;
+    outcome.succeeded = true;
+    if (backup) {
+        const BackupResult saved =
+            SaveBackup(request.backupFolder, request.portName, BackupKind::Read, read, request.languageIndex);
+        outcome.backupPath = saved.path;
+        if (!saved.Ok())
+            outcome.warning = TextFor(kReadButNoBackupText, request.languageIndex).arg(saved.message);
+    }
+    return outcome;
+}
+
+}  // namespace rp16

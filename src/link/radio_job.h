@@ -1,0 +1,50 @@
+// What the jobs on the radio share (a read with its backup, a safe write):
+// their stages, the progress they report over the whole job, their outcome,
+// and the port opener they are given, so that a caller can wrap the port
+// (a trace, a test) without the job knowing.
+#pragma once
+
+#include "link/serial_port.h"
+#include "texts/program_texts.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace rp16 {
+
+enum class JobStage { Reading, BackingUp, Writing, Verifying };
+
+// The stage names the progress shows.
+inline constexpr Texts3 ReadingStageText{"Reading", "Lesen", "正在读取"};
+inline constexpr Texts3 BackingUpStageText{"Backing up", "Sichern", "正在备份"};
+inline constexpr Texts3 WritingStageText{"Writing", "Schreiben", "正在写入"};
+inline constexpr Texts3 VerifyingStageText{"Verifying", "Prüfen", "正在校验"};
+QString JobStageText(JobStage stage, int languageIndex);
+
+// One step of a job: reported when a stage starts (stageDone 0) and after
+// every block. jobDone counts the blocks of every stage so far, so one bar
+// can run over the whole job.
+struct JobStep {
+    JobStage stage = JobStage::Reading;
+    int stageDone = 0;
+    int stageBlocks = 0;
+    int jobDone = 0;
+    int jobBlocks = 0;
+    QString backupPath;  // the backup this job has saved so far, if any
+};
+using JobProgress = std::function<void(const JobStep& step)>;
+
+// Opens the named port; the job configures it. OpenSerialPort fits.
+using PortOpener = std::function<PortOpenResult(const QString& portName)>;
+
+struct JobOutcome {
+    bool succeeded = false;
+    JobStage stage = JobStage::Reading;  // the stage that failed, else the last one run
+    QString message;                     // why it failed, in the job's language
+    QString warning;                     // on success: what went wrong beside it (a backup not saved)
+    QString backupPath;                  // the backup this job saved, if any
+    bool portUnusable = false;           // the port could not be opened: no radio was reached
+};
+
+}  // namespace rp16
