@@ -33,6 +33,11 @@ constexpr Texts3 kTooManyArguments{
     "zu viele Argumente",
     "参数过多",
 };
+constexpr Texts3 kMissingValue{
+    "%1 needs a value",
+    "%1 braucht einen Wert",
+    "%1 需要一个值",
+};
 constexpr Texts3 kUsage{"Usage: ", "Aufruf: ", "用法："};
 constexpr Texts3 kHelpHint{
     "Try \"rp16-cli %1 --help\" for more information.",
@@ -133,6 +138,28 @@ bool ParseCommandArgs(const CliCommand& command, const QStringList& args, const 
                                context),
                    context);
         return false;
+    }
+    return true;
+}
+
+bool TakeValueOption(const CliCommand& command, QStringList& args, const QString& name, QString& value,
+                     CliContext& context)
+{
+    const QString withEquals = name + QLatin1Char('=');
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--"))
+            break;
+        if (args[i].startsWith(withEquals)) {
+            value = args[i].mid(withEquals.size());
+            args.remove(i--);
+        } else if (args[i] == name) {
+            if (i + 1 >= args.size() || args[i + 1] == QLatin1String("--")) {
+                UsageError(command, Tr(kMissingValue, context).arg(name), context);
+                return false;
+            }
+            value = args[i + 1];
+            args.remove(i--, 2);
+        }
     }
     return true;
 }

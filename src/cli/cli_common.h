@@ -57,6 +57,12 @@ struct ParsedArgs {
 bool ParseCommandArgs(const CliCommand& command, const QStringList& args, const QStringList& allowedFlags,
                       int positionalCount, ParsedArgs& parsed, CliContext& context);
 
+// Takes "NAME VALUE" / "NAME=VALUE" out of args (before any "--"); value
+// stays as it was when the option is absent. False after printing a usage
+// error when the value is missing.
+bool TakeValueOption(const CliCommand& command, QStringList& args, const QString& name, QString& value,
+                     CliContext& context);
+
 // A text of the program's own tables in the context's language.
 QString Tr(const Texts3& texts, const CliContext& context);
 

@@ -1,5 +1,10 @@
 #include "link_fixtures.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
 #include <cstdlib>
 
 #include <fcntl.h>
@@ -90,6 +95,61 @@ QByteArray Bytes(std::initializer_list<int> values)
     for (int v : values)
         data += char(v);
     return data;
+}
+
+QByteArray ImageBytes(const MemoryImage& image)
+{
+    return QByteArray(reinterpret_cast<const char*>(image.bytes.data()), ImageSize);
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QString BinPath(const char* program)
+{
+    // CTest names the folder; run by hand, the programs lie in ../bin.
+    QString dir = qEnvironmentVariable("RP16_BIN_DIR");
+    if (dir.isEmpty())
+        dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
+    return QDir(dir).filePath(QLatin1String(program));
+}
+
+Run RunCli(const QStringList& args)
+{
+    QProcess process;
+    process.start(BinPath("rp16-cli"), args);
+    Run run;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+TestHome::TestHome()
+{
+    const QDir dir(dir_.path());
+    for (const char* name : {"home", "config", "data", "backups"})
+        dir.mkpath(QLatin1String(name));
+    qputenv("HOME", QFile::encodeName(dir.filePath(QStringLiteral("home"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+    qputenv("RP16_BACKUP_DIR", QFile::encodeName(BackupFolder()));
+}
+
+QString TestHome::BackupFolder() const
+{
+    return QDir(dir_.path()).filePath(QStringLiteral("backups"));
 }
 
 }  // namespace rp16::test

@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <QVector>
 
 #include <chrono>
@@ -52,5 +54,30 @@ private:
 
 MemoryImage PatternImage(int seed);
 QByteArray Bytes(std::initializer_list<int> values);
+QByteArray ImageBytes(const MemoryImage& image);
+QByteArray FileBytes(const QString& path);
+bool WriteFile(const QString& path, const QByteArray& data);
+
+// A program of the build: rp16-cli, rp16-sim.
+QString BinPath(const char* program);
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+// rp16-cli as a process, to its end.
+Run RunCli(const QStringList& args);
+
+// Points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME and RP16_BACKUP_DIR at folders
+// of its own for as long as it lives, so that no test touches the real home.
+class TestHome {
+public:
+    TestHome();
+    QString BackupFolder() const;
+
+private:
+    QTemporaryDir dir_;
+};
 
 }  // namespace rp16::test

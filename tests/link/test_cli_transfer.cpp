@@ -21,55 +21,6 @@ using namespace rp16::test;
 
 Q_DECLARE_METATYPE(rp16::RadioBehaviour)
 
-namespace {
-
-QString BinPath(const char* program)
-{
-    // CTest names the folder; run by hand, the programs lie in ../bin.
-    QString dir = qEnvironmentVariable("RP16_BIN_DIR");
-    if (dir.isEmpty())
-        dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
-    return QDir(dir).filePath(QLatin1String(program));
-}
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run RunCli(const QStringList& args)
-{
-    QProcess process;
-    process.start(BinPath("rp16-cli"), args);
-    Run run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray ImageBytes(const MemoryImage& image)
-{
-    return QByteArray(reinterpret_cast<const char*>(image.bytes.data()), ImageSize);
-}
-
-bool WriteFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
-
-}  // namespace
-
 class TestCliTransfer : public QObject {
     Q_OBJECT
 

@@ -742,10 +742,12 @@ private Q_SLOTS:
 };
 
 int RunCliTransferTests(int argc, char* argv[]);  // test_cli_transfer.cpp
+int RunSafeWriteTests(int argc, char* argv[]);    // test_safe_write.cpp
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    const rp16::test::TestHome home;
     int status = 0;
     {
         TestSerialPort t;
@@ -756,6 +758,7 @@ int main(int argc, char* argv[])
         status |= QTest::qExec(&t, argc, argv);
     }
     status |= RunCliTransferTests(argc, argv);
+    status |= RunSafeWriteTests(argc, argv);
     return status;
 }
 

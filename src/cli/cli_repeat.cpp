@@ -1,0 +1,153 @@
+#include "cli/cli_repeat.h"
+
+#include "cli/cli_progress.h"
+#include "link/next_radio.h"
+
+#include <QStringList>
+
+#include <cerrno>
+#include <csignal>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace rp16::cli {
+
+namespace {
+
+constexpr Texts3 kRadioDoneText{
+    "Radio %1 done. Connect the next radio and switch it on (Ctrl+C ends).",
+    "Funkgerät %1 fertig. Schließen Sie das nächste Funkgerät an und schalten Sie es ein (Strg+C beendet).",
+    "第 %1 台电台已完成。请连接下一台电台并开机（按 Ctrl+C 结束）。",
+};
+constexpr Texts3 kRadioFailedText{
+    "Radio %1 failed: %2\n"
+    "Switch it off and on to try it again, or connect the next radio and switch it on (Ctrl+C ends).",
+    "Funkgerät %1 fehlgeschlagen: %2\n"
+    "Schalten Sie es aus und wieder ein, um es erneut zu versuchen, oder schließen Sie das nächste "
+    "Funkgerät an und schalten Sie es ein (Strg+C beendet).",
+    "第 %1 台电台失败：%2\n"
+    "将其关机后重新开机可再试一次，或连接下一台电台并开机（按 Ctrl+C 结束）。",
+};
+constexpr Texts3 kSummaryText{
+    "%1 written, %2 failed.",
+    "%1 geschrieben, %2 fehlgeschlagen.",
+    "已写入 %1 台，失败 %2 台。",
+};
+constexpr Texts3 kFailureLineText{"Radio %1: %2", "Funkgerät %1: %2", "第 %1 台电台：%2"};
+constexpr Texts3 kVerifiedText{"Verified.", "Geprüft.", "已校验。"};
+
+// Ctrl+C through a self-pipe: the handler only writes a byte, and the waits
+// between radios poll the pipe, so a press ends a wait at once.
+class InterruptWatch {
+public:
+    InterruptWatch()
+    {
+        if (pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        writeEnd_ = pipe_[1];
+        struct sigaction action {};
+        action.sa_handler = &InterruptWatch::OnSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;  // a read in progress on the port carries on
+        sigaction(SIGINT, &action, &previous_);
+    }
+    ~InterruptWatch()
+    {
+        if (pipe_[0] < 0)
+            return;
+        sigaction(SIGINT, &previous_, nullptr);
+        writeEnd_ = -1;
+        ::close(pipe_[0]);
+        ::close(pipe_[1]);
+    }
+    InterruptWatch(const InterruptWatch&) = delete;
+    InterruptWatch& operator=(const InterruptWatch&) = delete;
+
+    // Waits up to ms; true once Ctrl+C has been pressed (the byte stays in
+    // the pipe, so every later call says so too).
+    bool WaitFor(int ms) const
+    {
+        if (pipe_[0] < 0)
+            return false;
+        pollfd fd{pipe_[0], POLLIN, 0};
+        const int r = poll(&fd, 1, ms);
+        if (r < 0 && errno == EINTR)
+            return WaitFor(0);
+        return r > 0;
+    }
+    bool Pressed() const { return WaitFor(0); }
+
+private:
+    static void OnSignal(int)
+    {
+        const char byte = 1;
+        if (writeEnd_ >= 0) {
+            [[maybe_unused]] const ssize_t r = ::write(writeEnd_, &byte, 1);
+        }
+    }
+
+    static inline volatile sig_atomic_t writeEnd_ = -1;
+    int pipe_[2] = {-1, -1};
+    struct sigaction previous_ {};
+};
+
+struct RowOfRadios {
+    int written = 0;
+    QStringList failures;  // one line each, numbered
+};
+
+}  // namespace
+
+JobOutcome RunWriteJob(const SafeWriteRequest& request, CliContext& context)
+{
+    ProgressReport progress(context);
+    bool backupShown = false;
+    const JobOutcome outcome = RunSafeWrite(request, OpenSerialPort, [&](const JobStep& step) {
+        if (!backupShown && !step.backupPath.isEmpty()) {
+            progress.Finish();
+            PrintBackupPath(step.backupPath, context);
+            backupShown = true;
+        }
+        progress.Step(step);
+    });
+    progress.Finish();
+    if (outcome.succeeded && request.verify) {
+        context.out << Tr(kVerifiedText, context) << '\n';
+        context.out.flush();
+    }
+    return outcome;
+}
+
+int RunRepeatedWrite(const SafeWriteRequest& request, CliContext& context)
+{
+    const InterruptWatch interrupt;
+    RowOfRadios row;
+    for (int radio = 1;; ++radio) {
+        const JobOutcome outcome = RunWriteJob(request, context);
+        if (outcome.portUnusable) {
+            row.failures.append(Tr(kFailureLineText, context).arg(radio).arg(outcome.message));
+            break;
+        }
+        if (outcome.succeeded) {
+            ++row.written;
+            context.err << Tr(kRadioDoneText, context).arg(radio) << '\n';
+        } else {
+            row.failures.append(Tr(kFailureLineText, context).arg(radio).arg(outcome.message));
+            context.err << Tr(kRadioFailedText, context).arg(radio).arg(outcome.message) << '\n';
+        }
+        context.err.flush();
+        if (interrupt.Pressed())
+            break;
+        if (!WaitForNextRadio(request.portName, OpenSerialPort, [&](int ms) { return interrupt.WaitFor(ms); }))
+            break;
+    }
+    context.err << Tr(kSummaryText, context).arg(row.written).arg(row.failures.size()) << '\n';
+    for (const QString& failure : row.failures)
+        context.err << failure << '\n';
+    context.err.flush();
+    return row.failures.isEmpty() ? ExitOk : ExitFailure;
+}
+
+}  // namespace rp16::cli

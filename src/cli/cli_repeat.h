@@ -1,0 +1,20 @@
+// rp16-cli write, one radio or, with --repeat, one image into a row of radios, one after another
+// on one cable, until Ctrl+C; then a summary.
+#pragma once
+
+#include "cli/cli_common.h"
+#include "link/safe_write_job.h"
+
+namespace rp16::cli {
+
+// One safe write with its progress on stderr, "Backup: PATH" once the
+// backup is saved and "Verified." after a good read-back, on stdout.
+JobOutcome RunWriteJob(const SafeWriteRequest& request, CliContext& context);
+
+// Writes request.image to the radio on the port, then to each next radio
+// that is connected and switched on, until the user presses Ctrl+C (taken
+// between radios: a radio being written is finished first). Exit 0 when every
+// radio was written, 1 when any failed.
+int RunRepeatedWrite(const SafeWriteRequest& request, CliContext& context);
+
+}  // namespace rp16::cli

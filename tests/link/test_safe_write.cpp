@@ -1,0 +1,496 @@
+// Safe writes: backups, the read-back check and a row of radios, through
+// rp16-cli as a process against the virtual radio on a pseudo-terminal, plus
+// the plain functions that name a difference and a backup.
+#include "link_fixtures.h"
+
+#include "backup/backup_file.h"
+#include "image/image_file.h"
+#include "link/transfer_exchange.h"
+#include "link/link_texts.h"
+#include "link/write_verification.h"
+#include "sim/virtual_radio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+using namespace rp16;
+using namespace rp16::test;
+
+Q_DECLARE_METATYPE(rp16::RadioBehaviour)
+
+namespace {
+
+// Bytes the program sends in one session: request, inquiry and its
+// acknowledgement, then 5 per read block or 12 per write block.
+constexpr int OpeningBytes = 8 + 1 + 1;
+constexpr int ReadSessionBytes = OpeningBytes + ReadBlockCount * 5;
+constexpr int WriteSessionBytes = OpeningBytes + WriteBlockCount * 12;
+
+QStringList BackupFiles()
+{
+    return QDir(qEnvironmentVariable("RP16_BACKUP_DIR")).entryList(QDir::Files, QDir::Name);
+}
+
+QString BackupPath(const QString& name)
+{
+    return QDir(qEnvironmentVariable("RP16_BACKUP_DIR")).filePath(name);
+}
+
+void ClearBackups()
+{
+    QDir dir(qEnvironmentVariable("RP16_BACKUP_DIR"));
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+        dir.remove(name);
+}
+
+// The first byte of each session's first block command, in order.
+QByteArray SessionKinds(const QByteArray& received)
+{
+    QByteArray kinds;
+    qsizetype at = 0;
+    const QByteArray request(reinterpret_cast<const char*>(ProgrammingRequest.data()), 8);
+    while ((at = received.indexOf(request, at)) >= 0) {
+        at += 8;
+        // Answered: the inquiry and its acknowledgement follow, then a command.
+        if (at + 2 < received.size() && received[at] == char(InquiryByte) && received[at + 1] == char(AckByte))
+            kinds += received[at + 2];
+    }
+    return kinds;
+}
+
+MemoryImage ImageWithout(int seed, int offset, std::uint8_t value)
+{
+    MemoryImage image = PatternImage(seed);
+    image[offset] = value;
+    return image;
+}
+
+}  // namespace
+
+class TestSafeWrite : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { ClearBackups(); }
+
+    void differencePlaces_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("place");
+        QTest::newRow("channel 1, frequency 1") << 16 << 0xFF << 0 << QStringLiteral("channel 1, column Frequency 1");
+        QTest::newRow("channel 2, frequency 2") << 32 + 7 << 0x01 << 0 << QStringLiteral("channel 2, column Frequency 2");
+        QTest::newRow("channel 5, tone 2") << 16 * 5 + 11 << 0x80 << 1 << QStringLiteral("Kanal 5, Spalte Ton 2");
+        QTest::newRow("channel 16, option C") << 16 * 16 + 12 << 0x10 << 0 << QStringLiteral("channel 16, column Option C");
+        QTest::newRow("option A before C") << 16 * 3 + 12 << 0x11 << 0 << QStringLiteral("channel 3, column Option A");
+        QTest::newRow("an option bit no column shows")
+            << 16 * 3 + 12 << 0x02 << 0 << QStringLiteral("channel 3 (byte 12 of its record, which no column shows)");
+        QTest::newRow("the record's tail") << 16 * 4 + 14 << 0xFF << 0
+                                           << QStringLiteral("channel 4 (byte 14 of its record, which no column shows)");
+        QTest::newRow("digit code") << 950 << 0xFF << 0 << QStringLiteral("the digit code");
+        QTest::newRow("option 1084") << 965 << 0x40 << 0 << QStringLiteral("option 1084 of the function settings");
+        QTest::newRow("option 1087") << 965 << 0x01 << 2 << QStringLiteral("功能设置的选项 1087");
+        QTest::newRow("a settings byte of no option") << 967 << 0xFF << 0 << QStringLiteral("the function settings (byte 967)");
+        QTest::newRow("DTMF code") << 991 << 0xFF << 0 << QStringLiteral("the DTMF code");
+        QTest::newRow("row 0") << 5 << 0xFF << 0 << QStringLiteral("byte 5");
+        QTest::newRow("rows between") << 600 << 0xFF << 1 << QStringLiteral("Byte 600");
+    }
+
+    void differencePlaces()
+    {
+        QFETCH(int, offset);
+        QFETCH(int, bits);
+        QFETCH(int, language);
+        QFETCH(QString, place);
+        QCOMPARE(ImagePlaceText(offset, std::uint8_t(bits), language), place);
+    }
+
+    // Only 0..991 count: the radio keeps its own last two rows.
+    void comparisonCoversTheWrittenBytes()
+    {
+        const MemoryImage sent = PatternImage(1);
+        QVERIFY(!CompareWritten(sent, sent).Any());
+        MemoryImage back = sent;
+        for (int offset = 992; offset < ImageSize; ++offset)
+            back[offset] = std::uint8_t(~back[offset]);
+        QVERIFY(!CompareWritten(sent, back).Any());
+        back[40] = std::uint8_t(~back[40]);
+        back[990] = std::uint8_t(~back[990]);
+        const WriteDifference difference = CompareWritten(sent, back);
+        QCOMPARE(difference.firstOffset, 40);
+        QCOMPARE(difference.count, 2);
+        QCOMPARE(WriteDifferenceText(difference, sent, back, 0),
+                 QStringLiteral("the radio holds other bytes than were written: 2 bytes differ, "
+                                "the first in channel 2, column Tone 1."));
+    }
+
+    void backupNames_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("read") << QStringLiteral("/dev/ttyUSB0") << true << 1
+                              << QStringLiteral("20260314-090507-ttyUSB0-read.rp16");
+        QTest::newRow("before write, bare port") << QStringLiteral("ttyUSB0") << false << 1
+                                                 << QStringLiteral("20260314-090507-ttyUSB0-before-write.rp16");
+        QTest::newRow("same second") << QStringLiteral("/dev/ttyS1") << false << 3
+                                     << QStringLiteral("20260314-090507-ttyS1-before-write-3.rp16");
+        QTest::newRow("odd characters") << QStringLiteral("/tmp/my radio*") << true << 1
+                                        << QStringLiteral("20260314-090507-my_radio_-read.rp16");
+        QTest::newRow("no way out of the folder") << QStringLiteral("..") << true << 1
+                                                  << QStringLiteral("20260314-090507-port..-read.rp16");
+    }
+
+    void backupNames()
+    {
+        QFETCH(QString, port);
+        QFETCH(bool, read);
+        QFETCH(int, number);
+        QFETCH(QString, name);
+        const QDateTime time(QDate(2026, 3, 14), QTime(9, 5, 7));
+        QCOMPARE(BackupFileName(time, port, read ? BackupKind::Read : BackupKind::BeforeWrite, number), name);
+    }
+
+    // Two backups in the same second never overwrite each other.
+    void backupsOfOneSecondKeepApart()
+    {
+        const QDateTime time(QDate(2026, 3, 14), QTime(9, 5, 7));
+        const QString folder = qEnvironmentVariable("RP16_BACKUP_DIR");
+        const BackupResult first = SaveBackup(folder, QStringLiteral("ttyUSB0"), BackupKind::Read, PatternImage(1), 0, time);
+        const BackupResult second = SaveBackup(folder, QStringLiteral("ttyUSB0"), BackupKind::Read, PatternImage(2), 0, time);
+        QVERIFY(first.Ok() && second.Ok());
+        QCOMPARE(BackupFiles(), (QStringList{QStringLiteral("20260314-090507-ttyUSB0-read-2.rp16"),
+                                            QStringLiteral("20260314-090507-ttyUSB0-read.rp16")}));
+        QCOMPARE(FileBytes(first.path), ImageBytes(PatternImage(1)));
+        QCOMPARE(FileBytes(second.path), ImageBytes(PatternImage(2)));
+    }
+
+    // The whole job: a backup of what the radio held, the image in the
+    // radio, and the read-back on the wire.
+    void writeBacksUpWritesAndVerifies()
+    {
+        const MemoryImage before = PatternImage(1);
+        VirtualRadio radio({}, before);
+        QVERIFY(radio.Start());
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("new.rp16"));
+        QVERIFY(WriteImageFile(file, PatternImage(2)).Ok());
+
+        const Run run = RunCli({QStringLiteral("write"), radio.PortPath(), file, QStringLiteral("--lang"),
+                                QStringLiteral("en")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(BackupFiles().size(), 1);
+        const QString backup = BackupPath(BackupFiles().first());
+        QVERIFY2(backup.endsWith(QStringLiteral("-before-write.rp16")), qPrintable(backup));
+        QCOMPARE(run.out, QStringLiteral("Backup: %1\nVerified.\n").arg(backup));
+        QCOMPARE(FileBytes(backup), ImageBytes(before));
+        QCOMPARE(ImageBytes(radio.Memory()), ImageBytes(PatternImage(2)).left(992) + ImageBytes(before).mid(992));
+        QCOMPARE(SessionKinds(radio.Received()), QByteArray("RWR"));
+        QCOMPARE(radio.Received().size(), ReadSessionBytes + WriteSessionBytes + ReadSessionBytes);
+        QVERIFY2(run.err.contains(QStringLiteral("Verifying: 100 %")), qPrintable(run.err));
+    }
+
+    void safeguardsOff_data()
+    {
+        QTest::addColumn<QStringList>("flags");
+        QTest::addColumn<QByteArray>("sessions");
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<int>("backups");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("--no-verify") << QStringList{QStringLiteral("--no-verify")} << QByteArray("RW")
+                                     << ReadSessionBytes + WriteSessionBytes << 1 << QStringLiteral("Backup: ");
+        QTest::newRow("--no-backup") << QStringList{QStringLiteral("--no-backup")} << QByteArray("WR")
+                                     << WriteSessionBytes + ReadSessionBytes << 0 << QStringLiteral("Verified.\n");
+        QTest::newRow("both") << QStringList{QStringLiteral("--no-backup"), QStringLiteral("--no-verify")}
+                              << QByteArray("W") << WriteSessionBytes << 0 << QString();
+    }
+
+    void safeguardsOff()
+    {
+        QFETCH(QStringList, flags);
+        QFETCH(QByteArray, sessions);
+        QFETCH(int, bytes);
+        QFETCH(int, backups);
+        QFETCH(QString, out);
+        VirtualRadio radio({}, PatternImage(1));
+        QVERIFY(radio.Start());
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("new.rp16"));
+        QVERIFY(WriteImageFile(file, PatternImage(2)).Ok());
+
+        const Run run = RunCli(QStringList{QStringLiteral("write"), radio.PortPath(), file} + flags);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(SessionKinds(radio.Received()), sessions);
+        QCOMPARE(radio.Received().size(), bytes);
+        QCOMPARE(BackupFiles().size(), backups);
+        QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.startsWith(out), qPrintable(run.out));
+        QCOMPARE(ImageBytes(radio.Memory()).left(992), ImageBytes(PatternImage(2)).left(992));
+    }
+
+    void failuresAfterTheBackup_data()
+    {
+        QTest::addColumn<RadioBehaviour>("behaviour");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("message");
+        RadioBehaviour b;
+        b.corruptWriteBlock = 3;  // offsets 24..31: channel 1, bytes 8..15
+        QTest::newRow("corrupt block, tone") << b << 0
+            << QStringLiteral("Verifying failed: the radio holds other bytes than were written: 8 bytes differ, "
+                              "the first in channel 1, column Tone 1.");
+        b.corruptWriteBlock = 32;  // offsets 256..263: channel 16
+        QTest::newRow("corrupt block, last channel") << b << 1
+            << QStringLiteral("Die Prüfung ist fehlgeschlagen: das Funkgerät enthält andere Bytes als geschrieben: "
+                              "8 Bytes weichen ab, das erste in Kanal 16, Spalte Frequenz 1.");
+        b.corruptWriteBlock = 121;  // offsets 968..975
+        QTest::newRow("corrupt block, settings") << b << 0
+            << QStringLiteral("the first in the function settings (byte 968).");
+        b = {};
+        b.refuseWriteBlock = 50;
+        QTest::newRow("write refused") << b << 0 << QStringLiteral("Writing failed: ") + TextFor(WriteFailedText, 0);
+        b = {};
+        b.silentAfterWriteMs = 6000;
+        QTest::newRow("silent after the write") << b << 2 << QStringLiteral("校验失败：写入后电台没有应答。");
+    }
+
+    // Exit 1, the stage and the place named, and the backup with the command
+    // that writes it back.
+    void failuresAfterTheBackup()
+    {
+        QFETCH(RadioBehaviour, behaviour);
+        QFETCH(int, language);
+        QFETCH(QString, message);
+        VirtualRadio radio({behaviour}, PatternImage(1));
+        QVERIFY(radio.Start());
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("new.rp16"));
+        QVERIFY(WriteImageFile(file, ImageWithout(2, 968, 0x5A)).Ok());
+
+        const Run run = RunCli({QStringLiteral("write"), radio.PortPath(), file, QStringLiteral("--lang"),
+                                QString::number(language)});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QCOMPARE(BackupFiles().size(), 1);
+        const QString backup = BackupPath(BackupFiles().first());
+        QVERIFY2(run.err.contains(QStringLiteral("rp16-cli write %1 %2").arg(radio.PortPath(), backup)),
+                 qPrintable(run.err));
+        QCOMPARE(FileBytes(backup), ImageBytes(PatternImage(1)));
+        QVERIFY(!run.out.contains(QStringLiteral("Verified.")));
+    }
+
+    // A radio that restarts after a write and says nothing for 2 s.
+    void silentRadioStillVerifies()
+    {
+        RadioBehaviour b;
+        b.silentAfterWriteMs = 2000;
+        VirtualRadio radio({b}, PatternImage(1));
+        QVERIFY(radio.Start());
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("new.rp16"));
+        QVERIFY(WriteImageFile(file, PatternImage(2)).Ok());
+
+        const Run run = RunCli({QStringLiteral("write"), radio.PortPath(), file});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.endsWith(QStringLiteral("Verified.\n")), qPrintable(run.out));
+        QCOMPARE(SessionKinds(radio.Received()), QByteArray("RWR"));
+        // The requests that went unheard came before the one answered.
+        QVERIFY(radio.Received().size() > 2 * ReadSessionBytes + WriteSessionBytes);
+    }
+
+    void unwritableBackupFolder_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("write") << QStringLiteral("write");
+        QTest::newRow("read") << QStringLiteral("read");
+    }
+
+    // Found out before the request is sent: not one byte reaches the radio.
+    void unwritableBackupFolder()
+    {
+        QFETCH(QString, command);
+        VirtualRadio radio({}, PatternImage(1));
+        QVERIFY(radio.Start());
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("new.rp16"));
+        QVERIFY(WriteImageFile(file, PatternImage(2)).Ok());
+        // Beneath a plain file no folder can be made, whoever runs the test.
+        const QString blocker = dir.filePath(QStringLiteral("blocker"));
+        QVERIFY(WriteFile(blocker, "x"));
+        const QString folder = QDir(blocker).filePath(QStringLiteral("backups"));
+
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("RP16_BACKUP_DIR"), folder);
+        process.setProcessEnvironment(environment);
+        const QString target = command == QLatin1String("read") ? dir.filePath(QStringLiteral("out.rp16")) : file;
+        process.start(BinPath("rp16-cli"), {command, radio.PortPath(), target});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 1);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(err.contains(QStringLiteral("No backup can be written to the folder %1").arg(folder)), qPrintable(err));
+        QCOMPARE(radio.Received(), QByteArray());
+        QCOMPARE(radio.Memory(), PatternImage(1));
+    }
+
+    // --backup-dir names the folder when the environment does not.
+    void backupFolderFromTheCommandLine()
+    {
+        VirtualRadio radio({}, PatternImage(1));
+        QVERIFY(radio.Start());
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("radio.rp16"));
+        const QString folder = dir.filePath(QStringLiteral("my backups"));
+
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("RP16_BACKUP_DIR"));
+        process.setProcessEnvironment(environment);
+        process.start(BinPath("rp16-cli"), {QStringLiteral("read"), radio.PortPath(), file,
+                                            QStringLiteral("--backup-dir"), folder});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        const QStringList backups = QDir(folder).entryList(QDir::Files);
+        QCOMPARE(backups.size(), 1);
+        QVERIFY(BackupFiles().isEmpty());
+        QCOMPARE(FileBytes(QDir(folder).filePath(backups.first())), ImageBytes(PatternImage(1)));
+    }
+
+    // A read keeps its own copy, equal to the file.
+    void readLeavesABackup()
+    {
+        VirtualRadio radio({}, PatternImage(3));
+        QVERIFY(radio.Start());
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("radio.rp16"));
+
+        const Run run = RunCli({QStringLiteral("read"), radio.PortPath(), file, QStringLiteral("--lang"),
+                                QStringLiteral("de")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(BackupFiles().size(), 1);
+        const QString backup = BackupPath(BackupFiles().first());
+        QVERIFY2(backup.endsWith(QStringLiteral("-read.rp16")), qPrintable(backup));
+        QCOMPARE(run.out, QStringLiteral("Sicherung: %1\n").arg(backup));
+        QCOMPARE(FileBytes(backup), FileBytes(file));
+        QCOMPARE(FileBytes(file), ImageBytes(PatternImage(3)));
+    }
+
+    // rp16-sim as its own program plays a corrupt block and a restart.
+    void simulatorOptions_data()
+    {
+        QTest::addColumn<QStringList>("simOptions");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("corrupt block") << QStringList{QStringLiteral("--corrupt-write-block"), QStringLiteral("2")} << 1
+                                       << QStringLiteral("the first in channel 1, column Frequency 1.");
+        QTest::newRow("silent 2 s") << QStringList{QStringLiteral("--silent-after-write"), QStringLiteral("2000")} << 0
+                                    << QString();
+    }
+
+    void simulatorOptions()
+    {
+        QFETCH(QStringList, simOptions);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("new.rp16"));
+        QVERIFY(WriteImageFile(file, PatternImage(2)).Ok());
+        QProcess sim;
+        sim.start(BinPath("rp16-sim"), simOptions);
+        QVERIFY(sim.waitForStarted());
+        QTRY_VERIFY(sim.canReadLine());
+        const QString port = QString::fromLocal8Bit(sim.readLine()).trimmed();
+
+        const Run run = RunCli({QStringLiteral("write"), port, file});
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(10000));
+        QCOMPARE(run.exitCode, exitCode);
+        if (exitCode == 0)
+            QVERIFY2(run.out.endsWith(QStringLiteral("Verified.\n")), qPrintable(run.out));
+        else
+            QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    }
+
+    void rowOfRadios_data()
+    {
+        QTest::addColumn<QList<int>>("corruptBlocks");  // per radio; -1 writes well
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("three good radios") << QList<int>{-1, -1, -1} << 0 << QStringLiteral("3 written, 0 failed.\n");
+        QTest::newRow("the second fails") << QList<int>{-1, 3, -1} << 1
+                                          << QStringLiteral("2 written, 1 failed.\nRadio 2: Verifying failed: ");
+    }
+
+    // --repeat: the radio in this process plays each radio of the row in
+    // turn; Ctrl+C (SIGINT) ends the row with the summary.
+    void rowOfRadios()
+    {
+        QFETCH(QList<int>, corruptBlocks);
+        QFETCH(int, exitCode);
+        QFETCH(QString, summary);
+        RadioBehaviour first;
+        first.corruptWriteBlock = corruptBlocks[0];
+        VirtualRadio radio({first}, PatternImage(11));
+        QVERIFY(radio.Start());
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("fleet.rp16"));
+        QVERIFY(WriteImageFile(file, PatternImage(2)).Ok());
+
+        QProcess cli;
+        QString err;
+        cli.start(BinPath("rp16-cli"), {QStringLiteral("write"), QStringLiteral("--repeat"), radio.PortPath(), file,
+                                        QStringLiteral("--lang"), QStringLiteral("en")});
+        QVERIFY(cli.waitForStarted());
+        auto seen = [&](const QString& text) {
+            err += QString::fromUtf8(cli.readAllStandardError());
+            return err.contains(text);
+        };
+        for (int n = 1; n <= corruptBlocks.size(); ++n) {
+            if (n > 1) {
+                // The radio just written goes; the program must hear it gone
+                // (a request unanswered) before the next one comes.
+                radio.SwitchOff();
+                const qsizetype heard = radio.Received().size();
+                QTRY_VERIFY_WITH_TIMEOUT(radio.Received().size() >= heard + 8, 10000);
+                RadioBehaviour behaviour;
+                behaviour.corruptWriteBlock = corruptBlocks[n - 1];
+                radio.SwitchOn(PatternImage(10 + n), behaviour);
+            }
+            const QString done = corruptBlocks[n - 1] < 0 ? QStringLiteral("Radio %1 done. Connect the next radio").arg(n)
+                                                          : QStringLiteral("Radio %1 failed: ").arg(n);
+            QTRY_VERIFY2_WITH_TIMEOUT(seen(done), qPrintable(err.right(300)), 20000);
+        }
+        ::kill(pid_t(cli.processId()), SIGINT);
+        QVERIFY(cli.waitForFinished(10000));
+        err += QString::fromUtf8(cli.readAllStandardError());
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), exitCode);
+        QVERIFY2(err.contains(summary), qPrintable(err.right(500)));
+
+        // Each radio got its own backup, of its own memory.
+        const QStringList backups = BackupFiles();
+        QCOMPARE(backups.size(), corruptBlocks.size());
+        QSet<QByteArray> backedUp;
+        for (const QString& name : backups)
+            backedUp.insert(FileBytes(BackupPath(name)));
+        for (int n = 1; n <= corruptBlocks.size(); ++n)
+            QVERIFY2(backedUp.contains(ImageBytes(PatternImage(10 + n))), qPrintable(QString::number(n)));
+        const QString out = QString::fromUtf8(cli.readAllStandardOutput());
+        QCOMPARE(out.count(QStringLiteral("Verified.")), int(corruptBlocks.count(-1)));
+    }
+};
+
+int RunSafeWriteTests(int argc, char* argv[])
+{
+    qRegisterMetaType<RadioBehaviour>();
+    TestSafeWrite t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_safe_write.moc"
