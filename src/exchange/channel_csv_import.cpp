@@ -9,6 +9,7 @@
 #include "texts/program_texts.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -179,14 +180,21 @@ public:
 private:
     QString AllCaptions() const { return GridCaptions(lang_).join(QStringLiteral(", ")); }
 
-    void Error(int line, int column, const QString& reason) { result_.errors.append({line, column, reason}); }
+    void Error(int line, int column, const QString& reason)
+    {
+        // A field that is no UTF-8 has said so; what it reads as says nothing more.
+        if (!undecoded_.contains({line, column}))
+            result_.errors.append({line, column, reason});
+    }
 
     void ReportUndecodedFields(const CsvDocument& document)
     {
         for (const CsvRecord& record : document.records)
             for (qsizetype i = 0; i < record.fields.size(); ++i)
-                if (record.fields[i].contains(QChar::ReplacementCharacter))
+                if (record.fields[i].contains(QChar::ReplacementCharacter)) {
                     Error(record.line, int(i) + 1, TextFor(kNotUtf8, lang_));
+                    undecoded_.insert({record.line, int(i) + 1});
+                }
     }
 
     bool ReadHeader(const CsvRecord& header)
@@ -332,6 +340,7 @@ private:
     const BandLimits limits_;
     std::array<int, kColumnCount> fieldOf_{};  // the field index of each column
     QHash<int, int> lineOfChannel_;
+    QSet<QPair<int, int>> undecoded_;  // line and field number
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // rp16-cli as a user runs it: a process on real files, also under German
 // and Chinese locales.
+#include "cli_process.h"
 #include "image/image_file.h"
 #include "image/memory_image.h"
 
@@ -10,52 +11,9 @@
 #include <QTest>
 
 using namespace rp16;
+using namespace rp16::testing;
 
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-QString CliPath()
-{
-    return qEnvironmentVariable("RP16_BIN_DIR") + QStringLiteral("/rp16-cli");
-}
-
-Run RunCli(const QStringList& args, const QString& locale = QStringLiteral("C.UTF-8"))
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LANG"), locale);
-    env.insert(QStringLiteral("LC_ALL"), locale);
-    env.remove(QStringLiteral("LANGUAGE"));
-    process.setProcessEnvironment(env);
-    process.start(CliPath(), args);
-    Run run;
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(data), data.size());
-}
 
 QByteArray Bytes(const QByteArray& file, int offset, int count)
 {
