@@ -158,7 +158,7 @@ BandLimits ParseBandLimits(const QString& bandText)
         const long long mhz = LeadingInteger(field);
         if (mhz <= 0)
             return std::uint32_t{0};
-        if (mhz >= 42949)
+        if (mhz > kMaxCount / 100000)
             return kMaxCount;
         return static_cast<std::uint32_t>(mhz) * 100000u;
     };

@@ -278,6 +278,7 @@ private Q_SLOTS:
         QTest::newRow("350-400") << QStringLiteral("350-400") << 35000000u << 40000000u;
         QTest::newRow("470-520") << QStringLiteral("470-520") << 47000000u << 52000000u;
         QTest::newRow("no separator") << QStringLiteral("400") << 40000000u << 0u;
+        QTest::newRow("largest edge that fits 32 bits") << QStringLiteral("42949-42950") << 4294900000u << 4294967295u;
     }
     void bandLimits()
     {
