@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what rp16 needs to build, test and run from Debian 12's packages.
+# Installs what rp16 needs to build, test and run from Debian 12's packages
+# (clang and its runtimes only for tools/fuzz.sh: libFuzzer).
 # Runs apt-get as root, or through sudo for an ordinary user.
 set -euo pipefail
 
@@ -9,6 +10,7 @@ packages=(
   qt6-l10n-tools qt6-translations-l10n libgl-dev
   xvfb xauth imagemagick poppler-utils fonts-dejavu-core fonts-noto-cjk
   locales
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -16,7 +16,7 @@ using namespace rp16;
 
 namespace {
 
-bool IsTableByte(int offset)
+constexpr bool IsTableByte(int offset)
 {
     const bool channelRow = offset >= FirstChannelOffset && offset < FirstChannelOffset + ChannelCount * ImageRowSize;
     return channelRow || offset == FirstSelectorOffset || offset == BandSelectorOffset;
@@ -43,9 +43,11 @@ void FromImage(const MemoryImage& image, int language)
     FUZZ_REQUIRE(table.bandSelector >= 0 && table.bandSelector < BandSelectorEntries().size(), QString());
     MemoryImage stored = image;
     StoreTableInImage(table, stored);
+    MemoryImage outside = stored;
     for (int offset = 0; offset < ImageSize; ++offset)
-        if (!IsTableByte(offset))
-            FUZZ_REQUIRE(stored[offset] == image[offset], QStringLiteral("offset %1 changed").arg(offset));
+        if (IsTableByte(offset))
+            outside[offset] = image[offset];
+    FUZZ_REQUIRE(outside == image, QStringLiteral("a byte outside the table changed"));
     const bool selectorsValid = image[FirstSelectorOffset] < FirstSelectorEntries().size()
                                 && image[BandSelectorOffset] < BandSelectorEntries().size();
     if (selectorsValid) {
@@ -56,11 +58,12 @@ void FromImage(const MemoryImage& image, int language)
         const std::uint8_t* row = image.Row(channel);
         if (!fuzz::IsCanonicalRecord(row) || row[3] == 0xFF)
             continue;
-        for (int i = 0; i < ChannelRecordSize; ++i) {
-            const bool offToneLow = (i == 8 || i == 10) && row[i + 1] == 0xFF;
-            const std::uint8_t expected = offToneLow ? 0xFF : row[i];
-            FUZZ_REQUIRE(stored.Row(channel)[i] == expected, QStringLiteral("channel %1 byte %2").arg(channel).arg(i));
-        }
+        std::array<std::uint8_t, ChannelRecordSize> expected;
+        std::copy(row, row + ChannelRecordSize, expected.begin());
+        for (int tone : {8, 10})
+            if (row[tone + 1] == 0xFF)
+                expected[std::size_t(tone)] = 0xFF;  // an off tone's low byte is written as 0xFF
+        FUZZ_REQUIRE(std::equal(expected.begin(), expected.end(), stored.Row(channel)), QStringLiteral("channel %1").arg(channel));
     }
 }
 

@@ -21,11 +21,10 @@ int Mask(const OptionLayout& option)
 // Every byte but the option's own bits is as before.
 void RequireOnlyItsBits(const MemoryImage& before, const MemoryImage& after, const OptionLayout& option)
 {
-    for (int offset = 0; offset < ImageSize; ++offset) {
-        const int keep = offset == option.offset ? ~Mask(option) & 0xFF : 0xFF;
-        FUZZ_REQUIRE((before[offset] & keep) == (after[offset] & keep),
-                     QStringLiteral("option %1 changed offset %2").arg(option.id).arg(offset));
-    }
+    MemoryImage expected = before;
+    const int mask = Mask(option);
+    expected[option.offset] = std::uint8_t((before[option.offset] & ~mask) | (after[option.offset] & mask));
+    FUZZ_REQUIRE(after == expected, QStringLiteral("option %1 changed other bits").arg(option.id));
 }
 
 void RequireTextsExist()

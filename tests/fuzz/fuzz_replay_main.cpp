@@ -23,7 +23,7 @@ using Input = std::vector<std::uint8_t>;
 struct Options {
     long randomCount = 0;
     unsigned seed = 1;
-    std::string name = "target";
+    std::string name;
     std::vector<std::string> paths;
 };
 
@@ -164,6 +164,10 @@ void Run(const Input& input, const std::string& name)
 int main(int argc, char** argv)
 {
     Options options;
+    // fuzz_NAME is target NAME, unless --name says otherwise.
+    options.name = std::filesystem::path(argv[0]).filename().string();
+    if (options.name.rfind("fuzz_", 0) == 0)
+        options.name.erase(0, 5);
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr, "usage: %s [--random COUNT] [--seed SEED] [--name NAME] FILE_OR_FOLDER...\n", argv[0]);
         return 2;
