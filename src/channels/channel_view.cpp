@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -27,7 +28,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRegularExpressionValidator>
-#include <QSaveFile>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QVBoxLayout>
@@ -575,18 +575,18 @@ void ChannelView::ExportPdf()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
-    if (!ExportPdfTo(path))
-        Report(tr("Export as PDF"), tr("The file %1 could not be written.").arg(path));
+    FileResult written;
+    if (!ExportPdfTo(path, &written))
+        Report(tr("Export as PDF"), FileMessage(written, languageIndex_));
 }
 
-bool ChannelView::ExportPdfTo(const QString& path)
+bool ChannelView::ExportPdfTo(const QString& path, FileResult* result)
 {
-    // Through a temporary file, so a failed export leaves no half-written PDF.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    // Painted in memory first: the file then gets the whole PDF or stays as it was.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setResolution(600);
         const bool usLetter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
         writer.setPageSize(QPageSize(usLetter ? QPageSize::Letter : QPageSize::A4));
@@ -596,13 +596,19 @@ bool ChannelView::ExportPdfTo(const QString& path)
         writer.setCreator(QStringLiteral("rp16"));
         QPainter painter;
         if (!painter.begin(&writer)) {
-            file.cancelWriting();
+            if (result) {
+                result->status = FileStatus::CannotWrite;
+                result->path = path;
+            }
             return false;
         }
         PaintChannelPage(painter, GridTexts());
         painter.end();
     }
-    return file.commit();
+    const FileResult written = WriteWholeFile(path, pdf.data());
+    if (result)
+        *result = written;
+    return written.Ok();
 }
 
 void ChannelView::Report(const QString& caption, const QString& text)

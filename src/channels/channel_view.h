@@ -5,6 +5,8 @@
 // ShowImageInGrid refills it from the image.
 #pragma once
 
+#include "files/whole_file.h"
+
 #include "channels/channel_codec.h"
 #include "channels/channel_working_copy.h"
 #include "image/memory_image.h"
@@ -64,8 +66,9 @@ public:
 
     // Texts of grid rows 0..16, columns 0..7, as printing reads them.
     QList<QStringList> GridTexts() const;
-    // Paints the channel table into a PDF file; false when it cannot be written.
-    bool ExportPdfTo(const QString& path);
+    // Paints the channel table into a PDF file, written whole or not at all;
+    // false when it cannot be written (result, if given, says why).
+    bool ExportPdfTo(const QString& path, FileResult* result = nullptr);
 
     GridControl* Grid() const { return grid_; }
     QComboBox* FirstSelector() const { return firstSelector_; }

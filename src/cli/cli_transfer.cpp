@@ -7,7 +7,6 @@
 #include "link/backed_up_read.h"
 #include "link/safe_write_job.h"
 
-#include <QSaveFile>
 
 namespace rp16::cli {
 
@@ -53,17 +52,8 @@ int RunRead(const CliCommand& command, const QStringList& arguments, CliContext&
 
     // A file that cannot be written is found out before the radio is
     // bothered, not after its memory has come in.
-    {
-        QSaveFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly)) {
-            ImageFileResult cannot;
-            cannot.status = ImageFileStatus::CannotWrite;
-            cannot.path = path;
-            cannot.reason = probe.errorString();
-            return Failure(command, ImageFileMessage(cannot, context.languageIndex), context);
-        }
-        probe.cancelWriting();
-    }
+    if (const FileResult writable = CheckWritable(path); !writable.Ok())
+        return Failure(command, FileMessage(writable, context.languageIndex), context);
 
     const BackedUpReadRequest request{portName, parsed.Has("--no-backup") ? QString() : folder,
                                       context.languageIndex};

@@ -1,5 +1,7 @@
 #include "image/image_document.h"
 
+#include "files/settings_file.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
@@ -82,7 +84,7 @@ RecentFileList::RecentFileList(QString settingsFile) : settingsFile_(std::move(s
 QStringList RecentFileList::Files() const
 {
     QStringList files;
-    if (settingsFile_.isEmpty())
+    if (settingsFile_.isEmpty() || !CheckSettingsFile(settingsFile_).Ok())
         return files;
     const QSettings settings(settingsFile_, QSettings::IniFormat);
     for (int i = 0; i < MaxFiles; ++i) {
@@ -109,13 +111,14 @@ void RecentFileList::Store(const QStringList& files)
 {
     if (settingsFile_.isEmpty())
         return;
-    QSettings settings(settingsFile_, QSettings::IniFormat);
-    for (int i = 0; i < MaxFiles; ++i) {
-        if (i < files.size())
-            settings.setValue(RecentKey(i), files[i]);
-        else
-            settings.remove(RecentKey(i));
-    }
+    UpdateSettingsFile(settingsFile_, [&](QSettings& settings) {
+        for (int i = 0; i < MaxFiles; ++i) {
+            if (i < files.size())
+                settings.setValue(RecentKey(i), files[i]);
+            else
+                settings.remove(RecentKey(i));
+        }
+    });
 }
 
 }  // namespace rp16

@@ -1,5 +1,7 @@
 #include "shell/profile_store.h"
 
+#include "files/settings_file.h"
+
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
@@ -17,7 +19,7 @@ QString SettingsKey(const QString& section, const QString& key)
 
 QString ProfileStore::Read(const QString& section, const QString& key) const
 {
-    if (key.isEmpty() || fileName_.isEmpty())
+    if (key.isEmpty() || fileName_.isEmpty() || !CheckSettingsFile(fileName_).Ok())
         return QString();
     const QSettings settings(fileName_, QSettings::IniFormat);
     const QVariant value = settings.value(SettingsKey(section, key));
@@ -33,10 +35,9 @@ bool ProfileStore::Write(const QString& section, const QString& key, const QStri
 {
     if (key.isEmpty() || value.isEmpty() || fileName_.isEmpty())
         return false;
-    QSettings settings(fileName_, QSettings::IniFormat);
-    settings.setValue(SettingsKey(section, key), value);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return UpdateSettingsFile(fileName_, [&](QSettings& settings) {
+               settings.setValue(SettingsKey(section, key), value);
+           }).Ok();
 }
 
 }  // namespace rp16

@@ -1,6 +1,7 @@
 // The one way into the settings file: a sections-and-keys INI file read and
-// written through QSettings. Every call opens, reads or writes and closes the
-// file, so another instance's writes are seen at once.
+// written through QSettings on the safe file layer (files/settings_file.h),
+// so that a FIFO or a full disk costs nothing. Every call opens, reads or
+// writes and closes the file, so another instance's writes are seen at once.
 #pragma once
 
 #include <QString>

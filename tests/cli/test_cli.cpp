@@ -382,5 +382,18 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCli)
+int RunCliFileTests(int argc, char* argv[]);  // test_cli_files.cpp
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    int status = 0;
+    {
+        TestCli t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    status |= RunCliFileTests(argc, argv);
+    return status;
+}
+
 #include "test_cli.moc"

@@ -4,6 +4,7 @@
 // that takes no new files is written in place.
 #include "file_test_support.h"
 
+#include "files/settings_file.h"
 #include "files/whole_file.h"
 #include "texts/program_texts.h"
 
@@ -335,6 +336,68 @@ private Q_SLOTS:
         QVERIFY(StampOf(path) == first);
         QVERIFY(WriteRaw(path, Pattern(1000, 1)));
         QVERIFY(!(StampOf(path) == first));
+    }
+
+    void settingsFileUpdated()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("new/folder/rp16.ini"));
+        QVERIFY(CheckSettingsFile(path).Ok());
+        QVERIFY(UpdateSettingsFile(path, [](QSettings& s) { s.setValue(QStringLiteral("Port/Port"), QStringLiteral("/dev/ttyUSB0")); }).Ok());
+        QVERIFY(UpdateSettingsFile(path, [](QSettings& s) { s.setValue(QStringLiteral("Language/Language"), QStringLiteral("de")); }).Ok());
+        const QSettings settings(path, QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("Port/Port")).toString(), QStringLiteral("/dev/ttyUSB0"));
+        QCOMPARE(settings.value(QStringLiteral("Language/Language")).toString(), QStringLiteral("de"));
+        QCOMPARE(Others(QFileInfo(path).absolutePath(), {QStringLiteral("rp16.ini")}), QStringList());
+    }
+
+    // An unchanged value leaves the file alone, byte for byte and in time.
+    void unchangedSettingsAreNotWritten()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rp16.ini"));
+        const QByteArray text = "; my own notes\n[Port]\nPort=/dev/ttyUSB0\n";
+        QVERIFY(WriteRaw(path, text));
+        const QDateTime old = QDateTime::currentDateTime().addDays(-1);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(old, QFileDevice::FileModificationTime));
+        file.close();
+        QVERIFY(UpdateSettingsFile(path, [](QSettings& s) { s.setValue(QStringLiteral("Port/Port"), QStringLiteral("/dev/ttyUSB0")); }).Ok());
+        QCOMPARE(ReadRaw(path), text);
+        QCOMPARE(QFileInfo(path).lastModified(), old);
+    }
+
+    void settingsFileOnAFullDisk()
+    {
+        RP16_EXPECT_CHILD(InSmallFileSystem([](const QString& folder) -> QString {
+            const QString path = folder + QStringLiteral("/rp16.ini");
+            const QByteArray text = "[Language]\nLanguage=de\n[Port]\nPort=/dev/ttyUSB0\n";
+            if (!WriteRaw(path, text) || !FillFileSystem(folder))
+                return QStringLiteral("could not set up the full file system");
+            const FileResult r = UpdateSettingsFile(path, [](QSettings& s) {
+                s.setValue(QStringLiteral("Port/Port"), QStringLiteral("/dev/ttyACM0"));
+            });
+            if (r.Ok() || r.reason != SystemText(ENOSPC))
+                return QStringLiteral("not refused for the full disk: ") + FileMessage(r, 0);
+            if (ReadRaw(path) != text)
+                return QStringLiteral("the settings file changed: ") + QString::fromUtf8(ReadRaw(path));
+            return {};
+        }));
+    }
+
+    void settingsFileThatIsNoFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rp16.ini"));
+        QVERIFY(MakeSpecial(FileKind::Fifo, path));
+        FileResult check, update;
+        QVERIFY(ReturnsAtOnce([&] { check = CheckSettingsFile(path); }, path));
+        QVERIFY(ReturnsAtOnce([&] {
+            update = UpdateSettingsFile(path, [](QSettings& s) { s.setValue(QStringLiteral("Port/Port"), QStringLiteral("x")); });
+        }, path));
+        QCOMPARE(check.status, FileStatus::NotRegular);
+        QCOMPARE(update.status, FileStatus::NotRegular);
+        QCOMPARE(KindOf(path), FileKind::Fifo);
     }
 
     void messagesInEveryLanguage()
