@@ -7,7 +7,6 @@
 #include "link/backed_up_read.h"
 #include "link/safe_write_job.h"
 
-
 namespace rp16::cli {
 
 namespace {
