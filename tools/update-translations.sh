@@ -11,6 +11,7 @@ lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 # area: the source folders whose texts it holds
 declare -A areas=(
   [channels]="src/channels"
+  [editing]="src/editing"
   [settings]="src/settings"
   [shell]="src/shell src/platform"
   [transfer]="src/link"

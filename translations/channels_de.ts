@@ -67,5 +67,21 @@
         <source>Channel table</source>
         <translation>Kanaltabelle</translation>
     </message>
+    <message>
+        <source>Channel plan %1</source>
+        <translation>Kanalplan %1</translation>
+    </message>
+    <message>
+        <source>Band %1 MHz</source>
+        <translation>Band %1 MHz</translation>
+    </message>
+    <message>
+        <source>%1 of channel %2</source>
+        <translation>%1 von Kanal %2</translation>
+    </message>
+    <message>
+        <source>Load preset %1</source>
+        <translation>Vorgabe %1 laden</translation>
+    </message>
 </context>
 </TS>

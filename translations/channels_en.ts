@@ -67,5 +67,21 @@
         <source>Channel table</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Channel plan %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Band %1 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of channel %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load preset %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -67,5 +67,21 @@
         <source>Channel table</source>
         <translation>信道表</translation>
     </message>
+    <message>
+        <source>Channel plan %1</source>
+        <translation>信道方案 %1</translation>
+    </message>
+    <message>
+        <source>Band %1 MHz</source>
+        <translation>频段 %1 MHz</translation>
+    </message>
+    <message>
+        <source>%1 of channel %2</source>
+        <translation>信道 %2 的%1</translation>
+    </message>
+    <message>
+        <source>Load preset %1</source>
+        <translation>载入预设 %1</translation>
+    </message>
 </context>
 </TS>

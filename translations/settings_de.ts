@@ -69,5 +69,9 @@
         <source>Edit the code of up to 16 digits</source>
         <translation>Den Code aus bis zu 16 Ziffern bearbeiten</translation>
     </message>
+    <message>
+        <source>Digit code</source>
+        <translation>Zifferncode</translation>
+    </message>
 </context>
 </TS>

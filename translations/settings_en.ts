@@ -69,5 +69,9 @@
         <source>Edit the code of up to 16 digits</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Digit code</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -69,5 +69,9 @@
         <source>Edit the code of up to 16 digits</source>
         <translation>编辑最多 16 位数字的代码</translation>
     </message>
+    <message>
+        <source>Digit code</source>
+        <translation>数字码</translation>
+    </message>
 </context>
 </TS>

@@ -51,6 +51,10 @@
         <source>The radio on %1 has been written</source>
         <translation>Funkgerät an %1 beschrieben</translation>
     </message>
+    <message>
+        <source>Read from radio</source>
+        <translation>Aus dem Funkgerät lesen</translation>
+    </message>
 </context>
 <context>
     <name>rp16::TransferDialog</name>

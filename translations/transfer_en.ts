@@ -51,6 +51,10 @@
         <source>The radio on %1 has been written</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Read from radio</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>rp16::TransferDialog</name>

@@ -51,6 +51,10 @@
         <source>The radio on %1 has been written</source>
         <translation>已通过 %1 写入电台</translation>
     </message>
+    <message>
+        <source>Read from radio</source>
+        <translation>从电台读取</translation>
+    </message>
 </context>
 <context>
     <name>rp16::TransferDialog</name>

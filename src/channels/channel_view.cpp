@@ -4,6 +4,8 @@
 #include "channels/channel_table.h"
 #include "channels/channel_texts.h"
 #include "channels/view_key_filter.h"
+#include "editing/document_history.h"
+#include "editing/edit_commands.h"
 #include "image/preset_image.h"
 #include "platform/grid_control.h"
 #include "texts/program_texts.h"
@@ -135,10 +137,12 @@ ChannelView::ChannelView(MemoryImage& image, int languageIndex, QString programD
     connect(grid_, &GridControl::Click, this, &ChannelView::ApplyHighLightRule);
     // A selector the user sets to another entry changes what is stored.
     connect(firstSelector_, &QComboBox::activated, this, [this](int index) {
-        ApplyEdit([this, index] { return copy_.SetFirstSelector(index); });
+        ApplyEdit(tr("Channel plan %1").arg(firstSelector_->itemText(index)),
+                  [this, index] { return copy_.SetFirstSelector(index); });
     });
     connect(bandSelector_, &QComboBox::activated, this, [this](int index) {
-        ApplyEdit([this, index] { return copy_.SetBandSelector(index); });
+        ApplyEdit(tr("Band %1 MHz").arg(bandSelector_->itemText(index)),
+                  [this, index] { return copy_.SetBandSelector(index); });
     });
     // A text written into a cell through the grid's own interface is a text
     // of the working copy, as the grid shows it.
@@ -150,7 +154,13 @@ ChannelView::ChannelView(MemoryImage& image, int languageIndex, QString programD
         copy_.SetText(channel, column, item->text());
     });
 
+    history_ = new DocumentHistory(image_, copy_, this);
+    connect(history_, &DocumentHistory::Restored, this, [this] {
+        DiscardOpenEditor();
+        ShowWorkingCopy();
+    });
     BuildActions();
+    editCommands_ = new EditCommands(*this, *history_);
 }
 
 ChannelView::~ChannelView() = default;
@@ -190,7 +200,9 @@ ViewCommands ChannelView::Commands()
     commands.file = QList<QAction*>{loadPresetAction_, separator, printAction_, printPreviewAction_,
                                     exportPdfAction_}
                     + added_.file;
-    commands.toolBar = QList<QAction*>{loadPresetAction_} + added_.toolBar + QList<QAction*>{printAction_};
+    commands.toolBar = QList<QAction*>{editCommands_->UndoAction(), editCommands_->RedoAction(), loadPresetAction_}
+                       + added_.toolBar + QList<QAction*>{printAction_};
+    commands.edit = editCommands_->EditMenu();
     return commands;
 }
 
@@ -332,9 +344,10 @@ void ChannelView::StoreGridInImage()
     copy_.StoreInImage(image_);
 }
 
-bool ChannelView::ApplyEdit(const std::function<bool()>& change)
+bool ChannelView::ApplyEdit(const QString& stepName, const std::function<bool()>& change)
 {
-    const bool changed = change();
+    bool changed = false;
+    history_->Record(stepName, [&] { changed = change(); });
     if (changed) {
         ShowWorkingCopy();
         Q_EMIT Edited();
@@ -378,6 +391,7 @@ void ChannelView::OpenCellEditor()
     }
     grid_->scrollTo(grid_->currentIndex());
     const QString text = grid_->TextMatrix(row, col);
+    openedText_ = text;
     if (col <= 2) {
         frequencyEditor_->setText(text);
         frequencyEditor_->show();
@@ -436,7 +450,10 @@ void ChannelView::CommitFrequencyEditor()
     const int col = grid_->Col();
     const QString typed = frequencyEditor_->text();
     HideEditor(frequencyEditor_);
-    ApplyEdit([&] { return copy_.Commit(row, col, typed).changed; });
+    // A cell left as it opened keeps its value, even one outside the band.
+    if (typed == openedText_)
+        return;
+    ApplyEdit(CellStepName(row, col), [&] { return copy_.Commit(row, col, typed).changed; });
 }
 
 void ChannelView::CommitToneEditor() { CommitListEditor(toneEditor_); }
@@ -455,8 +472,13 @@ void ChannelView::CommitListEditor(QComboBox* list)
     // unless the user picks an entry.
     const QString chosen = list->currentIndex() >= 0 ? list->currentText() : QString();
     HideEditor(list);
-    if (!chosen.isEmpty())
-        ApplyEdit([&] { return copy_.Commit(row, col, chosen).changed; });
+    if (!chosen.isEmpty() && chosen != openedText_)
+        ApplyEdit(CellStepName(row, col), [&] { return copy_.Commit(row, col, chosen).changed; });
+}
+
+QString ChannelView::CellStepName(int channel, int column) const
+{
+    return tr("%1 of channel %2").arg(GridCaptions(languageIndex_).value(column)).arg(channel);
 }
 
 bool ChannelView::EditorOpen() const
@@ -513,12 +535,22 @@ void ChannelView::ApplyHighLightRule()
 
 void ChannelView::LoadPresetImage()
 {
+    // The preset replaces the table; an edit still open is taken in first,
+    // so that undoing the preset gives it back.
+    CommitOpenEditor();
     const int index = PresetIndexForSelectorText(firstSelector_->currentText());
-    const PresetResult result = ReadPresetFile(PresetFilePath(programDirectory_, index), image_);
+    PresetResult result;
+    // The document's name and modified flag stay as they were.
+    history_->Record(
+        tr("Load preset %1").arg(FirstSelectorEntries().value(index)),
+        [&] {
+            result = ReadPresetFile(PresetFilePath(programDirectory_, index), image_);
+            if (result.status == PresetStatus::Ok)
+                ShowImageInGrid();
+        },
+        DocumentHistory::StepKind::KeepsModifiedFlag);
     switch (result.status) {
     case PresetStatus::Ok:
-        // The document's name and modified flag stay as they were.
-        ShowImageInGrid();
         return;
     case PresetStatus::Missing:
         Report(PresetMissingCaption(languageIndex_), PresetFileMessage(result, languageIndex_));

@@ -24,6 +24,8 @@ class QLineEdit;
 
 namespace rp16 {
 
+class DocumentHistory;
+class EditCommands;
 class GridControl;
 
 class ChannelView : public ImageView {
@@ -79,6 +81,10 @@ public:
     BandLimits CurrentBandLimits() const { return copy_.Limits(); }
     // The channel table as the grid shows it.
     const ChannelWorkingCopy& WorkingCopy() const { return copy_; }
+    ChannelWorkingCopy& WorkingCopy() { return copy_; }
+    // Every change of the document goes through it as a named step.
+    DocumentHistory& History() const { return *history_; }
+    EditCommands& Edits() const { return *editCommands_; }
     const QStringList& ToneTableTexts() const { return toneTable_; }
     int LanguageIndex() const { return languageIndex_; }
 
@@ -114,7 +120,9 @@ private:
     void SetRowTexts(int row, const ChannelTexts& texts);
     // Runs change on the working copy; when it says it changed something,
     // the grid shows it and the document counts as changed.
-    bool ApplyEdit(const std::function<bool()>& change);
+    bool ApplyEdit(const QString& stepName, const std::function<bool()>& change);
+    // "Frequency 1 of channel 3"
+    QString CellStepName(int channel, int column) const;
     void PlaceEditor(QWidget* editor, int row, int col);
     void HideEditor(QWidget* editor);
     void DiscardOpenEditor();
@@ -129,8 +137,11 @@ private:
     bool setUpDone_ = false;  // captions, widths and lists are built once
     bool discarding_ = false;   // hiding an editor without taking its text
     bool showingCopy_ = false;  // the grid's cells are being set from the working copy
+    QString openedText_;        // the cell's text when its editor opened
     ViewCommands added_;
     ChannelWorkingCopy copy_;
+    DocumentHistory* history_ = nullptr;
+    EditCommands* editCommands_ = nullptr;
     QStringList toneTable_;
 
     GridControl* grid_ = nullptr;

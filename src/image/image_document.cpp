@@ -37,6 +37,7 @@ void ImageDocument::New()
     ResetToDefaultImage(image_);
     fileName_.clear();
     modified_ = false;
+    Q_EMIT Replaced();
     Q_EMIT StateChanged();
 }
 
@@ -46,6 +47,7 @@ ImageFileResult ImageDocument::Open(const QString& path)
     if (result.Ok()) {
         fileName_ = QFileInfo(path).absoluteFilePath();
         modified_ = false;
+        Q_EMIT Replaced();
         Q_EMIT StateChanged();
     }
     return result;
@@ -57,6 +59,7 @@ ImageFileResult ImageDocument::Save(const QString& path)
     if (result.Ok()) {
         fileName_ = QFileInfo(path).absoluteFilePath();
         modified_ = false;
+        Q_EMIT Saved();
         Q_EMIT StateChanged();
     }
     return result;

@@ -37,6 +37,10 @@ public:
 Q_SIGNALS:
     // File name or modified flag changed.
     void StateChanged();
+    // New or a successful Open put another document in place.
+    void Replaced();
+    // A successful Save: the document is now its file's.
+    void Saved();
 
 private:
     MemoryImage& image_;

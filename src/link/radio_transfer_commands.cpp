@@ -100,9 +100,11 @@ bool RadioTransferCommands::Run(bool readFromRadio)
         return false;
     }
     if (readFromRadio) {
-        image_ = dialog.Image;
-        if (hooks_.showImageInGrid)
-            hooks_.showImageInGrid();
+        RunStep(hooks_.recordStep, tr("Read from radio"), [&] {
+            image_ = dialog.Image;
+            if (hooks_.showImageInGrid)
+                hooks_.showImageInGrid();
+        });
         if (hooks_.markModified)
             hooks_.markModified();
         status(tr("The radio on %1 has been read").arg(port));

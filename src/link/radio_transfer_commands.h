@@ -3,6 +3,7 @@
 // radio's memory into the image and refill the grid.
 #pragma once
 
+#include "editing/step_runner.h"
 #include "image/memory_image.h"
 #include "texts/program_texts.h"
 
@@ -38,6 +39,7 @@ struct RadioTransferHooks {
     // Empty text clears. Unset: the status bar of the dialog parent's main window.
     std::function<void(const QString& text)> showStatus;
     std::function<QWidget*()> dialogParent;                 // the widget the dialog sits over
+    StepRunner recordStep;  // a successful read is one step of the undo history
 };
 
 class RadioTransferCommands : public QObject {

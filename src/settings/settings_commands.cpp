@@ -11,7 +11,7 @@
 namespace rp16 {
 
 SettingsCommands CreateSettingsCommands(QWidget* window, MemoryImage& image, int languageIndex,
-                                        std::function<void()> imageChanged)
+                                        std::function<void()> imageChanged, StepRunner recordStep)
 {
     SettingsCommands commands;
     // The desktop's icon where it has one; otherwise the toolbar shows the
@@ -25,8 +25,12 @@ SettingsCommands CreateSettingsCommands(QWidget* window, MemoryImage& image, int
     commands.functionSettings->setStatusTip(
         QCoreApplication::translate("rp16::SettingsCommands", "Edit the function options and the DTMF code"));
     QObject::connect(commands.functionSettings, &QAction::triggered, window,
-                     [window, &image, languageIndex, imageChanged] {
-                         if (FunctionSettingsDialog::Run(image, languageIndex, window) && imageChanged)
+                     [window, &image, languageIndex, imageChanged, recordStep] {
+                         bool changed = false;
+                         RunStep(recordStep,
+                                 QCoreApplication::translate("rp16::SettingsCommands", "Function settings"),
+                                 [&] { changed = FunctionSettingsDialog::Run(image, languageIndex, window); });
+                         if (changed && imageChanged)
                              imageChanged();
                      });
 
@@ -35,8 +39,11 @@ SettingsCommands CreateSettingsCommands(QWidget* window, MemoryImage& image, int
     commands.digitCode->setIconText(QCoreApplication::translate("rp16::SettingsCommands", "Digit Code"));
     commands.digitCode->setStatusTip(
         QCoreApplication::translate("rp16::SettingsCommands", "Edit the code of up to 16 digits"));
-    QObject::connect(commands.digitCode, &QAction::triggered, window, [window, &image, imageChanged] {
-        if (DigitCodeDialog::Run(image, window) && imageChanged)
+    QObject::connect(commands.digitCode, &QAction::triggered, window, [window, &image, imageChanged, recordStep] {
+        bool changed = false;
+        RunStep(recordStep, QCoreApplication::translate("rp16::SettingsCommands", "Digit code"),
+                [&] { changed = DigitCodeDialog::Run(image, window); });
+        if (changed && imageChanged)
             imageChanged();
     });
     return commands;

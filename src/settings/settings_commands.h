@@ -2,6 +2,7 @@
 // actions for the main window's menus and toolbar.
 #pragma once
 
+#include "editing/step_runner.h"
 #include "image/memory_image.h"
 
 #include <functional>
@@ -17,8 +18,9 @@ struct SettingsCommands {
 };
 
 // Actions owned by window. Each runs its dialog modally over window on image,
-// in languageIndex, and calls imageChanged when the dialog changed a byte.
+// in languageIndex, as one step through recordStep when given, and calls
+// imageChanged when the dialog changed a byte.
 SettingsCommands CreateSettingsCommands(QWidget* window, MemoryImage& image, int languageIndex,
-                                        std::function<void()> imageChanged);
+                                        std::function<void()> imageChanged, StepRunner recordStep = {});
 
 }  // namespace rp16

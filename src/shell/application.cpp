@@ -1,6 +1,7 @@
 #include "shell/application.h"
 
 #include "channels/channel_view.h"
+#include "editing/document_history.h"
 #include "link/radio_transfer_commands.h"
 #include "settings/settings_commands.h"
 #include "shell/main_frame.h"
@@ -131,6 +132,7 @@ ImageView* Application::CreateView()
 {
     auto* view = new ChannelView(image_, state_.languageIndex, state_.programDirectory);
     MainFrame* frame = frame_.get();
+    FollowDocument(view->History(), document_);
 
     // The transfers and the settings dialogs are commands of the view: a
     // read or write goes through the grid first, a read refills it.
@@ -139,10 +141,11 @@ ImageView* Application::CreateView()
     hooks.showImageInGrid = [view] { view->ShowImageInGrid(); };
     hooks.markModified = [view] { Q_EMIT view->Edited(); };
     hooks.dialogParent = [frame]() -> QWidget* { return frame; };
+    hooks.recordStep = view->History().Runner();
     auto* transfers = new RadioTransferCommands(
         image_, [this] { return state_.portName; }, state_.languageIndex, hooks, view);
     const SettingsCommands settings = CreateSettingsCommands(
-        frame, image_, state_.languageIndex, [view] { Q_EMIT view->Edited(); });
+        frame, image_, state_.languageIndex, [view] { Q_EMIT view->Edited(); }, view->History().Runner());
 
     auto* separator = new QAction(view);
     separator->setSeparator(true);

@@ -15,8 +15,9 @@
 //  - offers its own commands through Commands(); MainFrame::SetView puts them
 //    in place: `file` after Save As in the File menu (print, export),
 //    `radio` at the top of the Radio menu above the ports (read, write,
-//    settings dialogs), `toolBar` after the file buttons, and `menus` as
-//    whole menus before the Language menu. The view keeps ownership.
+//    settings dialogs), `toolBar` after the file buttons, `edit` as the Edit
+//    menu after File, and `menus` as whole menus before the Language menu.
+//    The view keeps ownership.
 // The view reaches the image and the port through the references it was
 // constructed with (see Application::CreateView).
 #pragma once
@@ -33,6 +34,7 @@ struct ViewCommands {
     QList<QAction*> file;
     QList<QAction*> radio;
     QList<QAction*> toolBar;
+    QMenu* edit = nullptr;
     QList<QMenu*> menus;
 };
 

@@ -214,6 +214,8 @@ void MainFrame::SetView(ImageView* view)
         toolBarViewStart_->setVisible(true);
         toolBar_->addActions(c.toolBar);
     }
+    if (c.edit)
+        menuBar()->insertMenu(radioMenu_->menuAction(), c.edit);
     for (QMenu* menu : c.menus)
         InsertMenu(menu);
 }
