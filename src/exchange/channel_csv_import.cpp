@@ -200,24 +200,33 @@ private:
     bool ReadHeader(const CsvRecord& header)
     {
         fieldOf_.fill(-1);
-        const int errorsBefore = int(result_.errors.size());
+        // Counted here, not from the errors list: the error of a field that
+        // is no UTF-8 stands for the others of that field, and a header
+        // without every column must stop the rows all the same.
+        bool named = true;
         for (qsizetype i = 0; i < header.fields.size(); ++i) {
             const QString& caption = header.fields[i];
             const int column = ColumnOfCaption(caption);
             if (column < 0) {
-                if (!caption.trimmed().isEmpty())
+                if (!caption.trimmed().isEmpty()) {
                     Error(header.line, int(i) + 1, TextFor(kUnknownCaption, lang_).arg(caption.trimmed(), AllCaptions()));
+                    named = false;
+                }
             } else if (fieldOf_[std::size_t(column)] >= 0) {
                 Error(header.line, int(i) + 1, TextFor(kRepeatedCaption, lang_).arg(caption.trimmed()));
+                named = false;
             } else {
                 fieldOf_[std::size_t(column)] = int(i);
             }
         }
         const QStringList captions = GridCaptions(lang_);
-        for (int column = 0; column < kColumnCount; ++column)
-            if (fieldOf_[std::size_t(column)] < 0)
+        for (int column = 0; column < kColumnCount; ++column) {
+            if (fieldOf_[std::size_t(column)] < 0) {
                 Error(header.line, 1, TextFor(kMissingCaption, lang_).arg(captions[column]));
-        return int(result_.errors.size()) == errorsBefore;
+                named = false;
+            }
+        }
+        return named;
     }
 
     QString Field(const CsvRecord& record, int column) const

@@ -344,6 +344,11 @@ private Q_SLOTS:
                                         << QStringList{"2:2: a quoted field is not closed"};
         QTest::newRow("not UTF-8") << kHeader + "3,446.1,446.1,Off,Off,\xC4in,Off,On\r\n"
                                    << QStringList{"2:6: this field is not UTF-8 text"};
+        // A header that is no UTF-8 (here "信道" as a Chinese spreadsheet saves it,
+        // in GBK) names no column: the rows are not read as if it did.
+        QTest::newRow("header caption not UTF-8")
+            << U("\xD0\xC5\xB5\xC0,Frequency 1,Frequency 2,Tone 1,Tone 2,Option A,Option B,Option C\r\n3,446.1\r\n")
+            << QStringList{"1:1: this field is not UTF-8 text"};
         QTest::newRow("the line of a row after a quoted line end")
             << kHeader + "3,446.1,446.1,\"Off\n\",Off,Off,Off,On\r\n4,480\r\n"
             << QStringList{"4:2: 480 MHz lies outside the band"};

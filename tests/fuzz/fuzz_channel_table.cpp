@@ -1,15 +1,18 @@
 // The channel table both ways. From an image: the selectors are always
 // entries of their lists, storing the table back changes no byte outside the
 // 16 channel rows and the two selector bytes, and rows in the codec's own
-// form come back byte for byte. From texts: a table edited as the grid edits
-// it (commits into any rows and columns) is stored into any image and read
-// back unchanged.
+// form come back byte for byte. From texts: any text committed into any cell
+// of the working copy (as the grid, rp16-cli set and import do) is refused
+// without a change or taken into a valid cell, and the table so made is
+// stored into any image and read back unchanged.
 #include "fuzz_target.h"
 
 #include "canonical_bytes.h"
+#include "channel_rules.h"
 
-#include "channels/cell_commit.h"
+#include "channels/channel_codec.h"
 #include "channels/channel_table.h"
+#include "channels/channel_working_copy.h"
 #include "channels/channel_texts.h"
 
 using namespace rp16;
@@ -67,31 +70,50 @@ void FromImage(const MemoryImage& image, int language)
     }
 }
 
+// A text for a cell: anything, or an entry of the lists in any language.
+QString CellText(fuzz::FuzzInput& input)
+{
+    const int language = input.Below(3);
+    switch (input.Below(3)) {
+    case 0: {
+        const QStringList tones = ToneTable(language);
+        return tones[input.Below(int(tones.size()))];
+    }
+    case 1:
+        return OptionEditorEntries(5 + input.Below(3), language)[input.Below(2)];
+    default:
+        return input.Line();
+    }
+}
+
 void FromTexts(fuzz::FuzzInput& input, const MemoryImage& image, int language)
 {
-    ChannelTable table;
-    table.firstSelector = input.Below(int(FirstSelectorEntries().size()));
-    table.bandSelector = input.Below(int(BandSelectorEntries().size()));
-    const BandLimits limits = BandLimitsOf(table);
-    const QStringList tones = ToneTable(language);
+    ChannelWorkingCopy copy(language);
+    copy.SetFirstSelector(input.Below(int(FirstSelectorEntries().size())));
+    copy.SetBandSelector(input.Below(int(BandSelectorEntries().size())));
     while (!input.Empty()) {
-        ChannelTexts& row = table.rows[std::size_t(input.Below(ChannelCount))];
+        const int channel = 1 + input.Below(ChannelCount);
         const int column = 1 + input.Below(ChannelTextCount);
-        if (column <= 2)
-            CommitFrequencyText(row, column, input.Line(), limits, language);
-        else if (column <= 4)
-            CommitListText(row, column, tones[input.Below(int(tones.size()))]);
-        else
-            CommitListText(row, column, OptionEditorEntries(column, language)[input.Below(2)]);
+        const QString text = CellText(input);
+        const ChannelWorkingCopy before = copy;
+        const CommitReport report = copy.Commit(channel, column, text);
+        const QString detail = QStringLiteral("channel %1 column %2: \"%3\"").arg(channel).arg(column).arg(text.left(200));
+        if (!report.Taken())
+            FUZZ_REQUIRE(copy == before, detail);
+        FUZZ_REQUIRE(report.changed == !(copy == before), detail);
+        fuzz::RequireCellsValid(copy.Table(), language, detail);
     }
-    // An empty second frequency is stored as zero and comes back so.
-    ChannelTable expected = table;
+    // Stored into any image and read back: the same texts, an empty second
+    // frequency coming back as the zero it is stored as.
+    ChannelTable expected = copy.Table();
     for (ChannelTexts& row : expected.rows)
         if (!row[0].isEmpty() && row[1].isEmpty())
             row[1] = FrequencyText(0);
     MemoryImage stored = image;
-    StoreTableInImage(table, stored);
-    const QString differences = Differences(TableFromImage(stored, language), expected);
+    copy.StoreInImage(stored);
+    ChannelWorkingCopy back(language);
+    back.ShowImage(stored);
+    const QString differences = Differences(back.Table(), expected);
     FUZZ_REQUIRE(differences.isEmpty(), differences);
 }
 
