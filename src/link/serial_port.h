@@ -39,6 +39,8 @@ public:
     virtual int Write(const std::uint8_t* data, int count) = 0;
     // Reads up to count bytes within the read time-outs; the count read.
     virtual int Read(std::uint8_t* buffer, int count) = 0;
+    // How many received bytes wait to be read, at once, without waiting.
+    virtual int BytesWaiting() = 0;
 };
 
 struct PortOpenResult {

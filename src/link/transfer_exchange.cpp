@@ -81,6 +81,12 @@ TransferResult ReadBlocks(SerialPort& port, MemoryImage& image, const TransferPr
         // would hand the user a corrupted image as a good one.
         if (port.Read(reply.data(), ReadReplyLength) != ReadReplyLength)
             return TransferResult::ReadFailed;
+        // The radio sends nothing after its 12 bytes until it has our
+        // acknowledgement. A byte already waiting means the reply began
+        // before our read (noise, an adapter's start-up bytes), so these 12
+        // bytes are not the block.
+        if (port.BytesWaiting() > MaxBytesBeforeAck)
+            return TransferResult::ReadFailed;
         for (int i = 0; i < BlockLength; ++i)
             scratch[address + i] = reply[std::size_t(4 + i)];
 

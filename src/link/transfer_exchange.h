@@ -32,6 +32,8 @@ inline constexpr std::uint8_t WriteOpcode = 0x57;
 inline constexpr int BlockLength = 8;
 inline constexpr int ReadReplyLength = 12;  // 4 header bytes, then the block
 inline constexpr int InquiryReplyLength = 8;
+// What the radio may send after a read reply before our acknowledgement.
+inline constexpr int MaxBytesBeforeAck = 0;
 inline constexpr int RequestAttempts = 4;
 inline constexpr int ReadBlockCount = 128;   // offsets 0..1023
 inline constexpr int WriteBlockCount = 124;  // offsets 0..991; rows 62 and 63 stay the radio's

@@ -313,6 +313,12 @@ int PosixSerialPort::Read(std::uint8_t* buffer, int count)
     return received;
 }
 
+int PosixSerialPort::BytesWaiting()
+{
+    int waiting = 0;
+    return ioctl(fd_, FIONREAD, &waiting) == 0 ? waiting : 0;
+}
+
 PortOpenResult OpenSerialPort(const QString& portName)
 {
     PortOpenResult result;

@@ -25,6 +25,7 @@ public:
     void Purge() override;
     int Write(const std::uint8_t* data, int count) override;
     int Read(std::uint8_t* buffer, int count) override;
+    int BytesWaiting() override;
 
     int Descriptor() const { return fd_; }
 

@@ -45,6 +45,7 @@ public:
     void Purge() override;
     int Write(const std::uint8_t* data, int count) override;
     int Read(std::uint8_t* buffer, int count) override;
+    int BytesWaiting() override { return inner_.BytesWaiting(); }
 
     QVector<PortCall> calls;
 

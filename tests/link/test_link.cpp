@@ -698,6 +698,34 @@ private Q_SLOTS:
         QVERIFY(!TransferResultText(result, 0).isEmpty());
     }
 
+    // Bytes before a read reply shift it: what the read takes for the block
+    // is not the radio's, so the read fails and nothing is kept, whether the
+    // bytes come at once or at the line's pace.
+    void noiseBeforeAReadReply_data()
+    {
+        QTest::addColumn<int>("block");
+        QTest::addColumn<bool>("paced");
+        for (bool paced : {false, true})
+            for (int block : {0, 63, 127})
+                QTest::addRow("block %d, %s", block, paced ? "paced" : "unpaced") << block << paced;
+    }
+    void noiseBeforeAReadReply()
+    {
+        QFETCH(int, block);
+        QFETCH(bool, paced);
+        VirtualRadioOptions options;
+        options.behaviour.noiseBeforeReadBlock = block;
+        options.paced = paced;
+        RadioLink link(options, PatternImage(1));
+        QVERIFY(link.Ok());
+        MemoryImage image = PatternImage(2);
+        int steps = 0;
+        QCOMPARE(RunTransfer(TransferDirection::Read, *link.port, image, [&](int, int) { ++steps; }),
+                 TransferResult::ReadFailed);
+        QCOMPARE(steps, block);
+        QCOMPARE(image, PatternImage(2));
+    }
+
     void failureTextsDifferInEveryLanguage()
     {
         for (int language = 0; language < LanguageCount; ++language) {
