@@ -64,8 +64,20 @@
         <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <source>Channel table</source>
-        <translation>Kanaltabelle</translation>
+        <source>New image</source>
+        <translation>Neues Abbild</translation>
+    </message>
+    <message>
+        <source>Channel plan:</source>
+        <translation>Kanalplan:</translation>
+    </message>
+    <message>
+        <source>Band (MHz):</source>
+        <translation>Band (MHz):</translation>
+    </message>
+    <message>
+        <source>Print Preview: %1</source>
+        <translation>Druckvorschau: %1</translation>
     </message>
     <message>
         <source>Channel plan %1</source>

@@ -64,7 +64,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Channel table</source>
+        <source>New image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel plan:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Band (MHz):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Preview: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

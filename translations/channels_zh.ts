@@ -64,8 +64,20 @@
         <translation>无法写入文件 %1。</translation>
     </message>
     <message>
-        <source>Channel table</source>
-        <translation>信道表</translation>
+        <source>New image</source>
+        <translation>新映像</translation>
+    </message>
+    <message>
+        <source>Channel plan:</source>
+        <translation>信道方案：</translation>
+    </message>
+    <message>
+        <source>Band (MHz):</source>
+        <translation>频段 (MHz)：</translation>
+    </message>
+    <message>
+        <source>Print Preview: %1</source>
+        <translation>打印预览：%1</translation>
     </message>
     <message>
         <source>Channel plan %1</source>

@@ -4,6 +4,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace rp16 {
 
 int PrintFontPixelSize(int dpiY)
@@ -32,7 +34,31 @@ void PrepareChannelPage(QPagedPaintDevice& device)
     device.setPageOrientation(QPageLayout::Landscape);
 }
 
-void PaintChannelPage(QPainter& painter, const QList<QStringList>& rows)
+std::array<int, 8> PrintColumnLefts(const QList<QStringList>& rows, const QFontMetrics& metrics)
+{
+    const int charWidth = metrics.averageCharWidth();
+    std::array<int, 8> lefts{};
+    for (std::size_t c = 0; c < lefts.size(); ++c) {
+        lefts[c] = PrintColumnPositions[c] * charWidth;
+        if (c == 0)
+            continue;
+        int widest = 0;
+        for (const QStringList& cells : rows)
+            if (qsizetype(c - 1) < cells.size())
+                widest = std::max(widest, metrics.horizontalAdvance(cells[qsizetype(c - 1)]));
+        lefts[c] = std::max(lefts[c], lefts[c - 1] + widest + charWidth);
+    }
+    return lefts;
+}
+
+QString ChannelPageTitleText(const ChannelPageTitle& title)
+{
+    const QString separator = QStringLiteral("  \u00B7  ");
+    return title.documentName + separator + title.date.toString(Qt::ISODate) + separator
+           + title.channelPlanLabel + u' ' + title.channelPlan + separator + title.bandLabel + u' ' + title.band;
+}
+
+void PaintChannelPage(QPainter& painter, const QList<QStringList>& rows, const QString& title)
 {
     const int dpiY = painter.device()->logicalDpiY();
     painter.save();
@@ -41,16 +67,20 @@ void PaintChannelPage(QPainter& painter, const QList<QStringList>& rows)
     // Metrics of the font as the device itself reports them.
     const QFontMetrics metrics(font, painter.device());
     const int lineHeight = metrics.height() + metrics.leading();
-    const int charWidth = metrics.averageCharWidth();
+    if (!title.isEmpty()) {
+        const int pageWidth = painter.device()->width();
+        painter.drawText(QPoint(PrintColumnPositions[0] * metrics.averageCharWidth(), metrics.ascent()),
+                         metrics.elidedText(title, Qt::ElideMiddle,
+                                            pageWidth - PrintColumnPositions[0] * metrics.averageCharWidth()));
+    }
+    const std::array<int, 8> lefts = PrintColumnLefts(rows, metrics);
     for (int r = 0; r < rows.size(); ++r) {
         const int top = (r + 2) * lineHeight;
         const QStringList& cells = rows[r];
         for (int c = 0; c < int(PrintColumnPositions.size()) && c < cells.size(); ++c) {
             if (cells[c].isEmpty())
                 continue;
-            painter.drawText(QPoint(PrintColumnPositions[size_t(c)] * charWidth,
-                                    top + metrics.ascent()),
-                             cells[c]);
+            painter.drawText(QPoint(lefts[size_t(c)], top + metrics.ascent()), cells[c]);
         }
     }
     painter.restore();

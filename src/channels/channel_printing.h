@@ -1,14 +1,18 @@
-// The printed channel table: one page of plain text, every grid row with the
-// eight columns at fixed positions in average character widths. Print, print
-// preview and PDF export all paint it through PaintChannelPage.
+// The printed channel table: one page of plain text, a title line, then every
+// grid row with the eight columns at fixed positions in average character
+// widths, a column moved right only as far as the texts of its left
+// neighbour need. Print, print preview and PDF export all paint it through
+// PaintChannelPage.
 #pragma once
 
+#include <QDate>
 #include <QFont>
 #include <QList>
 #include <QStringList>
 
 #include <array>
 
+class QFontMetrics;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -29,9 +33,30 @@ QFont PrintFont(int dpiY);
 // the page is turned to landscape, where all eight columns fit.
 void PrepareChannelPage(QPagedPaintDevice& device);
 
-// Paints rows (row r, column c = rows[r][c]; columns beyond 7 are ignored)
-// with the painter's device coordinates: row r's text top at (r + 2) × line
-// height, column c at PrintColumnPositions[c] × average character width.
-void PaintChannelPage(QPainter& painter, const QList<QStringList>& rows);
+// Left edges of columns 0..7 in pixels of the metrics' device: column c at
+// PrintColumnPositions[c] average character widths, or further right where
+// the widest text of column c − 1 would otherwise come closer than one
+// average character width to it.
+std::array<int, 8> PrintColumnLefts(const QList<QStringList>& rows, const QFontMetrics& metrics);
+
+// What the title line says: the document's file name ("New image" when it
+// has none, in the caller's language), the date, the channel plan and the band.
+struct ChannelPageTitle {
+    QString documentName;
+    QDate date;
+    QString channelPlanLabel;  // e.g. "Channel plan:"
+    QString channelPlan;
+    QString bandLabel;         // e.g. "Band (MHz):"
+    QString band;
+};
+// "radio.rp16 · 2024-05-01 · Channel plan: PMR446 · Band (MHz): 400-470";
+// the date in ISO form, which reads the same in every language.
+QString ChannelPageTitleText(const ChannelPageTitle& title);
+
+// Paints title on the first line (if not empty, shortened to the page's
+// width) and rows (row r, column c = rows[r][c]; columns beyond 7 are
+// ignored) with the painter's device coordinates: row r's text top at
+// (r + 2) × line height, column c at PrintColumnLefts.
+void PaintChannelPage(QPainter& painter, const QList<QStringList>& rows, const QString& title = QString());
 
 }  // namespace rp16

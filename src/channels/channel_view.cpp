@@ -14,8 +14,10 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -569,6 +571,7 @@ void ChannelView::Print()
     QPrinter printer(QPrinter::HighResolution);
     PrepareChannelPage(printer);
     printer.setFromTo(1, 1);
+    printer.setDocName(PrintJobName());
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, 1);
     if (dialog.exec() != QDialog::Accepted)
@@ -578,7 +581,25 @@ void ChannelView::Print()
         Report(tr("Print"), tr("The printer could not be started."));
         return;
     }
-    PaintChannelPage(painter, GridTexts());
+    PaintChannelPage(painter, GridTexts(), PrintTitle());
+}
+
+QString ChannelView::PrintJobName() const
+{
+    const QString path = documentFileName_ ? documentFileName_() : QString();
+    return path.isEmpty() ? tr("New image") : QFileInfo(path).fileName();
+}
+
+QString ChannelView::PrintTitle() const
+{
+    ChannelPageTitle title;
+    title.documentName = PrintJobName();
+    title.date = QDate::currentDate();
+    title.channelPlanLabel = tr("Channel plan:");
+    title.channelPlan = firstSelector_->currentText();
+    title.bandLabel = tr("Band (MHz):");
+    title.band = bandSelector_->currentText();
+    return ChannelPageTitleText(title);
 }
 
 void ChannelView::PrintPreview()
@@ -587,10 +608,12 @@ void ChannelView::PrintPreview()
     QPrinter printer(QPrinter::HighResolution);
     PrepareChannelPage(printer);
     printer.setFromTo(1, 1);
+    printer.setDocName(PrintJobName());
     QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(tr("Print Preview: %1").arg(PrintJobName()));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
         QPainter painter(target);
-        PaintChannelPage(painter, GridTexts());
+        PaintChannelPage(painter, GridTexts(), PrintTitle());
     });
     preview.exec();
 }
@@ -624,7 +647,7 @@ bool ChannelView::ExportPdfTo(const QString& path, FileResult* result)
         writer.setPageSize(QPageSize(usLetter ? QPageSize::Letter : QPageSize::A4));
         PrepareChannelPage(writer);
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        writer.setTitle(tr("Channel table"));
+        writer.setTitle(PrintJobName());
         writer.setCreator(QStringLiteral("rp16"));
         QPainter painter;
         if (!painter.begin(&writer)) {
@@ -634,7 +657,7 @@ bool ChannelView::ExportPdfTo(const QString& path, FileResult* result)
             }
             return false;
         }
-        PaintChannelPage(painter, GridTexts());
+        PaintChannelPage(painter, GridTexts(), PrintTitle());
         painter.end();
     }
     const FileResult written = WriteWholeFile(path, pdf.data());

@@ -71,6 +71,13 @@ public:
     // Paints the channel table into a PDF file, written whole or not at all;
     // false when it cannot be written (result, if given, says why).
     bool ExportPdfTo(const QString& path, FileResult* result = nullptr);
+    // Where the document's file name comes from (empty for a new image), for
+    // the printout's title line and the print job's and PDF's title.
+    void SetDocumentFileName(std::function<QString()> fileName) { documentFileName_ = std::move(fileName); }
+    // The file name without its folder, or "New image".
+    QString PrintJobName() const;
+    // The page's title line: that name, today's date, the channel plan and the band.
+    QString PrintTitle() const;
 
     GridControl* Grid() const { return grid_; }
     QComboBox* FirstSelector() const { return firstSelector_; }
@@ -156,6 +163,7 @@ private:
     QAction* printPreviewAction_ = nullptr;
     QAction* exportPdfAction_ = nullptr;
     MessageSink messageSink_;
+    std::function<QString()> documentFileName_;
 };
 
 }  // namespace rp16

@@ -131,6 +131,7 @@ bool Application::Start(const QStringList& arguments)
 ImageView* Application::CreateView()
 {
     auto* view = new ChannelView(image_, state_.languageIndex, state_.programDirectory);
+    view->SetDocumentFileName([this] { return document_.FileName(); });
     MainFrame* frame = frame_.get();
     FollowDocument(view->History(), document_);
 

@@ -6,6 +6,7 @@
 #include "channels/channel_table.h"
 #include "channels/channel_texts.h"
 #include "channels/channel_view.h"
+#include "pdf_layout.h"
 #include "image/memory_image.h"
 #include "image/preset_image.h"
 #include "platform/grid_control.h"
@@ -39,6 +40,7 @@
 #include <memory>
 
 using namespace rp16;
+using namespace rp16::testing;
 
 namespace {
 
@@ -156,51 +158,6 @@ public:
 };
 
 QPoint CurrentCell(const GridControl* grid) { return QPoint(grid->Col(), grid->Row()); }
-
-// Words of a PDF page as pdftotext places them, in points from the page's
-// top-left corner.
-struct PdfWord {
-    QString text;
-    double xMin, yMin, xMax, yMax;
-};
-
-struct PdfLayout {
-    int pages = 0;
-    double width = 0;  // of the first page
-    QList<PdfWord> words;
-};
-
-PdfLayout ReadPdfLayout(const QString& path)
-{
-    PdfLayout layout;
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-bbox-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return layout;
-    const QString out = QString::fromUtf8(process.readAllStandardOutput());
-    layout.pages = int(out.count(QStringLiteral("<page ")));
-    static const QRegularExpression page(QStringLiteral(R"re(<page width="([\d.]+)")re"));
-    layout.width = page.match(out).captured(1).toDouble();
-    static const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    for (auto it = word.globalMatch(out); it.hasNext();) {
-        const auto m = it.next();
-        layout.words.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
-                             m.captured(3).toDouble(), m.captured(4).toDouble()});
-    }
-    return layout;
-}
-
-// The words whose top lies within tolerance of y.
-QList<PdfWord> WordsOnLine(const PdfLayout& layout, double y, double tolerance)
-{
-    QList<PdfWord> line;
-    for (const PdfWord& w : layout.words)
-        if (qAbs(w.yMin - y) < tolerance)
-            line.append(w);
-    return line;
-}
 
 }  // namespace
 

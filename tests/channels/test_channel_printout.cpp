@@ -1,0 +1,148 @@
+// The printed channel table read back from the PDF a person would print:
+// no text runs into its neighbour in any language, and a title line names
+// the file, the date, the channel plan and the band.
+#include "channels/channel_codec.h"
+#include "channels/channel_printing.h"
+#include "channels/channel_texts.h"
+#include "channels/channel_view.h"
+#include "image/memory_image.h"
+#include "pdf_layout.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFontMetrics>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace rp16;
+using namespace rp16::testing;
+
+namespace {
+
+QString S(const char* text) { return QString::fromUtf8(text); }
+
+// Every channel but 5 set, with the longest texts of each column.
+MemoryImage FullImage(int languageIndex)
+{
+    MemoryImage image = DefaultImage();
+    image[FirstSelectorOffset] = 0;
+    image[BandSelectorOffset] = 0;
+    for (int channel = 1; channel <= ChannelCount; ++channel) {
+        if (channel == 5)
+            continue;
+        const ChannelTexts texts{S("446.00625"), S("469.99375"), channel % 2 ? S("254.1") : S("D754I"),
+                                 channel % 3 ? ToneOffText(languageIndex) : S("D023N"),
+                                 OptionClearText(0, languageIndex), OptionSetText(1, languageIndex),
+                                 OptionSetText(2, languageIndex)};
+        EncodeChannelRecord(texts, image.Row(channel));
+    }
+    return image;
+}
+
+// The words' texts run together. pdftotext reads some CJK glyphs as their
+// Kangxi radical look-alikes (音 as ⾳); compatibility normalisation maps them back.
+QString Joined(const QList<PdfWord>& words)
+{
+    QString text;
+    for (const PdfWord& w : words)
+        text += w.text;
+    return text.normalized(QString::NormalizationForm_KC);
+}
+
+QString WithoutSpaces(const QStringList& cells)
+{
+    return cells.join(QString()).remove(u' ');
+}
+
+}  // namespace
+
+class ChannelPrintoutTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void columnsMoveOnlyAsFarAsTheirNeighbourNeeds()
+    {
+        const QFont font = PrintFont(600);
+        QImage device(100, 100, QImage::Format_RGB32);
+        device.setDotsPerMeterX(23622);  // 600 dpi
+        device.setDotsPerMeterY(23622);
+        const QFontMetrics metrics(font, &device);
+        const int w = metrics.averageCharWidth();
+        // Short texts: the columns stand where they always stood.
+        const std::array<int, 8> fixed = PrintColumnLefts({{S("16"), S("446.00625")}}, metrics);
+        for (std::size_t c = 0; c < fixed.size(); ++c)
+            QCOMPARE(fixed[c], PrintColumnPositions[c] * w);
+        // "Channel" (7 characters from column 2) needs column 1 at 10; the
+        // others move only as far as that pushes them.
+        const std::array<int, 8> moved =
+            PrintColumnLefts({{S("Channel"), S("Frequency 1"), S("Frequency 2"), S("Tone 1")}}, metrics);
+        QCOMPARE(moved[1], 2 * w + metrics.horizontalAdvance(S("Channel")) + w);
+        QCOMPARE(moved[2], moved[1] + metrics.horizontalAdvance(S("Frequency 1")) + w);
+        QCOMPARE(moved[3], moved[2] + metrics.horizontalAdvance(S("Frequency 2")) + w);
+        QCOMPARE(moved[4], 42 * w);
+    }
+
+    void noTwoTextsOfARowOverlap_data()
+    {
+        QTest::addColumn<int>("languageIndex");
+        QTest::newRow("English") << 0;
+        QTest::newRow("German") << 1;
+        QTest::newRow("Chinese") << 2;
+    }
+    void noTwoTextsOfARowOverlap()
+    {
+        QFETCH(int, languageIndex);
+        MemoryImage image = FullImage(languageIndex);
+        QTemporaryDir dir;
+        ChannelView view(image, languageIndex, dir.path() + QStringLiteral("/"));
+        view.InitialUpdate();
+        view.SetDocumentFileName([] { return S("/home/someone/radios/funk plan.rp16"); });
+        const QString path = dir.filePath(QStringLiteral("table.pdf"));
+        QVERIFY(view.ExportPdfTo(path));
+
+        const PdfLayout layout = ReadPdfLayout(path);
+        QCOMPARE(layout.pages, 1);
+        // Glyphs of another face (CJK) stand a little higher or lower; lines are
+        // some 16 points apart.
+        const QList<QList<PdfWord>> lines = LinesOf(layout, 6.0);
+        QCOMPARE(lines.size(), 1 + 17);  // the title, the captions and 16 channels
+        const QList<QStringList> rows = view.GridTexts();
+        for (int r = 0; r < rows.size(); ++r) {
+            const QList<PdfWord>& line = lines[r + 1];
+            QCOMPARE(Joined(line), WithoutSpaces(rows[r]));
+            for (int i = 0; i + 1 < line.size(); ++i)
+                QVERIFY2(line[i].xMax < line[i + 1].xMin,
+                         qPrintable(QStringLiteral("row %1: \"%2\" ends at %3, \"%4\" starts at %5")
+                                        .arg(r).arg(line[i].text).arg(line[i].xMax).arg(line[i + 1].text)
+                                        .arg(line[i + 1].xMin)));
+        }
+        // The caption "Channel" no longer reaches "Frequency 1": at least a
+        // blank stands between the texts of neighbouring columns.
+        const double blank = (lines[2][1].xMax - lines[2][1].xMin) / 9;  // "446.00625"
+        QVERIFY(lines[1][1].xMin - lines[1][0].xMax > 0.9 * blank);
+        for (const PdfWord& w : layout.words)
+            QVERIFY2(w.xMax < layout.width, qPrintable(w.text));
+
+        const QString title = Joined(lines[0]);
+        QVERIFY2(title.startsWith(S("funkplan.rp16")), qPrintable(title));
+        QVERIFY2(title.contains(QDate::currentDate().toString(Qt::ISODate)), qPrintable(title));
+        QVERIFY2(title.contains(S("PMR446")) && title.endsWith(S("400-470")), qPrintable(title));
+        QCOMPARE(PdfTitle(path), S("funk plan.rp16"));
+    }
+
+    void aNewImageIsTitledSo()
+    {
+        MemoryImage image = FullImage(0);
+        QTemporaryDir dir;
+        ChannelView view(image, 0, dir.path() + QStringLiteral("/"));
+        view.InitialUpdate();
+        const QString path = dir.filePath(QStringLiteral("new.pdf"));
+        QVERIFY(view.ExportPdfTo(path));
+        QCOMPARE(PdfTitle(path), S("New image"));
+        QVERIFY(LinesOf(ReadPdfLayout(path)).value(0).value(0).text == S("New"));
+        QCOMPARE(view.PrintJobName(), S("New image"));
+    }
+};
+
+QTEST_MAIN(ChannelPrintoutTest)
+#include "test_channel_printout.moc"
