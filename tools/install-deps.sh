@@ -11,6 +11,8 @@ packages=(
   xvfb xauth imagemagick poppler-utils fonts-dejavu-core fonts-noto-cjk
   locales
   clang-14 libclang-rt-14-dev
+  # the Debian package and its checks (tools/package.sh, tools/check-package.sh)
+  dpkg-dev file lintian appstream desktop-file-utils xdg-utils shared-mime-info man-db
 )
 
 missing=()
