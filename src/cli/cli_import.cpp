@@ -42,8 +42,9 @@ int RunImport(const CliCommand& command, const QStringList& args, CliContext& co
     if (!csvRead.Ok())
         return Failure(command, CsvFileMessage(csvRead, lang), context);
 
-    ChannelTable table = TableFromImage(image, lang);
-    const CsvImportResult result = ImportChannelCsv(csv, table, lang);
+    ChannelWorkingCopy copy(lang);
+    copy.ShowImage(image);
+    const CsvImportResult result = ImportChannelCsv(csv, copy, lang);
     if (!result.Ok()) {
         const QString source = csvPath == QLatin1String("-") ? Tr(kStandardInput, context) : csvPath;
         context.err << "rp16-cli import: " << Tr(kHasErrors, context).arg(source, imagePath) << '\n';
@@ -52,7 +53,7 @@ int RunImport(const CliCommand& command, const QStringList& args, CliContext& co
         context.err.flush();
         return ExitUsage;
     }
-    StoreTableInImage(table, image);
+    copy.StoreInImage(image);
     const ImageFileResult written = WriteImageFile(imagePath, image);
     if (!written.Ok())
         return Failure(command, ImageFileMessage(written, lang), context);

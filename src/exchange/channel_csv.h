@@ -5,6 +5,7 @@
 #pragma once
 
 #include "channels/channel_table.h"
+#include "channels/channel_working_copy.h"
 #include "image/memory_image.h"
 
 #include <QByteArray>
@@ -35,14 +36,17 @@ struct CsvImportResult {
     bool Ok() const { return errors.isEmpty(); }
 };
 
-// Takes the rows of csv into table: rows in any order, channels left out
+// Takes the rows of csv into the working copy, every cell through its
+// Commit as typing would: rows in any order, channels left out
 // stay as they are, an empty Frequency 1 deletes its channel, an empty or
 // zero Frequency 2 stores a zero frequency, an empty tone or option cell
-// keeps the channel's text. A frequency outside the table's band and a text
+// keeps the channel's text. A frequency outside the copy's band and a text
 // that is no tone or option of the lists are errors; a frequency off the
 // channel raster moves onto it. Captions and texts of every language are
-// read; new texts are those of languageIndex, as are the messages. On any
-// error the table is left exactly as it was.
+// read; new texts are those of the copy's language, the messages those of
+// languageIndex. On any error the copy is left exactly as it was.
+CsvImportResult ImportChannelCsv(const QByteArray& csv, ChannelWorkingCopy& copy, int languageIndex);
+// The same on a table whose texts are those of languageIndex.
 CsvImportResult ImportChannelCsv(const QByteArray& csv, ChannelTable& table, int languageIndex);
 
 // The errors as "LINE:COLUMN: reason", at most maxShown of them, then a line

@@ -1,6 +1,6 @@
 #include "exchange/channel_csv.h"
 
-#include "channels/cell_commit.h"
+#include "channels/channel_working_copy.h"
 #include "channels/channel_texts.h"
 #include "channels/leading_number.h"
 #include "channels/tone_code.h"
@@ -154,8 +154,8 @@ std::optional<QString> OptionListText(int option, const QString& cell, int langu
 
 class CsvImporter {
 public:
-    CsvImporter(ChannelTable& table, int languageIndex, CsvImportResult& result)
-        : table_(table), lang_(languageIndex), result_(result), limits_(BandLimitsOf(table))
+    CsvImporter(ChannelWorkingCopy& copy, int languageIndex, CsvImportResult& result)
+        : copy_(copy), lang_(languageIndex), result_(result), limits_(copy.Limits())
     {
     }
 
@@ -244,16 +244,15 @@ private:
         const std::optional<int> channel = ReadChannel(record);
         if (!channel)
             return;
-        ChannelTexts& row = table_.rows[std::size_t(*channel - 1)];
-        if (TakeFrequency(row, 1, record) == CellOutcome::Empty) {
+        if (TakeFrequency(*channel, 1, record) == CellOutcome::Empty) {
             ++result_.channelsDeleted;
             return;
         }
-        TakeFrequency(row, 2, record);
+        TakeFrequency(*channel, 2, record);
         for (int column = 3; column <= 4; ++column)
-            TakeTone(row, column, record);
+            TakeTone(*channel, column, record);
         for (int column = 5; column <= ChannelTextCount; ++column)
-            TakeOption(row, column, record);
+            TakeOption(*channel, column, record);
         ++result_.channelsSet;
     }
 
@@ -279,8 +278,10 @@ private:
     enum class CellOutcome { Taken, Empty, Refused };
 
     // Column 1 or 2. An empty or zero frequency is committed as typing an
-    // empty text would: in column 1 that deletes the channel.
-    CellOutcome TakeFrequency(ChannelTexts& row, int column, const CsvRecord& record)
+    // empty text would: in column 1 that deletes the channel. Unlike typing,
+    // a frequency outside the band is refused rather than moved to its edge:
+    // a file that names one was meant for another band.
+    CellOutcome TakeFrequency(int channel, int column, const CsvRecord& record)
     {
         const QString text = Field(record, column);
         const std::optional<QString> number = CanonicalDecimal(text);
@@ -290,30 +291,29 @@ private:
         }
         const std::uint32_t count = number ? CountFromNumber(LeadingNumber(*number), 100000) : 0;
         if (count == 0) {
-            CommitFrequencyText(row, column, QString(), limits_, lang_);
+            copy_.Commit(channel, column, QString());
             return CellOutcome::Empty;
         }
         if (count < limits_.lower || count > limits_.upper) {
             Error(record.line, FieldNumber(column),
-                  TextFor(kOutsideBand, lang_).arg(*number, BandSelectorEntries().value(table_.bandSelector)));
+                  TextFor(kOutsideBand, lang_).arg(*number, BandSelectorEntries().value(copy_.BandSelector())));
             return CellOutcome::Refused;
         }
-        CountRasterMove(count);
-        CommitFrequencyText(row, column, *number, limits_, lang_);
-        return CellOutcome::Taken;
+        const CommitReport report = copy_.Commit(channel, column, *number);
+        if (report.frequency == FrequencyOutcome::MovedToRaster)
+            CountRasterMove(count);
+        return report.Taken() ? CellOutcome::Taken : CellOutcome::Refused;
     }
 
     void CountRasterMove(std::uint32_t count)
     {
-        if (count % 500 == 0 || count % 625 == 0)
-            return;
         if (SnapToChannelRaster(count) % 625 == 0)
             ++result_.movedTo6250HzRaster;
         else
             ++result_.movedTo5kHzRaster;
     }
 
-    void TakeTone(ChannelTexts& row, int column, const CsvRecord& record)
+    void TakeTone(int channel, int column, const CsvRecord& record)
     {
         const QString text = Field(record, column);
         if (text.trimmed().isEmpty())
@@ -323,10 +323,10 @@ private:
             Error(record.line, FieldNumber(column), TextFor(kBadTone, lang_).arg(text.trimmed(), ToneOffText(lang_)));
             return;
         }
-        CommitListText(row, column, *tone);
+        copy_.Commit(channel, column, *tone);
     }
 
-    void TakeOption(ChannelTexts& row, int column, const CsvRecord& record)
+    void TakeOption(int channel, int column, const CsvRecord& record)
     {
         const QString text = Field(record, column);
         if (text.trimmed().isEmpty())
@@ -340,10 +340,10 @@ private:
                            OptionSetText(option, lang_)));
             return;
         }
-        CommitListText(row, column, *entry);
+        copy_.Commit(channel, column, *entry);
     }
 
-    ChannelTable& table_;
+    ChannelWorkingCopy& copy_;
     const int lang_;
     CsvImportResult& result_;
     const BandLimits limits_;
@@ -354,16 +354,25 @@ private:
 
 }  // namespace
 
-CsvImportResult ImportChannelCsv(const QByteArray& csv, ChannelTable& table, int languageIndex)
+CsvImportResult ImportChannelCsv(const QByteArray& csv, ChannelWorkingCopy& copy, int languageIndex)
 {
     CsvImportResult result;
-    ChannelTable work = table;
+    ChannelWorkingCopy work = copy;
     CsvImporter(work, languageIndex, result).Run(ReadCsv(csv));
     std::stable_sort(result.errors.begin(), result.errors.end(), [](const CsvImportError& x, const CsvImportError& y) {
         return x.line != y.line ? x.line < y.line : x.column < y.column;
     });
     if (result.Ok())
-        table = work;
+        copy = work;
+    return result;
+}
+
+CsvImportResult ImportChannelCsv(const QByteArray& csv, ChannelTable& table, int languageIndex)
+{
+    ChannelWorkingCopy copy(languageIndex);
+    copy.SetTable(table);
+    const CsvImportResult result = ImportChannelCsv(csv, copy, languageIndex);
+    table = copy.Table();
     return result;
 }
 

@@ -1,6 +1,9 @@
-// Reading and writing the CSV files of the channel table: whole or not at
-// all, with the system's reason when a file fails.
+// Reading and writing the CSV files of the channel table, like every file of
+// the program: whole or not at all, regular files only, with the system's
+// reason when a file fails. "-" stands for standard input.
 #pragma once
+
+#include "files/whole_file.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,18 +13,14 @@ namespace rp16 {
 // A channel table is a few kilobytes; a file far beyond that is no table.
 inline constexpr qint64 MaxCsvFileSize = 1024 * 1024;
 
-enum class CsvFileStatus { Ok, CannotRead, TooLarge, CannotWrite };
-
 struct CsvFileResult {
-    CsvFileStatus status = CsvFileStatus::Ok;
-    QString path;
-    QString reason;  // the system's reason
-    bool Ok() const { return status == CsvFileStatus::Ok; }
+    FileResult file;
+    bool tooLarge = false;
+    bool Ok() const { return file.Ok() && !tooLarge; }
 };
 
 // path "-" reads standard input.
 CsvFileResult ReadCsvFile(const QString& path, QByteArray& bytes);
-// Writes through a temporary file, so a failed write leaves an existing file whole.
 CsvFileResult WriteCsvFile(const QString& path, const QByteArray& bytes);
 
 QString CsvFileMessage(const CsvFileResult& result, int languageIndex);
