@@ -55,6 +55,105 @@
         <source>Read from radio</source>
         <translation>Aus dem Funkgerät lesen</translation>
     </message>
+    <message>
+        <source>Write to &amp;Several Radios...</source>
+        <translation>In &amp;mehrere Funkgeräte schreiben...</translation>
+    </message>
+    <message>
+        <source>Write the channels and settings of this window to one radio after another</source>
+        <translation>Die Kanäle und Einstellungen dieses Fensters in ein Funkgerät nach dem anderen schreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Backups...</source>
+        <translation>Sic&amp;herungen...</translation>
+    </message>
+    <message>
+        <source>Open one of the radio images kept before each write and after each read</source>
+        <translation>Eines der Abbilder öffnen, die vor jedem Schreiben und nach jedem Lesen aufbewahrt werden</translation>
+    </message>
+    <message>
+        <source>Back &amp;up before writing</source>
+        <translation>Vor dem Schreiben s&amp;ichern</translation>
+    </message>
+    <message>
+        <source>Save the radio&apos;s memory in the backup folder before every write</source>
+        <translation>Vor jedem Schreiben den Speicher des Funkgeräts im Sicherungsordner ablegen</translation>
+    </message>
+    <message>
+        <source>&amp;Verify after writing</source>
+        <translation>Nach dem Schreiben &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>Read the radio back after every write and compare</source>
+        <translation>Nach jedem Schreiben das Funkgerät zurücklesen und vergleichen</translation>
+    </message>
+    <message>
+        <source>Open a Backup</source>
+        <translation>Sicherung öffnen</translation>
+    </message>
+    <message>
+        <source>Radio images (*.%1)</source>
+        <translation>Funkgeräte-Abbilder (*.%1)</translation>
+    </message>
+</context>
+<context>
+    <name>rp16::RepeatWriteDialog</name>
+    <message>
+        <source>Write to Several Radios</source>
+        <translation>In mehrere Funkgeräte schreiben</translation>
+    </message>
+    <message>
+        <source>Failures are listed here.</source>
+        <translation>Fehlschläge werden hier aufgeführt.</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Sto&amp;pp</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No serial port is chosen. Close this and choose the radio&apos;s port in the Radio menu first.</source>
+        <translation>Es ist keine serielle Schnittstelle gewählt. Schließen Sie dies und wählen Sie zuerst im Menü Funkgerät den Anschluss des Funkgeräts.</translation>
+    </message>
+    <message>
+        <source>Connect the first radio to %1 and switch it on, then press Start. Each radio gets the channels and settings of this window. After each one, switch it off or unplug it and connect the next: it is written as soon as it answers.</source>
+        <translation>Schließen Sie das erste Funkgerät an %1 an, schalten Sie es ein und drücken Sie Starten. Jedes Funkgerät erhält die Kanäle und Einstellungen dieses Fensters. Schalten Sie danach jedes aus oder ziehen Sie es ab und schließen Sie das nächste an: Es wird geschrieben, sobald es antwortet.</translation>
+    </message>
+    <message>
+        <source>Written: %1    Failed: %2</source>
+        <translation>Geschrieben: %1    Fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Writing radio %1.</source>
+        <translation>Funkgerät %1 wird geschrieben.</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Wird beendet...</translation>
+    </message>
+    <message>
+        <source>Radio %1: %2</source>
+        <translation>Funkgerät %1: %2</translation>
+    </message>
+    <message>
+        <source>Radio %1 done. Connect the next radio and switch it on.</source>
+        <translation>Funkgerät %1 fertig. Schließen Sie das nächste Funkgerät an und schalten Sie es ein.</translation>
+    </message>
+    <message>
+        <source>Radio %1 failed. Switch it off and on to try it again, or connect the next radio and switch it on.</source>
+        <translation>Funkgerät %1 fehlgeschlagen. Schalten Sie es aus und wieder ein, um es erneut zu versuchen, oder schließen Sie das nächste Funkgerät an und schalten Sie es ein.</translation>
+    </message>
+    <message>
+        <source>Ended: %1 written, %2 failed.</source>
+        <translation>Beendet: %1 geschrieben, %2 fehlgeschlagen.</translation>
+    </message>
 </context>
 <context>
     <name>rp16::TransferDialog</name>
@@ -81,6 +180,18 @@
     <message>
         <source>The transfer could not be started: the system has no room for another thread. Close other programs and try again.</source>
         <translation>Die Übertragung konnte nicht gestartet werden: Das System kann keinen weiteren Thread anlegen. Schließen Sie andere Programme und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>First the radio&apos;s present memory is saved as a backup.</source>
+        <translation>Zuerst wird der jetzige Speicher des Funkgeräts als Sicherung abgelegt.</translation>
+    </message>
+    <message>
+        <source>Afterwards the radio is read back to check what it holds.</source>
+        <translation>Danach wird das Funkgerät zurückgelesen, um zu prüfen, was es enthält.</translation>
+    </message>
+    <message>
+        <source>Write the &amp;Backup Back</source>
+        <translation>&amp;Sicherung zurückschreiben</translation>
     </message>
 </context>
 </TS>

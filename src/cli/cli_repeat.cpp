@@ -1,9 +1,7 @@
 #include "cli/cli_repeat.h"
 
 #include "cli/cli_progress.h"
-#include "link/next_radio.h"
-
-#include <QStringList>
+#include "link/row_of_radios.h"
 
 #include <cerrno>
 #include <csignal>
@@ -93,11 +91,6 @@ private:
     struct sigaction previous_ {};
 };
 
-struct RowOfRadios {
-    int written = 0;
-    QStringList failures;  // one line each, numbered
-};
-
 }  // namespace
 
 JobOutcome RunWriteJob(const SafeWriteRequest& request, CliContext& context)
@@ -123,29 +116,38 @@ JobOutcome RunWriteJob(const SafeWriteRequest& request, CliContext& context)
 int RunRepeatedWrite(const SafeWriteRequest& request, CliContext& context)
 {
     const InterruptWatch interrupt;
-    RowOfRadios row;
-    for (int radio = 1;; ++radio) {
-        const JobOutcome outcome = RunWriteJob(request, context);
-        if (outcome.portUnusable) {
-            row.failures.append(Tr(kFailureLineText, context).arg(radio).arg(outcome.message));
-            break;
+    ProgressReport progress(context);
+    bool backupShown = false;
+    RowOfRadiosHooks hooks;
+    hooks.progress = [&](int, const JobStep& step) {
+        if (!backupShown && !step.backupPath.isEmpty()) {
+            progress.Finish();
+            PrintBackupPath(step.backupPath, context);
+            backupShown = true;
         }
+        progress.Step(step);
+    };
+    hooks.radioFinished = [&](int radio, const JobOutcome& outcome) {
+        progress.Finish();
+        backupShown = false;
+        if (outcome.portUnusable)
+            return;  // the summary says it
         if (outcome.succeeded) {
-            ++row.written;
+            if (request.verify)
+                context.out << Tr(kVerifiedText, context) << '\n';
+            context.out.flush();
             context.err << Tr(kRadioDoneText, context).arg(radio) << '\n';
         } else {
-            row.failures.append(Tr(kFailureLineText, context).arg(radio).arg(outcome.message));
             context.err << Tr(kRadioFailedText, context).arg(radio).arg(outcome.message) << '\n';
         }
         context.err.flush();
-        if (interrupt.Pressed())
-            break;
-        if (!WaitForNextRadio(request.portName, OpenSerialPort, [&](int ms) { return interrupt.WaitFor(ms); }))
-            break;
-    }
+    };
+    hooks.pauseOrStop = [&](int ms) { return interrupt.WaitFor(ms); };
+    const RowOfRadiosResult row = WriteRowOfRadios(request, OpenSerialPort, hooks);
+
     context.err << Tr(kSummaryText, context).arg(row.written).arg(row.failures.size()) << '\n';
-    for (const QString& failure : row.failures)
-        context.err << failure << '\n';
+    for (const RadioFailure& failure : row.failures)
+        context.err << Tr(kFailureLineText, context).arg(failure.radio).arg(failure.message) << '\n';
     context.err.flush();
     return row.failures.isEmpty() ? ExitOk : ExitFailure;
 }

@@ -5,8 +5,10 @@
 
 #include "editing/step_runner.h"
 #include "image/memory_image.h"
+#include "link/write_safety.h"
 #include "texts/program_texts.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -31,6 +33,12 @@ inline constexpr Texts3 WriteCaptionText{
     "写入电台",
 };
 
+inline constexpr Texts3 WriteBackupBackCaptionText{
+    "Write the Backup Back to the Radio",
+    "Die Sicherung in das Funkgerät zurückschreiben",
+    "将备份写回电台",
+};
+
 // What the commands need of the view and the main window around them.
 struct RadioTransferHooks {
     std::function<void()> storeGridInImage;
@@ -40,6 +48,14 @@ struct RadioTransferHooks {
     std::function<void(const QString& text)> showStatus;
     std::function<QWidget*()> dialogParent;                 // the widget the dialog sits over
     StepRunner recordStep;  // a successful read is one step of the undo history
+    // The safeguards of a write as the settings file holds them, and their
+    // store. Unset: both on, nothing stored.
+    std::function<WriteSafety()> writeSafety;
+    std::function<void(const WriteSafety&)> storeWriteSafety;
+    // Radio > Backups: asks for a backup in folder (empty: cancelled), and
+    // opens it as the document (after asking about unsaved changes).
+    std::function<QString(QWidget* parent, const QString& folder)> chooseBackup;
+    std::function<bool(const QString& path)> openDocument;
 };
 
 class RadioTransferCommands : public QObject {
@@ -52,15 +68,31 @@ public:
 
     QAction* ReadAction() const { return readAction_; }
     QAction* WriteAction() const { return writeAction_; }
+    QAction* WriteSeveralAction() const { return writeSeveralAction_; }
+    QAction* BackupsAction() const { return backupsAction_; }
+    QAction* BackupBeforeWriteAction() const { return backupBeforeWriteAction_; }
+    QAction* VerifyAfterWriteAction() const { return verifyAfterWriteAction_; }
+    // The Radio menu's entries, in their order.
+    QList<QAction*> RadioMenuActions() const;
 
 public Q_SLOTS:
     // True when the image was replaced by the radio's memory.
     bool ReadRadio();
-    // True when every block reached the radio.
+    // True when the image is in the radio (and, if asked for, checked).
     bool WriteRadio();
+    // The same image into one radio after another until the user stops.
+    void WriteSeveralRadios();
+    // Opens a backup from the backup folder as the document.
+    bool OpenBackup();
+    // Writes the backup at path to the radio (an ordinary write).
+    bool WriteBackupBack(const QString& path);
 
 private:
     bool Run(bool readFromRadio);
+    bool RunDialog(bool readFromRadio, const MemoryImage& image, const QString& caption);
+    WriteSafety CurrentSafety() const;
+    void StoreSafetyFromActions();
+    void CreateSafetyActions();
 
     MemoryImage& image_;
     std::function<QString()> portName_;
@@ -68,6 +100,11 @@ private:
     RadioTransferHooks hooks_;
     QAction* readAction_ = nullptr;
     QAction* writeAction_ = nullptr;
+    QAction* writeSeveralAction_ = nullptr;
+    QAction* backupsAction_ = nullptr;
+    QAction* backupBeforeWriteAction_ = nullptr;
+    QAction* verifyAfterWriteAction_ = nullptr;
+    QAction* safetySeparator_ = nullptr;
 };
 
 }  // namespace rp16

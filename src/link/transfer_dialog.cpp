@@ -20,6 +20,10 @@ TransferDialog::TransferDialog(QWidget* parent) : QDialog(parent)
     hintText_->setObjectName(QStringLiteral("HintText"));
     hintText_->setWordWrap(true);
 
+    StageText = new QLabel(this);
+    StageText->setObjectName(QStringLiteral("StageText"));
+    StageText->setAlignment(Qt::AlignCenter);
+
     ProgressBar = new QProgressBar(this);
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     ProgressBar->setProperty("controlId", 1003);
@@ -45,6 +49,7 @@ TransferDialog::TransferDialog(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(hintText_);
     layout->addSpacing(8);
+    layout->addWidget(StageText);
     layout->addWidget(ProgressBar);
     layout->addWidget(PercentText);
     layout->addSpacing(8);
@@ -65,8 +70,8 @@ void TransferDialog::PrepareOnce()
     if (prepared_)
         return;
     prepared_ = true;
-    // One unit per block of the exchange.
-    ProgressBar->setRange(0, ReadFromRadio != 0 ? ReadBlockCount : WriteBlockCount);
+    // One unit per block of the whole job.
+    ProgressBar->setRange(0, TransferJobBlockCount(Job()));
     ProgressBar->setValue(0);
     setWindowTitle(Caption);
     if (PortName.isEmpty())
@@ -79,7 +84,8 @@ void TransferDialog::PrepareOnce()
                                  .arg(PortName)
                            : tr("Connect the radio to %1 and switch it on, then press Start. "
                                 "The radio's channels and settings will be replaced by the ones in this window.")
-                                 .arg(PortName));
+                                     .arg(PortName)
+                                 + SafeguardsHint());
     // A wrapped text needs the height that goes with the dialog's width.
     resize(width(), heightForWidth(width()));
 }
@@ -97,8 +103,8 @@ void TransferDialog::StartTransfer()
     okButton_->setEnabled(false);
     cancelButton_->setEnabled(false);
 
-    const auto direction = ReadFromRadio != 0 ? TransferDirection::Read : TransferDirection::Write;
-    auto* worker = new TransferWorker(direction, PortName, Image, LanguageIndex);
+    auto* worker = new TransferWorker(Job());
+    connect(worker, &TransferWorker::StageStarted, this, &TransferDialog::ShowStage, Qt::QueuedConnection);
     connect(worker, &TransferWorker::BlockDone, this, &TransferDialog::ShowBlockDone, Qt::QueuedConnection);
     connect(worker, &TransferWorker::Failed, this, &TransferDialog::ShowFailure, Qt::BlockingQueuedConnection);
     connect(worker, &TransferWorker::CloseRequested, this, &TransferDialog::CloseOnRequest, Qt::QueuedConnection);
@@ -110,7 +116,8 @@ void TransferDialog::StartTransfer()
         okButton_->setEnabled(true);
         cancelButton_->setEnabled(true);
         ShowFailure(tr("The transfer could not be started: the system has no room for another thread. "
-                       "Close other programs and try again."));
+                       "Close other programs and try again."),
+                    QString());
     }
 }
 
@@ -120,27 +127,66 @@ void TransferDialog::reject()
         QDialog::reject();
 }
 
-void TransferDialog::ShowBlockDone(int blocksDone, int blockCount)
+QString TransferDialog::SafeguardsHint() const
 {
-    Q_UNUSED(blockCount);
+    QString hint;
+    if (Safety.backup)
+        hint += QLatin1Char(' ') + tr("First the radio's present memory is saved as a backup.");
+    if (Safety.verify)
+        hint += QLatin1Char(' ') + tr("Afterwards the radio is read back to check what it holds.");
+    return hint;
+}
+
+TransferJob TransferDialog::Job() const
+{
+    TransferJob job;
+    job.direction = ReadFromRadio != 0 ? TransferDirection::Read : TransferDirection::Write;
+    job.portName = PortName;
+    job.image = Image;
+    job.languageIndex = LanguageIndex;
+    // A read always keeps what it read; the two safeguards are the write's.
+    job.backup = ReadFromRadio != 0 || Safety.backup;
+    job.verify = ReadFromRadio == 0 && Safety.verify;
+    job.backupFolder = BackupFolder;
+    return job;
+}
+
+void TransferDialog::ShowStage(int stage)
+{
+    StageText->setText(JobStageText(JobStage(stage), LanguageIndex));
+}
+
+void TransferDialog::ShowBlockDone(int jobDone, int jobBlocks)
+{
+    Q_UNUSED(jobBlocks);
     const int n = ProgressBar->maximum();
-    const int p = qMin(blocksDone, n);
+    const int p = qMin(jobDone, n);
     // The text first, so that whoever watches the bar sees them agree.
     const char* format = ReadFromRadio != 0 ? ReadPercentFormat : WritePercentFormat;
     PercentText->setText(QString::fromLatin1(format).arg(p * 100 / n));
     ProgressBar->setValue(p);
 }
 
-void TransferDialog::ShowFailure(const QString& message)
+void TransferDialog::ShowFailure(const QString& message, const QString& backupPath)
 {
     QMessageBox box(QMessageBox::NoIcon, windowTitle(), message, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("TransferFailureBox"));
+    QPushButton* writeBack = nullptr;
+    // After a failed write the radio may hold neither image: offer to put
+    // back the one it held before.
+    if (ReadFromRadio == 0 && !backupPath.isEmpty()) {
+        writeBack = box.addButton(tr("Write the &Backup Back"), QMessageBox::AcceptRole);
+        writeBack->setObjectName(QStringLiteral("WriteBackupBackButton"));
+    }
     box.exec();
+    if (writeBack && box.clickedButton() == writeBack)
+        RestoreBackupPath = backupPath;
 }
 
-void TransferDialog::CloseOnRequest(bool succeeded, const MemoryImage& image)
+void TransferDialog::CloseOnRequest(bool succeeded, const MemoryImage& image, const QString& backupPath)
 {
     Succeeded = succeeded ? 1 : 0;
+    BackupPath = backupPath;
     if (succeeded && ReadFromRadio != 0)
         Image = image;
     QDialog::reject();  // the Cancel command, whatever the buttons' state

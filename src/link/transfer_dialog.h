@@ -1,9 +1,13 @@
 // The progress dialog of a read from or a write to the radio. Its start
 // command runs a TransferWorker; from then on only the worker closes it, so
-// the port and the image are never left half-way by the user.
+// the port and the image are never left half-way by the user. It shows the
+// stage of the job (backing up, writing, verifying) and one bar over the
+// whole job.
 #pragma once
 
 #include "image/memory_image.h"
+#include "link/transfer_worker.h"
+#include "link/write_safety.h"
 
 #include <QDialog>
 #include <QString>
@@ -39,6 +43,16 @@ public:
     QString PortName;
     int LanguageIndex = 0;
     MemoryImage Image;
+    // Set before the dialog opens: the safeguards of a write, and the folder
+    // the backups go to (a read keeps a backup there too).
+    WriteSafety Safety;
+    QString BackupFolder;
+    // After the job: the backup it saved, if any; and the backup the user
+    // asked to write back after a failed write, if they did.
+    QString BackupPath;
+    QString RestoreBackupPath;
+
+    QLabel* StageText = nullptr;
 
     QPushButton* OkButton() const { return okButton_; }
     QPushButton* CancelButton() const { return cancelButton_; }
@@ -53,12 +67,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private Q_SLOTS:
-    void ShowBlockDone(int blocksDone, int blockCount);
-    void ShowFailure(const QString& message);
-    void CloseOnRequest(bool succeeded, const rp16::MemoryImage& image);
+    void ShowStage(int stage);
+    void ShowBlockDone(int jobDone, int jobBlocks);
+    void ShowFailure(const QString& message, const QString& backupPath);
+    void CloseOnRequest(bool succeeded, const rp16::MemoryImage& image, const QString& backupPath);
 
 private:
     void PrepareOnce();
+    TransferJob Job() const;
+    QString SafeguardsHint() const;
 
     QLabel* hintText_ = nullptr;
     QPushButton* okButton_ = nullptr;

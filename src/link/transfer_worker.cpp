@@ -1,42 +1,94 @@
 #include "link/transfer_worker.h"
 
-#include "link/port_open_failure.h"
+#include "link/backed_up_read.h"
+#include "link/safe_write_job.h"
 
 #include <utility>
 
 namespace rp16 {
 
-TransferWorker::TransferWorker(TransferDirection direction, QString portName, const MemoryImage& image,
-                               int languageIndex, QObject* parent)
-    : QThread(parent),
-      direction_(direction),
-      portName_(std::move(portName)),
-      image_(image),
-      languageIndex_(languageIndex)
+namespace {
+
+SafeWriteRequest WriteRequestOf(const TransferJob& job)
 {
+    SafeWriteRequest request;
+    request.portName = job.portName;
+    request.image = job.image;
+    request.backup = job.backup;
+    request.verify = job.verify;
+    request.backupFolder = job.backupFolder;
+    request.languageIndex = job.languageIndex;
+    return request;
+}
+
+// Forwards to a port that someone else owns and closes.
+class BorrowedPort final : public SerialPort {
+public:
+    explicit BorrowedPort(SerialPort& port) : port_(port) {}
+    void Configure() override { port_.Configure(); }
+    void Purge() override { port_.Purge(); }
+    int Write(const std::uint8_t* data, int count) override { return port_.Write(data, count); }
+    int Read(std::uint8_t* buffer, int count) override { return port_.Read(buffer, count); }
+
+private:
+    SerialPort& port_;
+};
+
+}  // namespace
+
+int TransferJobBlockCount(const TransferJob& job)
+{
+    if (job.direction == TransferDirection::Read)
+        return ReadBlockCount;
+    return SafeWriteBlockCount(WriteRequestOf(job));
+}
+
+TransferWorker::TransferWorker(TransferJob job, QObject* parent) : QThread(parent), job_(std::move(job)) {}
+
+PortOpenResult TransferWorker::OpenAndHold(const QString& portName)
+{
+    PortOpenResult opened = job_.openPort(portName);
+    if (!opened.Ok())
+        return opened;
+    heldPort_ = std::move(opened.port);
+    opened.port = std::make_unique<BorrowedPort>(*heldPort_);
+    return opened;
+}
+
+JobOutcome TransferWorker::RunJob()
+{
+    const PortOpener openPort = [this](const QString& portName) { return OpenAndHold(portName); };
+    JobStage lastStage = JobStage::Reading;
+    bool started = false;
+    const JobProgress progress = [&](const JobStep& step) {
+        if (!started || step.stage != lastStage) {
+            started = true;
+            lastStage = step.stage;
+            Q_EMIT StageStarted(int(step.stage));
+        }
+        if (step.stageDone > 0)
+            Q_EMIT BlockDone(step.jobDone, step.jobBlocks);
+    };
+    if (job_.direction == TransferDirection::Read) {
+        const BackedUpReadRequest request{job_.portName, job_.backup ? job_.backupFolder : QString(),
+                                          job_.languageIndex};
+        return ReadRadioWithBackup(request, job_.image, openPort, progress);
+    }
+    return RunSafeWrite(WriteRequestOf(job_), openPort, progress);
 }
 
 void TransferWorker::run()
 {
-    PortOpenResult opened = OpenSerialPort(portName_);
-    if (!opened.Ok()) {
-        Q_EMIT Failed(PortOpenFailedMessage(opened.failure, languageIndex_));
-        Q_EMIT CloseRequested(false, image_);
-        TransferInProgress = false;
-        return;
-    }
-
-    opened.port->Configure();
-    const TransferResult result = RunTransfer(direction_, *opened.port, image_, [this](int done, int count) {
-        Q_EMIT BlockDone(done, count);
-    });
-    if (result != TransferResult::Succeeded)
-        Q_EMIT Failed(TransferResultText(result, languageIndex_));
+    const JobOutcome outcome = RunJob();
+    if (!outcome.succeeded)
+        Q_EMIT Failed(outcome.message, outcome.backupPath);
+    else if (!outcome.warning.isEmpty())
+        Q_EMIT Failed(outcome.warning, QString());
 
     // Nothing of the dialog may be touched after this: it is destroyed as
     // soon as it has closed.
-    Q_EMIT CloseRequested(result == TransferResult::Succeeded, image_);
-    opened.port.reset();  // closes the port
+    Q_EMIT CloseRequested(outcome.succeeded, job_.image, outcome.backupPath);
+    heldPort_.reset();  // closes the port
     TransferInProgress = false;
 }
 

@@ -3,6 +3,7 @@
 #include "channels/channel_view.h"
 #include "editing/document_history.h"
 #include "link/radio_transfer_commands.h"
+#include "link/write_safety.h"
 #include "settings/settings_commands.h"
 #include "shell/main_frame.h"
 #include "shell/message_box_reporter.h"
@@ -143,6 +144,9 @@ ImageView* Application::CreateView()
     hooks.markModified = [view] { Q_EMIT view->Edited(); };
     hooks.dialogParent = [frame]() -> QWidget* { return frame; };
     hooks.recordStep = view->History().Runner();
+    hooks.writeSafety = [this] { return ReadWriteSafety(state_.profile); };
+    hooks.storeWriteSafety = [this](const WriteSafety& safety) { StoreWriteSafety(state_.profile, safety); };
+    hooks.openDocument = [frame](const QString& path) { return frame->MaySaveChanges() && frame->OpenFile(path); };
     auto* transfers = new RadioTransferCommands(
         image_, [this] { return state_.portName; }, state_.languageIndex, hooks, view);
     const SettingsCommands settings = CreateSettingsCommands(
@@ -151,8 +155,8 @@ ImageView* Application::CreateView()
     auto* separator = new QAction(view);
     separator->setSeparator(true);
     ViewCommands commands;
-    commands.radio = {transfers->ReadAction(), transfers->WriteAction(), separator,
-                      settings.functionSettings, settings.digitCode};
+    commands.radio = transfers->RadioMenuActions();
+    commands.radio += {separator, settings.functionSettings, settings.digitCode};
     commands.toolBar = {transfers->ReadAction(), transfers->WriteAction(),
                         settings.functionSettings, settings.digitCode};
     view->AddCommands(commands);

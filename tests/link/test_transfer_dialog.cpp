@@ -1,9 +1,13 @@
 // The transfer dialog and the Read and Write radio commands, driven as a user
 // drives them, against the virtual radio on a pseudo-terminal.
+#include "link_fixtures.h"
+
 #include "channels/channel_view.h"
 #include "image/memory_image.h"
 #include "link/link_texts.h"
+#include "image/image_file.h"
 #include "link/radio_transfer_commands.h"
+#include "link/repeat_write_dialog.h"
 #include "link/serial_port.h"
 #include "link/transfer_dialog.h"
 #include "link/transfer_exchange.h"
@@ -11,10 +15,16 @@
 #include "platform/grid_control.h"
 #include "shell/application.h"
 #include "shell/main_frame.h"
+#include "shell/profile_store.h"
 #include "shell/reporter.h"
 #include "sim/virtual_radio.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -50,11 +60,14 @@ public:
 
     std::function<void(TransferDialog*)> onDialog;  // once, when the dialog shows
     std::function<void(QMessageBox*)> onBox;        // before OK is clicked
+    // The button to click instead of OK, or null for OK.
+    std::function<QAbstractButton*(QMessageBox*)> chooseButton;
 
     QString dialogTitle;
     int dialogMaximum = -1;
     QStringList boxTexts;
     QList<QPair<int, QString>> progress;  // bar position and the percentage shown with it
+    QStringList stages;                   // the stage shown, each time it changed with the bar
 
 private:
     void Poll()
@@ -67,7 +80,8 @@ private:
             boxTexts.append(box->text());
             if (onBox)
                 onBox(box);
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            QAbstractButton* button = chooseButton ? chooseButton(box) : nullptr;
+            QTest::mouseClick(button ? button : box->button(QMessageBox::Ok), Qt::LeftButton);
             return;
         }
         auto* dialog = qobject_cast<TransferDialog*>(modal);
@@ -77,8 +91,12 @@ private:
         dialogTitle = dialog->windowTitle();
         dialogMaximum = dialog->ProgressBar->maximum();
         QLabel* percent = dialog->PercentText;
-        connect(dialog->ProgressBar, &QProgressBar::valueChanged, this,
-                [this, percent](int value) { progress.append({value, percent->text()}); });
+        QLabel* stage = dialog->StageText;
+        connect(dialog->ProgressBar, &QProgressBar::valueChanged, this, [this, percent, stage](int value) {
+            progress.append({value, percent->text()});
+            if (stages.isEmpty() || stages.last() != stage->text())
+                stages.append(stage->text());
+        });
         if (onDialog)
             onDialog(dialog);
     }
@@ -141,7 +159,7 @@ private:
     // The channel view on its image with the commands wired as the program
     // wires them; status texts and document changes are counted.
     struct Window {
-        explicit Window(const MemoryImage& start, int languageIndex = 0)
+        explicit Window(const MemoryImage& start, int languageIndex = 0, WriteSafety safety = {})
             : image(start), view(image, languageIndex, QString())
         {
             view.InitialUpdate();
@@ -152,6 +170,7 @@ private:
             hooks.markModified = [this] { ++modified; };
             hooks.showStatus = [this](const QString& text) { statusTexts.append(text); };
             hooks.dialogParent = [this] { return &view; };
+            hooks.writeSafety = [safety] { return safety; };
             commands = std::make_unique<RadioTransferCommands>(image, [this] { return portName; },
                                                                languageIndex, hooks);
         }
@@ -216,11 +235,12 @@ private Q_SLOTS:
         QCOMPARE(driver.progress.last(), qMakePair(128, QStringLiteral("100 %")));
     }
 
+    // With both safeguards off: the write alone, as it goes on the wire.
     void WriteFillsTheRadioAndChangesNothingHere()
     {
         const MemoryImage radioMemory = ChannelImage(5);
         auto radio = StartRadio(radioMemory);
-        Window w(ChannelImage(1));
+        Window w(ChannelImage(1), 0, WriteSafety{false, false});
         w.portName = radio->PortPath();
         // An edit still in the grid must reach the radio: the grid is stored first.
         w.view.Grid()->SetTextMatrix(16, 1, QStringLiteral("446.02500"));
@@ -330,7 +350,7 @@ private Q_SLOTS:
             << TextFor(NoAnswerText, 1);
         QTest::newRow("write, not ready")
             << false << PortKind::Radio << with([](RadioBehaviour& b) { b.refuseInquiryAck = true; }) << 0
-            << TextFor(NotReadyText, 0);
+            << QStringLiteral("Backing up failed, so nothing has been written: ") + TextFor(NotReadyText, 0);
         QTest::newRow("read, block 40 refused")
             << true << PortKind::Radio << with([](RadioBehaviour& b) { b.refuseReadBlock = 40; }) << 0
             << TextFor(ReadFailedText, 0);
@@ -342,7 +362,7 @@ private Q_SLOTS:
             << TextFor(ReadFailedText, 0);
         QTest::newRow("write, last block refused")
             << false << PortKind::Radio << with([](RadioBehaviour& b) { b.refuseWriteBlock = 123; }) << 0
-            << TextFor(WriteFailedText, 0);
+            << QStringLiteral("Writing failed: ") + TextFor(WriteFailedText, 0);
     }
 
     void FailureShowsItsMessageOnceAndChangesNothing()
@@ -509,13 +529,233 @@ private Q_SLOTS:
         QTest::mouseClick(frame->MainToolBar()->widgetForAction(write), Qt::LeftButton);
         QCOMPARE(writeDriver.dialogTitle, TextFor(WriteCaptionText, 0));
         QVERIFY2(writeStatus.contains(radio->PortPath()), qPrintable(writeStatus));
-        QCOMPARE(writeDriver.progress.size(), WriteBlockCount);
+        // Backed up, written and verified: one bar over the three.
+        QCOMPARE(writeDriver.progress.size(), ReadBlockCount + WriteBlockCount + ReadBlockCount);
+        QCOMPARE(writeDriver.progress.last().second, QStringLiteral("100 %"));
         QCOMPARE(view->GridTexts(), grid);
         QVERIFY(app.Image() != radioMemory);  // the edit went into the image first
         const MemoryImage written = radio->Memory();
         QVERIFY(std::equal(written.bytes.begin(), written.bytes.begin() + WriteBlockCount * BlockLength,
                            app.Image().bytes.begin()));
         QVERIFY(reporter.messages.isEmpty());
+    }
+
+    void SafeWriteShowsItsThreeStages_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("stages");
+        QTest::newRow("English") << 0 << QStringList{QStringLiteral("Backing up"), QStringLiteral("Writing"),
+                                                     QStringLiteral("Verifying")};
+        QTest::newRow("German") << 1 << QStringList{QStringLiteral("Sichern"), QStringLiteral("Schreiben"),
+                                                    QStringLiteral("Prüfen")};
+    }
+
+    // The whole job in one dialog: the stage named over the bar, the bar
+    // running once over all three, a backup of what the radio held.
+    void SafeWriteShowsItsThreeStages()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, stages);
+        const MemoryImage radioMemory = ChannelImage(5);
+        auto radio = StartRadio(radioMemory);
+        Window w(ChannelImage(1), language);
+        w.portName = radio->PortPath();
+        const QDir backups(qEnvironmentVariable("RP16_BACKUP_DIR"));
+        const QStringList before = backups.entryList(QDir::Files);
+
+        ModalDriver driver;
+        driver.onDialog = ClickStart;
+        QVERIFY(w.commands->WriteRadio());
+
+        const int jobBlocks = ReadBlockCount + WriteBlockCount + ReadBlockCount;
+        QCOMPARE(driver.dialogMaximum, jobBlocks);
+        QCOMPARE(driver.stages, stages);
+        QCOMPARE(driver.progress.size(), jobBlocks);
+        QCOMPARE(driver.progress.at(ReadBlockCount - 1).first, ReadBlockCount);
+        QCOMPARE(driver.progress.at(jobBlocks / 2 - 1), qMakePair(jobBlocks / 2, QStringLiteral("50 %")));
+        QCOMPARE(driver.progress.last(), qMakePair(jobBlocks, QStringLiteral("100 %")));
+        QVERIFY(driver.boxTexts.isEmpty());
+
+        QStringList made = backups.entryList(QDir::Files);
+        for (const QString& name : before)
+            made.removeOne(name);
+        QCOMPARE(made.size(), 1);
+        QVERIFY2(made.first().contains(QStringLiteral("-before-write")), qPrintable(made.first()));
+        MemoryImage backup;
+        QVERIFY(ReadImageFile(backups.filePath(made.first()), backup).Ok());
+        QCOMPARE(backup, radioMemory);
+        QVERIFY(std::equal(w.image.bytes.begin(), w.image.bytes.begin() + WriteBlockCount * BlockLength,
+                           radio->Memory().bytes.begin()));
+    }
+
+    // A failed check names the channel and the backup, and its message
+    // offers to write the backup back, which then goes to the radio.
+    void VerifyFailureOffersToWriteTheBackupBack()
+    {
+        const MemoryImage radioMemory = ChannelImage(3);
+        RadioBehaviour corrupt;
+        corrupt.corruptWriteBlock = 3;  // offsets 24..31: channel 1 from Tone 1 on
+        auto radio = StartRadio(radioMemory, corrupt);
+        Window w(ChannelImage(2));
+        w.portName = radio->PortPath();
+        const MemoryImage imageBefore = w.image;
+
+        ModalDriver driver;
+        QStringList titles;
+        driver.onDialog = [&](TransferDialog* dialog) {
+            titles.append(dialog->windowTitle());
+            if (titles.size() == 2)
+                radio->SwitchOn(radio->Memory());  // the fault has passed; the radio keeps what it holds
+            ClickStart(dialog);
+        };
+        bool offered = false;
+        driver.chooseButton = [&](QMessageBox* box) -> QAbstractButton* {
+            auto* writeBack = box->findChild<QPushButton*>(QStringLiteral("WriteBackupBackButton"));
+            offered = offered || writeBack;
+            return writeBack;
+        };
+        QVERIFY(!w.commands->WriteRadio());
+
+        QCOMPARE(titles, (QStringList{TextFor(WriteCaptionText, 0), TextFor(WriteBackupBackCaptionText, 0)}));
+        QCOMPARE(driver.boxTexts.size(), 1);
+        const QString message = driver.boxTexts.first();
+        QVERIFY2(message.startsWith(QStringLiteral("Verifying failed: the radio holds other bytes than were written: "
+                                                   "8 bytes differ, the first in channel 1, column Tone 1.")),
+                 qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("-before-write")), qPrintable(message));
+        QVERIFY(offered);
+        // The radio holds its old memory again; the document is untouched.
+        const MemoryImage now = radio->Memory();
+        QVERIFY(std::equal(radioMemory.bytes.begin(), radioMemory.bytes.end(), now.bytes.begin()));
+        QCOMPARE(w.image, imageBefore);
+    }
+
+    // The two safeguards are menu entries, kept in the settings file; Radio >
+    // Backups opens the file dialog in the backup folder and the backup as
+    // the document.
+    void SafeguardsAndBackupsInTheRadioMenu()
+    {
+        QTemporaryDir dir;
+        const QString settings = dir.filePath(QStringLiteral("rp16.ini"));
+        QVERIFY(rp16::test::WriteFile(settings, "[Language]\nLanguage=en\n"));
+        const MemoryImage radioMemory = ChannelImage(7);
+        auto radio = StartRadio(radioMemory);
+        RecordingReporter reporter;
+        Application app(reporter);
+        QVERIFY(app.Start({QStringLiteral("rp16"), QStringLiteral("--settings"), settings}));
+        MainFrame* frame = app.Frame();
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        frame->SelectPortName(radio->PortPath());
+        QMenu* menu = frame->RadioMenu();
+        QAction* backup = FindAction(menu->actions(), QStringLiteral("BackupBeforeWrite"));
+        QAction* verify = FindAction(menu->actions(), QStringLiteral("VerifyAfterWrite"));
+        QAction* several = FindAction(menu->actions(), QStringLiteral("WriteSeveralRadios"));
+        QAction* backups = FindAction(menu->actions(), QStringLiteral("Backups"));
+        QVERIFY(backup && verify && several && backups);
+        QVERIFY(backup->isChecked() && verify->isChecked());
+        QCOMPARE(several->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+
+        // Clicked in the open menu, as a person does.
+        auto clickInMenu = [&](QAction* action) {
+            menu->popup(frame->mapToGlobal(QPoint(20, 20)));
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            QTRY_VERIFY(!menu->isVisible());
+        };
+        clickInMenu(backup);
+        QVERIFY(!backup->isChecked());
+        {
+            ProfileStore profile;
+            profile.SetFileName(settings);
+            QCOMPARE(profile.Read(QStringLiteral("Transfer"), QStringLiteral("BackupBeforeWrite")), QStringLiteral("0"));
+            QCOMPARE(profile.Read(QStringLiteral("Transfer"), QStringLiteral("VerifyAfterWrite")), QStringLiteral("1"));
+        }
+        // Without the backup, the write begins with the write itself.
+        ModalDriver driver;
+        driver.onDialog = ClickStart;
+        QTest::keyClick(frame, Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(driver.progress.size(), WriteBlockCount + ReadBlockCount);
+        QCOMPARE(driver.stages, (QStringList{QStringLiteral("Writing"), QStringLiteral("Verifying")}));
+        QCOMPARE(radio->Received().at(8 + 1 + 1), char(WriteOpcode));
+        QTRY_VERIFY(!TransferInProgress);
+
+        // A backup made by a read, opened through Radio > Backups.
+        const QDir backupDir(qEnvironmentVariable("RP16_BACKUP_DIR"));
+        const QString saved = backupDir.filePath(QStringLiteral("20260101-120000-ttyUSB0-read.rp16"));
+        QVERIFY(WriteImageFile(saved, ChannelImage(9)).Ok());
+        app.Document().SetModified(false);
+        QString shownFolder;
+        QTimer picker;
+        picker.setInterval(5);
+        connect(&picker, &QTimer::timeout, this, [&] {
+            auto* fileDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!fileDialog || !fileDialog->isVisible())
+                return;
+            picker.stop();
+            shownFolder = fileDialog->directory().absolutePath();
+            auto* nameEdit = fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(nameEdit);
+            QTest::keyClicks(nameEdit, QFileInfo(saved).fileName());
+            QTest::keyClick(nameEdit, Qt::Key_Return);
+        });
+        picker.start();
+        clickInMenu(backups);
+        QTRY_COMPARE(app.Image(), ChannelImage(9));
+        QCOMPARE(shownFolder, backupDir.absolutePath());
+        QCOMPARE(QFileInfo(app.Document().FileName()).fileName(), QFileInfo(saved).fileName());
+
+        // A new start reads the safeguards back from the file.
+        frame->close();
+        Application again(reporter);
+        QVERIFY(again.Start({QStringLiteral("rp16"), QStringLiteral("--settings"), settings}));
+        QVERIFY(!FindAction(again.Frame()->RadioMenu()->actions(), QStringLiteral("BackupBeforeWrite"))->isChecked());
+        QVERIFY(FindAction(again.Frame()->RadioMenu()->actions(), QStringLiteral("VerifyAfterWrite"))->isChecked());
+    }
+
+    // Write to Several Radios: Start, radio after radio as each is
+    // connected, the count and the failures shown, Stop ends the row.
+    void SeveralRadiosOneAfterAnother()
+    {
+        RadioBehaviour first;
+        auto radio = StartRadio(ChannelImage(11), first);
+        RepeatWriteDialog dialog;
+        dialog.PortName = radio->PortPath();
+        dialog.Image = ChannelImage(1);
+        dialog.BackupFolder = qEnvironmentVariable("RP16_BACKUP_DIR");
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!dialog.StopButton()->isEnabled());
+
+        QTest::mouseClick(dialog.StartButton(), Qt::LeftButton);
+        QVERIFY(!dialog.CloseButton()->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.Written, 1, 20000);
+        QVERIFY2(dialog.StatusText()->text().startsWith(QStringLiteral("Radio 1 done. Connect the next radio")),
+                 qPrintable(dialog.StatusText()->text()));
+        QTest::keyClick(&dialog, Qt::Key_Escape);  // no way out while the row runs
+        QVERIFY(dialog.isVisible());
+
+        // The next radio writes a block wrong; the one after is fine.
+        for (int corruptBlock : {3, -1}) {
+            radio->SwitchOff();
+            const qsizetype heard = radio->Received().size();
+            QTRY_VERIFY_WITH_TIMEOUT(radio->Received().size() >= heard + 8, 10000);
+            RadioBehaviour behaviour;
+            behaviour.corruptWriteBlock = corruptBlock;
+            radio->SwitchOn(ChannelImage(12), behaviour);
+            const int finished = dialog.Written + dialog.Failed + 1;
+            QTRY_COMPARE_WITH_TIMEOUT(dialog.Written + dialog.Failed, finished, 20000);
+        }
+        QCOMPARE(dialog.Written, 2);
+        QCOMPARE(dialog.Failed, 1);
+        QCOMPARE(dialog.CountText()->text(), QStringLiteral("Written: 2    Failed: 1"));
+        QVERIFY2(dialog.FailureList()->toPlainText().startsWith(QStringLiteral("Radio 2: Verifying failed: ")),
+                 qPrintable(dialog.FailureList()->toPlainText()));
+
+        QTest::mouseClick(dialog.StopButton(), Qt::LeftButton);
+        QTRY_VERIFY(dialog.CloseButton()->isEnabled());
+        QCOMPARE(dialog.StatusText()->text(), QStringLiteral("Ended: 2 written, 1 failed."));
+        QTest::mouseClick(dialog.CloseButton(), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
     }
 
     void StartIgnoredWhileAnotherWorkerRuns()
@@ -542,5 +782,12 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestTransferDialog)
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const rp16::test::TestHome home;
+    qRegisterMetaType<RadioBehaviour>();
+    TestTransferDialog t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "test_transfer_dialog.moc"

@@ -1,0 +1,193 @@
+#include "link/repeat_write_dialog.h"
+
+#include "link/radio_job.h"
+#include "link/repeat_write_worker.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace rp16 {
+
+RepeatWriteDialog::RepeatWriteDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("RepeatWriteDialog"));
+    setModal(true);
+    setWindowTitle(tr("Write to Several Radios"));
+
+    hintText_ = new QLabel(this);
+    hintText_->setObjectName(QStringLiteral("HintText"));
+    hintText_->setWordWrap(true);
+    countText_ = new QLabel(this);
+    countText_->setObjectName(QStringLiteral("CountText"));
+    QFont bold = countText_->font();
+    bold.setBold(true);
+    countText_->setFont(bold);
+    statusText_ = new QLabel(this);
+    statusText_->setObjectName(QStringLiteral("StatusText"));
+    statusText_->setWordWrap(true);
+    stageText_ = new QLabel(this);
+    stageText_->setObjectName(QStringLiteral("StageText"));
+    stageText_->setAlignment(Qt::AlignCenter);
+    progressBar_ = new QProgressBar(this);
+    progressBar_->setObjectName(QStringLiteral("ProgressBar"));
+    progressBar_->setRange(0, 1);
+    progressBar_->setValue(0);
+    failureList_ = new QPlainTextEdit(this);
+    failureList_->setObjectName(QStringLiteral("FailureList"));
+    failureList_->setReadOnly(true);
+    failureList_->setPlaceholderText(tr("Failures are listed here."));
+    failureList_->setMaximumHeight(110);
+
+    auto* buttons = new QDialogButtonBox(this);
+    startButton_ = buttons->addButton(tr("&Start"), QDialogButtonBox::AcceptRole);
+    startButton_->setObjectName(QStringLiteral("StartButton"));
+    startButton_->setDefault(true);
+    stopButton_ = buttons->addButton(tr("S&top"), QDialogButtonBox::ActionRole);
+    stopButton_->setObjectName(QStringLiteral("StopButton"));
+    stopButton_->setEnabled(false);
+    closeButton_ = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
+    closeButton_->setObjectName(QStringLiteral("CloseButton"));
+    connect(startButton_, &QPushButton::clicked, this, &RepeatWriteDialog::StartRow);
+    connect(stopButton_, &QPushButton::clicked, this, &RepeatWriteDialog::StopRow);
+    connect(closeButton_, &QPushButton::clicked, this, &RepeatWriteDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(hintText_);
+    layout->addSpacing(8);
+    layout->addWidget(countText_);
+    layout->addWidget(statusText_);
+    layout->addWidget(stageText_);
+    layout->addWidget(progressBar_);
+    layout->addWidget(failureList_);
+    layout->addWidget(buttons);
+    setMinimumWidth(460);
+    ShowCount();
+}
+
+RepeatWriteDialog::~RepeatWriteDialog()
+{
+    // The dialog cannot close while the row runs; this is for a dialog
+    // destroyed from outside all the same.
+    if (worker_) {
+        worker_->RequestStop();
+        worker_->wait();
+    }
+}
+
+void RepeatWriteDialog::showEvent(QShowEvent* event)
+{
+    hintText_->setText(PortName.isEmpty()
+                           ? tr("No serial port is chosen. Close this and choose the radio's port in the Radio "
+                                "menu first.")
+                           : tr("Connect the first radio to %1 and switch it on, then press Start. Each radio gets "
+                                "the channels and settings of this window. After each one, switch it off or "
+                                "unplug it and connect the next: it is written as soon as it answers.")
+                                 .arg(PortName));
+    QDialog::showEvent(event);
+}
+
+void RepeatWriteDialog::ShowCount()
+{
+    countText_->setText(tr("Written: %1    Failed: %2").arg(Written).arg(Failed));
+}
+
+void RepeatWriteDialog::SetRunning(bool running)
+{
+    running_ = running;
+    startButton_->setEnabled(!running);
+    stopButton_->setEnabled(running);
+    closeButton_->setEnabled(!running);
+}
+
+void RepeatWriteDialog::StartRow()
+{
+    if (running_)
+        return;
+    SafeWriteRequest request;
+    request.portName = PortName;
+    request.image = Image;
+    request.backup = Safety.backup;
+    request.verify = Safety.verify;
+    request.backupFolder = BackupFolder;
+    request.languageIndex = LanguageIndex;
+    worker_ = new RepeatWriteWorker(request, OpenSerialPort, this);
+    connect(worker_, &RepeatWriteWorker::StageStarted, this, &RepeatWriteDialog::ShowStage, Qt::QueuedConnection);
+    connect(worker_, &RepeatWriteWorker::BlockDone, this, &RepeatWriteDialog::ShowBlockDone, Qt::QueuedConnection);
+    connect(worker_, &RepeatWriteWorker::RadioFinished, this, &RepeatWriteDialog::ShowRadioFinished,
+            Qt::QueuedConnection);
+    connect(worker_, &RepeatWriteWorker::RowEnded, this, &RepeatWriteDialog::ShowRowEnded, Qt::QueuedConnection);
+    Written = 0;
+    Failed = 0;
+    failureList_->clear();
+    ShowCount();
+    SetRunning(true);
+    statusText_->setText(tr("Writing radio %1.").arg(1));
+    worker_->start();
+}
+
+void RepeatWriteDialog::StopRow()
+{
+    if (!worker_)
+        return;
+    worker_->RequestStop();
+    stopButton_->setEnabled(false);
+    statusText_->setText(tr("Stopping..."));
+}
+
+void RepeatWriteDialog::reject()
+{
+    if (!running_)
+        QDialog::reject();
+}
+
+void RepeatWriteDialog::ShowStage(int radio, int stage)
+{
+    if (stopButton_->isEnabled())
+        statusText_->setText(tr("Writing radio %1.").arg(radio));
+    stageText_->setText(JobStageText(JobStage(stage), LanguageIndex));
+}
+
+void RepeatWriteDialog::ShowBlockDone(int jobDone, int jobBlocks)
+{
+    progressBar_->setRange(0, jobBlocks);
+    progressBar_->setValue(jobDone);
+}
+
+void RepeatWriteDialog::ShowRadioFinished(int radio, bool succeeded, const QString& message)
+{
+    if (succeeded) {
+        ++Written;
+    } else {
+        ++Failed;
+        failureList_->appendPlainText(tr("Radio %1: %2").arg(radio).arg(message));
+    }
+    ShowCount();
+    stageText_->clear();
+    if (!stopButton_->isEnabled())
+        return;  // stopping: the summary follows
+    statusText_->setText(succeeded ? tr("Radio %1 done. Connect the next radio and switch it on.").arg(radio)
+                                   : tr("Radio %1 failed. Switch it off and on to try it again, or connect the "
+                                        "next radio and switch it on.")
+                                         .arg(radio));
+}
+
+void RepeatWriteDialog::ShowRowEnded(int written, int failed)
+{
+    Written = written;
+    Failed = failed;
+    ShowCount();
+    if (worker_) {
+        worker_->wait();
+        delete worker_;
+        worker_ = nullptr;
+    }
+    SetRunning(false);
+    stageText_->clear();
+    statusText_->setText(tr("Ended: %1 written, %2 failed.").arg(written).arg(failed));
+}
+
+}  // namespace rp16

@@ -1,0 +1,80 @@
+// Radio > Write to Several Radios: one image into one radio after another on
+// the same cable. Start writes the radio on the cable; after each radio the
+// dialog waits for the next one to be connected and switched on. It counts
+// the radios written and lists the failures; Stop ends the row.
+#pragma once
+
+#include "image/memory_image.h"
+#include "link/write_safety.h"
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace rp16 {
+
+class RepeatWriteWorker;
+
+class RepeatWriteDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit RepeatWriteDialog(QWidget* parent = nullptr);
+    ~RepeatWriteDialog() override;
+
+    // Set before the dialog opens.
+    QString PortName;
+    int LanguageIndex = 0;
+    MemoryImage Image;
+    WriteSafety Safety;
+    QString BackupFolder;
+
+    // Radios written and failed so far.
+    int Written = 0;
+    int Failed = 0;
+
+    QPushButton* StartButton() const { return startButton_; }
+    QPushButton* StopButton() const { return stopButton_; }
+    QPushButton* CloseButton() const { return closeButton_; }
+    QLabel* CountText() const { return countText_; }
+    QLabel* StatusText() const { return statusText_; }
+    QLabel* StageText() const { return stageText_; }
+    QProgressBar* ProgressBar() const { return progressBar_; }
+    QPlainTextEdit* FailureList() const { return failureList_; }
+
+public Q_SLOTS:
+    void StartRow();
+    void StopRow();
+    // Escape and the close box do nothing while the row runs.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private Q_SLOTS:
+    void ShowStage(int radio, int stage);
+    void ShowBlockDone(int jobDone, int jobBlocks);
+    void ShowRadioFinished(int radio, bool succeeded, const QString& message);
+    void ShowRowEnded(int written, int failed);
+
+private:
+    void ShowCount();
+    void SetRunning(bool running);
+
+    QLabel* hintText_ = nullptr;
+    QLabel* countText_ = nullptr;
+    QLabel* statusText_ = nullptr;
+    QLabel* stageText_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    QPlainTextEdit* failureList_ = nullptr;
+    QPushButton* startButton_ = nullptr;
+    QPushButton* stopButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    RepeatWriteWorker* worker_ = nullptr;
+    bool running_ = false;
+};
+
+}  // namespace rp16
