@@ -29,6 +29,7 @@ public:
     void Purge() override { port_.Purge(); }
     int Write(const std::uint8_t* data, int count) override { return port_.Write(data, count); }
     int Read(std::uint8_t* buffer, int count) override { return port_.Read(buffer, count); }
+    int BytesWaiting() override { return port_.BytesWaiting(); }
 
 private:
     SerialPort& port_;
