@@ -10,25 +10,48 @@
 #include "channels/channel_table.h"
 #include "channels/channel_texts.h"
 
+#include <array>
+
 namespace rp16::fuzz {
+
+// The lists, made once per language: a target asks for them at every step.
+inline const QStringList& Tones(int language)
+{
+    static const std::array<QStringList, 3> tables{ToneTable(0), ToneTable(1), ToneTable(2)};
+    return tables[std::size_t(language)];
+}
+
+inline const QStringList& OptionEntries(int column, int language)
+{
+    static const auto entries = [] {
+        std::array<std::array<QStringList, 3>, 3> lists;
+        for (int c = 5; c <= 7; ++c)
+            for (int l = 0; l < 3; ++l)
+                lists[std::size_t(c - 5)][std::size_t(l)] = OptionEditorEntries(c, l);
+        return lists;
+    }();
+    return entries[std::size_t(column - 5)][std::size_t(language)];
+}
+
+inline void RequireRowValid(const ChannelTexts& row, BandLimits limits, int language, const QString& detail)
+{
+    if (row[0].isEmpty()) {
+        FUZZ_REQUIRE(row == ChannelTexts{}, detail);
+        return;
+    }
+    FUZZ_REQUIRE(NormaliseFrequencyText(row[0], limits) == row[0], detail + QStringLiteral(": ") + row[0]);
+    FUZZ_REQUIRE(row[1].isEmpty() || NormaliseFrequencyText(row[1], limits) == row[1], detail + QStringLiteral(": ") + row[1]);
+    for (int column = 3; column <= 4; ++column)
+        FUZZ_REQUIRE(Tones(language).contains(row[std::size_t(column - 1)]), detail + QStringLiteral(": ") + row[std::size_t(column - 1)]);
+    for (int column = 5; column <= 7; ++column)
+        FUZZ_REQUIRE(OptionEntries(column, language).contains(row[std::size_t(column - 1)]),
+                     detail + QStringLiteral(": ") + row[std::size_t(column - 1)]);
+}
 
 inline void RequireCellsValid(const ChannelTable& table, int language, const QString& detail)
 {
-    const BandLimits limits = BandLimitsOf(table);
-    const QStringList tones = ToneTable(language);
-    for (const ChannelTexts& row : table.rows) {
-        if (row[0].isEmpty()) {
-            FUZZ_REQUIRE(row == ChannelTexts{}, detail);
-            continue;
-        }
-        FUZZ_REQUIRE(NormaliseFrequencyText(row[0], limits) == row[0], detail + QStringLiteral(": ") + row[0]);
-        FUZZ_REQUIRE(row[1].isEmpty() || NormaliseFrequencyText(row[1], limits) == row[1], detail + QStringLiteral(": ") + row[1]);
-        for (int column = 3; column <= 4; ++column)
-            FUZZ_REQUIRE(tones.contains(row[std::size_t(column - 1)]), detail + QStringLiteral(": ") + row[std::size_t(column - 1)]);
-        for (int column = 5; column <= 7; ++column)
-            FUZZ_REQUIRE(OptionEditorEntries(column, language).contains(row[std::size_t(column - 1)]),
-                         detail + QStringLiteral(": ") + row[std::size_t(column - 1)]);
-    }
+    for (const ChannelTexts& row : table.rows)
+        RequireRowValid(row, BandLimitsOf(table), language, detail);
 }
 
 }  // namespace rp16::fuzz

@@ -51,7 +51,7 @@ void ExportAndImport(fuzz::FuzzInput& input, int language)
     const int exportLanguage = input.Below(3);
     ChannelWorkingCopy copy(exportLanguage);
     copy.SetBandSelector(input.Below(int(BandSelectorEntries().size())));
-    const QStringList tones = ToneTable(exportLanguage);
+    const QStringList& tones = fuzz::Tones(exportLanguage);
     for (int channel = 1; channel <= ChannelCount && !input.Empty(); ++channel) {
         if (input.Below(4) == 0)
             continue;  // stays empty
@@ -59,7 +59,8 @@ void ExportAndImport(fuzz::FuzzInput& input, int language)
         if (input.Below(2))
             copy.Commit(channel, 2, input.Line());
         copy.Commit(channel, 3 + input.Below(2), tones[input.Below(int(tones.size()))]);
-        copy.Commit(channel, 5 + input.Below(3), OptionEditorEntries(5, exportLanguage)[input.Below(2)]);
+        const int optionColumn = 5 + input.Below(3);
+        copy.Commit(channel, optionColumn, fuzz::OptionEntries(optionColumn, exportLanguage)[input.Below(2)]);
     }
     MemoryImage image = DefaultImage();
     copy.StoreInImage(image);

@@ -76,11 +76,11 @@ QString CellText(fuzz::FuzzInput& input)
     const int language = input.Below(3);
     switch (input.Below(3)) {
     case 0: {
-        const QStringList tones = ToneTable(language);
+        const QStringList& tones = fuzz::Tones(language);
         return tones[input.Below(int(tones.size()))];
     }
     case 1:
-        return OptionEditorEntries(5 + input.Below(3), language)[input.Below(2)];
+        return fuzz::OptionEntries(5 + input.Below(3), language)[input.Below(2)];
     default:
         return input.Line();
     }
@@ -101,8 +101,13 @@ void FromTexts(fuzz::FuzzInput& input, const MemoryImage& image, int language)
         if (!report.Taken())
             FUZZ_REQUIRE(copy == before, detail);
         FUZZ_REQUIRE(report.changed == !(copy == before), detail);
-        fuzz::RequireCellsValid(copy.Table(), language, detail);
+        // Only the channel committed into may change.
+        for (int other = 1; other <= ChannelCount; ++other)
+            if (other != channel)
+                FUZZ_REQUIRE(copy.Row(other) == before.Row(other), detail);
+        fuzz::RequireRowValid(copy.Row(channel), copy.Limits(), language, detail);
     }
+    fuzz::RequireCellsValid(copy.Table(), language, QStringLiteral("the table"));
     // Stored into any image and read back: the same texts, an empty second
     // frequency coming back as the zero it is stored as.
     ChannelTable expected = copy.Table();
