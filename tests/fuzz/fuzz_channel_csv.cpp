@@ -8,6 +8,7 @@
 
 #include "channel_rules.h"
 
+#include "channels/cell_commit.h"
 #include "channels/channel_working_copy.h"
 #include "exchange/channel_csv.h"
 
@@ -86,12 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     fuzz::FuzzInput input(data, size);
     const int language = input.Below(3);
-    // The table imported into: the PMR446 channels of a default image, in a band of the input's choice.
+    // The table imported into: a new image's, in a band of the input's
+    // choice, with channel 1 set as the rules set it.
     ChannelTable start = TableFromImage(DefaultImage(), language);
     start.bandSelector = input.Below(int(BandSelectorEntries().size()));
-    start.rows[0] = ChannelTexts{FrequencyText(44600625), FrequencyText(44600625), ToneOffText(language),
-                                 ToneOffText(language), OptionClearText(0, language), OptionClearText(1, language),
-                                 OptionSetText(2, language)};
+    start.rows[0] = NewChannelRow(NormaliseFrequencyText(QStringLiteral("446.00625"), BandLimitsOf(start)), language);
     const QByteArray rest(reinterpret_cast<const char*>(data + (size - input.Left())), qsizetype(input.Left()));
     ImportAnyBytes(rest, start, language);
     ExportAndImport(input, language);
