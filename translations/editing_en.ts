@@ -39,5 +39,159 @@
         <source>Redo %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selected cells and clear their channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selected cells as tab-separated text, for a spreadsheet or another channel table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste tab-separated cells from the current cell on, each as if typed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty the channels of the selected cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select every cell of the channel table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Insert Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert an empty channel here; the channels below move down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the selected channels; the channels below move up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel trades places with the one above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel trades places with the one below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These cells cannot be copied together. Select one block of cells, or whole channels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Cut %n cell(s)</source>
+        <translation>
+            <numerusform>Cut %n cell</numerusform>
+            <numerusform>Cut %n cells</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n cell(s)</source>
+        <translation>
+            <numerusform>Paste %n cell</numerusform>
+            <numerusform>Paste %n cells</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the clipboard holds no cells that the channel table can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell(s) beyond channel 16 or column 7 were left out.</source>
+        <translation>
+            <numerusform>%n cell beyond channel 16 or column 7 was left out.</numerusform>
+            <numerusform>%n cells beyond channel 16 or column 7 were left out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell(s) could not be taken and were left as they were:</source>
+        <translation>
+            <numerusform>%n cell could not be taken and was left as it was:</numerusform>
+            <numerusform>%n cells could not be taken and were left as they were:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear %n channel(s)</source>
+        <translation>
+            <numerusform>Clear %n channel</numerusform>
+            <numerusform>Clear %n channels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Insert Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No channel can be inserted: channel 16 is in use and would fall off the end. Clear or delete a channel first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert channel %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete channel %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n channel(s)</source>
+        <translation>
+            <numerusform>Delete %n channel</numerusform>
+            <numerusform>Delete %n channels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move channel %1 up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move channel %1 down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Move Channel Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Channel D&amp;own</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
@@ -133,8 +134,8 @@ ChannelView::ChannelView(MemoryImage& image, int languageIndex, QString programD
     new ViewKeyFilter(*this);  // a child of the view, which owns it
 
     connect(grid_, &GridControl::MouseDown, this,
-            [this](Qt::MouseButton button, Qt::KeyboardModifiers, int, int) {
-                OnGridMouseDown(button);
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int, int) {
+                OnGridMouseDown(button, modifiers);
             });
     connect(grid_, &GridControl::Click, this, &ChannelView::ApplyHighLightRule);
     // A selector the user sets to another entry changes what is stored.
@@ -348,8 +349,10 @@ void ChannelView::StoreGridInImage()
 
 bool ChannelView::ApplyEdit(const QString& stepName, const std::function<bool()>& change)
 {
-    bool changed = false;
-    history_->Record(stepName, [&] { changed = change(); });
+    // The history says whether the document came out different; change
+    // itself says so within a larger step.
+    bool said = false;
+    const bool changed = history_->Record(stepName, [&] { said = change(); }) && said;
     if (changed) {
         ShowWorkingCopy();
         Q_EMIT Edited();
@@ -516,13 +519,27 @@ bool ChannelView::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void ChannelView::OnGridMouseDown(Qt::MouseButton button)
+void ChannelView::OnGridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
     if (button != Qt::LeftButton)
         return;
     ApplyHighLightRule();
-    if (grid_->MouseCol() != 0)
+    // Shift and Ctrl clicks select cells; they open no editor.
+    if (grid_->MouseCol() != 0 && !(modifiers & (Qt::ShiftModifier | Qt::ControlModifier)))
         OpenCellEditor();
+}
+
+void ChannelView::OpenContextMenu(int row, int col, const QPoint& globalPos)
+{
+    CommitOpenEditor();
+    if (row >= 1 && row <= LastRow && col >= 0 && col <= LastColumn
+        && !grid_->IsSelected(row, qMax(col, 1))) {
+        if (col == 0)
+            grid_->selectRow(row - grid_->FixedRows());
+        else
+            grid_->SelectCell(row, col);
+    }
+    editCommands_->ContextMenu()->popup(globalPos);
 }
 
 void ChannelView::ApplyHighLightRule()

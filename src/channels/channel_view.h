@@ -89,8 +89,18 @@ public:
     // The channel table as the grid shows it.
     const ChannelWorkingCopy& WorkingCopy() const { return copy_; }
     ChannelWorkingCopy& WorkingCopy() { return copy_; }
+    MemoryImage& Image() const { return image_; }
     // Every change of the document goes through it as a named step.
     DocumentHistory& History() const { return *history_; }
+    // Runs change (on the working copy, and on the image where it moves
+    // whole channels) as one step named stepName; when change says it
+    // changed something, the grid shows it and the document counts as
+    // changed. The way in for every command that edits the channel table.
+    bool ApplyEdit(const QString& stepName, const std::function<bool()>& change);
+    // The grid's context menu for the cell at row and col (col 0: the
+    // channel number), after the open edit is taken in; a cell outside the
+    // selection becomes the selection first.
+    void OpenContextMenu(int row, int col, const QPoint& globalPos);
     EditCommands& Edits() const { return *editCommands_; }
     const QStringList& ToneTableTexts() const { return toneTable_; }
     int LanguageIndex() const { return languageIndex_; }
@@ -105,6 +115,8 @@ public:
     // replaced (tests record them instead).
     using MessageSink = std::function<void(const QString& caption, const QString& text)>;
     void SetMessageSink(MessageSink sink) { messageSink_ = std::move(sink); }
+
+    void Report(const QString& caption, const QString& text);
 
     static QString PresetMissingCaption(int languageIndex);
     static QString PresetUnreadableCaption(int languageIndex);
@@ -125,18 +137,14 @@ private:
     // Cells and selectors as the working copy holds them.
     void ShowWorkingCopy();
     void SetRowTexts(int row, const ChannelTexts& texts);
-    // Runs change on the working copy; when it says it changed something,
-    // the grid shows it and the document counts as changed.
-    bool ApplyEdit(const QString& stepName, const std::function<bool()>& change);
     // "Frequency 1 of channel 3"
     QString CellStepName(int channel, int column) const;
     void PlaceEditor(QWidget* editor, int row, int col);
     void HideEditor(QWidget* editor);
     void DiscardOpenEditor();
     void CommitListEditor(QComboBox* list);
-    void OnGridMouseDown(Qt::MouseButton button);
+    void OnGridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void ApplyHighLightRule();
-    void Report(const QString& caption, const QString& text);
 
     MemoryImage& image_;
     const int languageIndex_;

@@ -5,6 +5,7 @@
 #include "platform/input_method_refusal.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -58,6 +59,9 @@ KeyRule KeyRuleFor(KeyFocus focus, int key, Qt::KeyboardModifiers modifiers, int
     case KeyFocus::Grid:
         if (IsEnter(key))
             return KeyRule::OpenEditor;
+        // Shift+arrows widen the selection; they stay in the row.
+        if (modifiers & Qt::ShiftModifier)
+            return KeyRule::Pass;
         if (key == Qt::Key_Right && col == ChannelView::LastColumn && row < ChannelView::LastRow)
             return KeyRule::WrapToNextRow;
         if (key == Qt::Key_Left && col == 1 && row > 1)
@@ -96,6 +100,8 @@ bool ViewKeyFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::InputMethodQuery:
         return watched == view_.FrequencyEditor() && RefuseInputMethodQuery(event);
+    case QEvent::ContextMenu:
+        return OpenContextMenu(watched, static_cast<QContextMenuEvent*>(event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (watched != view_.FrequencyEditor() && watched != view_.ToneEditor()
@@ -153,6 +159,31 @@ bool ViewKeyFilter::FilterKey(QObject* watched, QKeyEvent* key)
         Queue(Qt::Key_End);
         Queue(Qt::Key_Up);
         return false;
+    }
+    return false;
+}
+
+bool ViewKeyFilter::OpenContextMenu(QObject* watched, QContextMenuEvent* event)
+{
+    GridControl* grid = view_.Grid();
+    const QPoint pos = event->pos();
+    if (watched == grid->viewport()) {
+        const int row = grid->rowAt(pos.y());
+        const int col = grid->columnAt(pos.x());
+        view_.OpenContextMenu(row < 0 ? -1 : row + grid->FixedRows(), col < 0 ? -1 : col + grid->FixedCols(),
+                              event->globalPos());
+        return true;
+    }
+    if (watched == grid->verticalHeader()->viewport()) {
+        const int row = grid->verticalHeader()->logicalIndexAt(pos.y());
+        view_.OpenContextMenu(row < 0 ? -1 : row + grid->FixedRows(), 0, event->globalPos());
+        return true;
+    }
+    if (watched == grid) {
+        // From the keyboard (the menu key, Shift+F10): at the current cell.
+        const QRect cell = grid->visualRect(grid->currentIndex());
+        view_.OpenContextMenu(grid->Row(), grid->Col(), grid->viewport()->mapToGlobal(cell.center()));
+        return true;
     }
     return false;
 }

@@ -2,11 +2,12 @@
 // in-place editors, seen before the widgets handle them: Enter opens or takes
 // an edit and moves on, the arrow keys wrap between rows, the frequency
 // editor takes only digits and a decimal point, right-button presses on the
-// grid are dropped.
+// grid are dropped and its context menu opens the channel commands.
 #pragma once
 
 #include <QObject>
 
+class QContextMenuEvent;
 class QKeyEvent;
 
 namespace rp16 {
@@ -43,6 +44,7 @@ protected:
 
 private:
     bool FilterKey(QObject* watched, QKeyEvent* key);
+    bool OpenContextMenu(QObject* watched, QContextMenuEvent* event);
     void Queue(int key);
 
     ChannelView& view_;

@@ -1,14 +1,35 @@
 #include "editing/edit_commands.h"
 
 #include "channels/channel_view.h"
+#include "channels/commit_refusal.h"
+#include "editing/cell_paste.h"
+#include "editing/cell_text_table.h"
+#include "editing/channel_rows.h"
 #include "editing/document_history.h"
+#include "platform/grid_control.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QIcon>
 #include <QMenu>
 #include <QStyle>
 
+#include <set>
+
 namespace rp16 {
+
+namespace {
+
+// Keys that the grid's editors use for themselves (Delete in the frequency
+// editor, Alt+Down in a list): these commands answer them only on the grid.
+void OnTheGridOnly(QAction* action, QWidget* grid)
+{
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    grid->addAction(action);
+}
+
+}  // namespace
 
 EditCommands::EditCommands(ChannelView& view, DocumentHistory& history)
     : QObject(&view), view_(view), history_(history)
@@ -23,12 +44,44 @@ EditCommands::EditCommands(ChannelView& view, DocumentHistory& history)
     connect(&history_, &DocumentHistory::StepsChanged, this, &EditCommands::UpdateUndoRedo);
     UpdateUndoRedo();
 
-    editMenu_ = new QMenu(tr("&Edit"), &view);
-    editMenu_->setObjectName(QStringLiteral("EditMenu"));
-    editMenu_->addAction(undo_);
-    editMenu_->addAction(redo_);
+    cut_ = MakeAction(tr("Cu&t"), "CutAction", &EditCommands::Cut);
+    cut_->setIcon(QIcon::fromTheme(QStringLiteral("edit-cut")));
+    cut_->setShortcut(QKeySequence::Cut);
+    cut_->setStatusTip(tr("Copy the selected cells and clear their channels"));
+    copy_ = MakeAction(tr("&Copy"), "CopyAction", &EditCommands::Copy);
+    copy_->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy")));
+    copy_->setShortcut(QKeySequence::Copy);
+    copy_->setStatusTip(tr("Copy the selected cells as tab-separated text, for a spreadsheet or another channel table"));
+    paste_ = MakeAction(tr("&Paste"), "PasteAction", &EditCommands::Paste);
+    paste_->setIcon(QIcon::fromTheme(QStringLiteral("edit-paste")));
+    paste_->setShortcut(QKeySequence::Paste);
+    paste_->setStatusTip(tr("Paste tab-separated cells from the current cell on, each as if typed"));
+    clear_ = MakeAction(tr("Cl&ear Channels"), "ClearChannelsAction", &EditCommands::ClearChannels);
+    clear_->setIcon(QIcon::fromTheme(QStringLiteral("edit-clear")));
+    clear_->setShortcut(QKeySequence(Qt::Key_Delete));
+    clear_->setStatusTip(tr("Empty the channels of the selected cells"));
+    selectAll_ = MakeAction(tr("Select &All"), "SelectAllAction", &EditCommands::SelectAll);
+    selectAll_->setShortcut(QKeySequence::SelectAll);
+    selectAll_->setStatusTip(tr("Select every cell of the channel table"));
+
+    insertChannel_ = MakeAction(tr("&Insert Channel"), "InsertChannelAction", &EditCommands::InsertChannel);
+    insertChannel_->setShortcut(QKeySequence(Qt::Key_Insert));
+    insertChannel_->setStatusTip(tr("Insert an empty channel here; the channels below move down"));
+    deleteChannel_ = MakeAction(tr("&Delete Channel"), "DeleteChannelAction", &EditCommands::DeleteChannels);
+    deleteChannel_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    deleteChannel_->setStatusTip(tr("Delete the selected channels; the channels below move up"));
+    moveUp_ = MakeAction(tr("&Move Channel Up"), "MoveUpAction", &EditCommands::MoveUp);
+    moveUp_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
+    moveUp_->setStatusTip(tr("The channel trades places with the one above"));
+    moveDown_ = MakeAction(tr("Move Channel D&own"), "MoveDownAction", &EditCommands::MoveDown);
+    moveDown_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
+    moveDown_->setStatusTip(tr("The channel trades places with the one below"));
+
     // Shortcuts of the view's own, also where no menu bar carries them.
-    view.addActions({undo_, redo_});
+    view.addActions({undo_, redo_, cut_, copy_, paste_, selectAll_});
+    for (QAction* action : {clear_, insertChannel_, deleteChannel_, moveUp_, moveDown_})
+        OnTheGridOnly(action, view.Grid());
+    BuildMenus();
 }
 
 QAction* EditCommands::MakeAction(const QString& text, const char* name, void (EditCommands::*run)())
@@ -37,6 +90,27 @@ QAction* EditCommands::MakeAction(const QString& text, const char* name, void (E
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, run);
     return action;
+}
+
+void EditCommands::BuildMenus()
+{
+    editMenu_ = new QMenu(tr("&Edit"), &view_);
+    editMenu_->setObjectName(QStringLiteral("EditMenu"));
+    editMenu_->addActions({undo_, redo_});
+    editMenu_->addSeparator();
+    editMenu_->addActions({cut_, copy_, paste_});
+    editMenu_->addSeparator();
+    editMenu_->addActions({clear_, selectAll_});
+    editMenu_->addSeparator();
+    editMenu_->addActions({insertChannel_, deleteChannel_, moveUp_, moveDown_});
+
+    contextMenu_ = new QMenu(&view_);
+    contextMenu_->setObjectName(QStringLiteral("GridContextMenu"));
+    contextMenu_->addActions({cut_, copy_, paste_});
+    contextMenu_->addSeparator();
+    contextMenu_->addAction(clear_);
+    contextMenu_->addSeparator();
+    contextMenu_->addActions({insertChannel_, deleteChannel_, moveUp_, moveDown_});
 }
 
 void EditCommands::UpdateUndoRedo()
@@ -61,6 +135,176 @@ void EditCommands::Redo()
 {
     view_.CommitOpenEditor();
     history_.Redo();
+}
+
+QList<int> EditCommands::SelectedChannels() const
+{
+    std::set<int> channels;
+    for (const CellBlock& block : view_.Grid()->SelectedBlocks())
+        for (int row = qMax(1, block.top); row <= qMin(ChannelView::LastRow, block.bottom); ++row)
+            channels.insert(row);
+    return QList<int>(channels.begin(), channels.end());
+}
+
+bool EditCommands::SelectedTexts(QList<QStringList>& rows) const
+{
+    const QList<CellBlock> blocks = view_.Grid()->SelectedBlocks();
+    if (blocks.isEmpty())
+        return false;
+    // Blocks of the same columns (channels picked with Ctrl) go one under
+    // the other, as a spreadsheet copies them; other shapes have no text form.
+    for (const CellBlock& block : blocks) {
+        if (block.left != blocks.first().left || block.right != blocks.first().right) {
+            view_.Report(tr("Copy"), tr("These cells cannot be copied together. Select one block of "
+                                        "cells, or whole channels."));
+            return false;
+        }
+    }
+    const ChannelWorkingCopy& copy = view_.WorkingCopy();
+    for (const CellBlock& block : blocks) {
+        for (int row = block.top; row <= block.bottom; ++row) {
+            QStringList texts;
+            for (int col = block.left; col <= block.right; ++col)
+                texts.append(copy.Text(row, col));
+            rows.append(texts);
+        }
+    }
+    return true;
+}
+
+void EditCommands::Copy()
+{
+    view_.CommitOpenEditor();
+    QList<QStringList> rows;
+    if (SelectedTexts(rows))
+        QGuiApplication::clipboard()->setText(CellTextTable(rows));
+}
+
+void EditCommands::Cut()
+{
+    view_.CommitOpenEditor();
+    QList<QStringList> rows;
+    if (!SelectedTexts(rows))
+        return;
+    QGuiApplication::clipboard()->setText(CellTextTable(rows));
+    qsizetype cells = 0;
+    for (const QStringList& row : rows)
+        cells += row.size();
+    ClearChannelsNamed(tr("Cut %n cell(s)", nullptr, int(cells)));
+}
+
+void EditCommands::Paste()
+{
+    view_.CommitOpenEditor();
+    PasteText(QGuiApplication::clipboard()->text());
+}
+
+void EditCommands::PasteText(const QString& text)
+{
+    view_.CommitOpenEditor();
+    const QList<QStringList> rows = ParseCellTextTable(text);
+    GridControl* grid = view_.Grid();
+    const int channel = qMax(1, grid->Row());
+    const int column = qMax(1, grid->Col());
+    // Counted on a scratch copy first, so that the step carries its number.
+    ChannelWorkingCopy scratch = view_.WorkingCopy();
+    const PasteResult trial = PasteCells(scratch, channel, column, rows);
+    PasteResult result;
+    if (trial.taken > 0) {
+        view_.ApplyEdit(tr("Paste %n cell(s)", nullptr, trial.taken), [&] {
+            result = PasteCells(view_.WorkingCopy(), channel, column, rows);
+            return result.changed;
+        });
+    } else {
+        result = trial;
+    }
+    ReportPaste(result);
+}
+
+void EditCommands::ReportPaste(const PasteResult& result)
+{
+    QStringList lines;
+    if (result.taken == 0)
+        lines.append(tr("Nothing was pasted: the clipboard holds no cells that the channel table can take."));
+    if (result.dropped > 0)
+        lines.append(tr("%n cell(s) beyond channel 16 or column 7 were left out.", nullptr, result.dropped));
+    if (result.refused > 0) {
+        lines.append(tr("%n cell(s) could not be taken and were left as they were:", nullptr, result.refused));
+        lines.append(CommitRefusalText(result.firstRefusal, result.refusedChannel, result.refusedColumn,
+                                       result.refusedText, view_.LanguageIndex()));
+    }
+    if (!lines.isEmpty())
+        view_.Report(tr("Paste"), lines.join(u'\n'));
+}
+
+bool EditCommands::ClearChannelsNamed(const QString& stepName)
+{
+    const QList<int> channels = SelectedChannels();
+    return view_.ApplyEdit(stepName, [&] {
+        bool changed = false;
+        for (int channel : channels)
+            changed = view_.WorkingCopy().ClearChannel(channel) || changed;
+        return changed;
+    });
+}
+
+void EditCommands::ClearChannels()
+{
+    view_.CommitOpenEditor();
+    ClearChannelsNamed(tr("Clear %n channel(s)", nullptr, int(SelectedChannels().size())));
+}
+
+void EditCommands::SelectAll()
+{
+    view_.CommitOpenEditor();
+    view_.Grid()->selectAll();
+}
+
+void EditCommands::InsertChannel()
+{
+    view_.CommitOpenEditor();
+    const int channel = qMax(1, view_.Grid()->Row());
+    if (!view_.WorkingCopy().IsEmpty(ChannelView::LastRow)) {
+        view_.Report(tr("Insert Channel"), tr("No channel can be inserted: channel 16 is in use and would "
+                                              "fall off the end. Clear or delete a channel first."));
+        return;
+    }
+    view_.ApplyEdit(tr("Insert channel %1").arg(channel),
+                    [&] { return rp16::InsertChannel(view_.WorkingCopy(), view_.Image(), channel); });
+}
+
+void EditCommands::DeleteChannels()
+{
+    view_.CommitOpenEditor();
+    const QList<int> channels = SelectedChannels();
+    if (channels.isEmpty())
+        return;
+    const QString name = channels.size() == 1
+        ? tr("Delete channel %1").arg(channels.first())
+        : tr("Delete %n channel(s)", nullptr, int(channels.size()));
+    view_.ApplyEdit(name, [&] {
+        // From the bottom up, so that each channel is still where it was.
+        for (auto it = channels.rbegin(); it != channels.rend(); ++it)
+            DeleteChannel(view_.WorkingCopy(), view_.Image(), *it);
+        return true;
+    });
+}
+
+void EditCommands::MoveUp() { MoveCurrentChannel(-1); }
+
+void EditCommands::MoveDown() { MoveCurrentChannel(+1); }
+
+void EditCommands::MoveCurrentChannel(int step)
+{
+    view_.CommitOpenEditor();
+    GridControl* grid = view_.Grid();
+    const int channel = grid->Row();
+    const int other = channel + step;
+    if (channel < 1 || other < 1 || other > ChannelView::LastRow)
+        return;
+    const QString name = step < 0 ? tr("Move channel %1 up").arg(channel) : tr("Move channel %1 down").arg(channel);
+    if (view_.ApplyEdit(name, [&] { return SwapChannels(view_.WorkingCopy(), view_.Image(), channel, other); }))
+        grid->SelectCell(other, qMax(1, grid->Col()));  // the cell goes with its channel
 }
 
 }  // namespace rp16

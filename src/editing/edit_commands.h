@@ -1,18 +1,20 @@
 // The Edit menu of the channel grid and its context menu: Undo and Redo, the
 // clipboard, and the commands on whole channels. Each command first takes in
-// an edit that is still open, then runs.
+// an edit that is still open, then runs, as one step of the undo history.
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QStringList>
 
 class QAction;
 class QMenu;
-class QWidget;
 
 namespace rp16 {
 
 class ChannelView;
 class DocumentHistory;
+struct PasteResult;
 
 class EditCommands : public QObject {
     Q_OBJECT
@@ -21,21 +23,67 @@ public:
 
     QAction* UndoAction() const { return undo_; }
     QAction* RedoAction() const { return redo_; }
-    // The Edit menu, for the main window's menu bar; owned by the view.
+    QAction* CutAction() const { return cut_; }
+    QAction* CopyAction() const { return copy_; }
+    QAction* PasteAction() const { return paste_; }
+    QAction* ClearAction() const { return clear_; }
+    QAction* SelectAllAction() const { return selectAll_; }
+    QAction* InsertChannelAction() const { return insertChannel_; }
+    QAction* DeleteChannelAction() const { return deleteChannel_; }
+    QAction* MoveUpAction() const { return moveUp_; }
+    QAction* MoveDownAction() const { return moveDown_; }
+    // The Edit menu, for the main window's menu bar, and the grid's context
+    // menu; both owned by the view.
     QMenu* EditMenu() const { return editMenu_; }
+    QMenu* ContextMenu() const { return contextMenu_; }
 
     void Undo();
     void Redo();
+    void Cut();
+    void Copy();
+    void Paste();
+    // Empties the channels that the selection touches, as clearing column 1
+    // of each would.
+    void ClearChannels();
+    void SelectAll();
+    void InsertChannel();
+    void DeleteChannels();
+    void MoveUp();
+    void MoveDown();
+
+    // What Paste does with text, at the current cell (the clipboard's text
+    // goes through here).
+    void PasteText(const QString& text);
 
 private:
     QAction* MakeAction(const QString& text, const char* name, void (EditCommands::*run)());
+    void BuildMenus();
     void UpdateUndoRedo();
+    // Channels 1..16 that some selected cell lies in, top to bottom.
+    QList<int> SelectedChannels() const;
+    // The texts of the selected cells, one list per row; false (with a
+    // message) when the selection is not one block or blocks of the same
+    // columns.
+    bool SelectedTexts(QList<QStringList>& rows) const;
+    bool ClearChannelsNamed(const QString& stepName);
+    void ReportPaste(const PasteResult& result);
+    void MoveCurrentChannel(int step);
 
     ChannelView& view_;
     DocumentHistory& history_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
+    QAction* cut_ = nullptr;
+    QAction* copy_ = nullptr;
+    QAction* paste_ = nullptr;
+    QAction* clear_ = nullptr;
+    QAction* selectAll_ = nullptr;
+    QAction* insertChannel_ = nullptr;
+    QAction* deleteChannel_ = nullptr;
+    QAction* moveUp_ = nullptr;
+    QAction* moveDown_ = nullptr;
     QMenu* editMenu_ = nullptr;
+    QMenu* contextMenu_ = nullptr;
 };
 
 }  // namespace rp16

@@ -7,6 +7,10 @@
 #include <QPainter>
 #include <QStyleOptionHeader>
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 namespace rp16 {
 
 GridControl::GridControl(QWidget* parent) : QTableWidget(parent)
@@ -32,6 +36,7 @@ GridControl::GridControl(QWidget* parent) : QTableWidget(parent)
         corner_->installEventFilter(this);
     SetSelectionMode(0);
     ApplyHighLight();
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &GridControl::ApplyHighLight);
 }
 
 int GridControl::Rows() const { return rowCount() + fixedRows_; }
@@ -91,6 +96,50 @@ int GridControl::RowSel() const
     const QTableWidgetSelectionRange& range = ranges.constLast();
     const int other = range.topRow() == currentRow() ? range.bottomRow() : range.topRow();
     return other + fixedRows_;
+}
+
+QList<CellBlock> GridControl::SelectedBlocks() const
+{
+    // From the cells themselves, not the selection's ranges, which overlap
+    // after Shift and Ctrl: each row's runs of columns, and the same run in
+    // the rows below, make a block.
+    std::map<int, std::set<int>> columnsOfRow;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        columnsOfRow[index.row() + fixedRows_].insert(index.column() + fixedCols_);
+    QList<CellBlock> blocks;
+    for (const auto& [row, columns] : columnsOfRow) {
+        for (auto it = columns.begin(); it != columns.end();) {
+            CellBlock run{row, *it, row, *it};
+            while (++it != columns.end() && *it == run.right + 1)
+                ++run.right;
+            auto above = std::find_if(blocks.begin(), blocks.end(), [&run](const CellBlock& b) {
+                return b.bottom == run.top - 1 && b.left == run.left && b.right == run.right;
+            });
+            if (above != blocks.end())
+                above->bottom = row;
+            else
+                blocks.append(run);
+        }
+    }
+    std::sort(blocks.begin(), blocks.end(), [](const CellBlock& a, const CellBlock& b) {
+        return a.top != b.top ? a.top < b.top : a.left < b.left;
+    });
+    if (blocks.isEmpty() && Row() >= fixedRows_ && Col() >= fixedCols_)
+        blocks.append({Row(), Col(), Row(), Col()});
+    return blocks;
+}
+
+bool GridControl::IsSelected(int row, int col) const
+{
+    const QModelIndex index = model()->index(row - fixedRows_, col - fixedCols_);
+    return index.isValid() && selectionModel()->isSelected(index);
+}
+
+void GridControl::SelectCell(int row, int col)
+{
+    const QModelIndex index = model()->index(row - fixedRows_, col - fixedCols_);
+    if (index.isValid())
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
 }
 
 void GridControl::SetText(const QString& text)
@@ -165,6 +214,13 @@ void GridControl::ApplyHighLight()
     // The selection is drawn in the palette's highlight colours; drawing it
     // in the cells' own colours hides it.
     QPalette pal = QApplication::palette(this);
+    const bool block = selectionModel() && selectionModel()->selectedIndexes().size() > 1;
+    if (block) {
+        for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+            pal.setColor(QPalette::Inactive, role, pal.color(QPalette::Active, role));
+        setPalette(pal);
+        return;
+    }
     const QColor base = pal.color(QPalette::Active, QPalette::Base);
     const QColor text = pal.color(QPalette::Active, QPalette::Text);
     pal.setColor(QPalette::Inactive, QPalette::Highlight, base);
@@ -178,8 +234,8 @@ void GridControl::ApplyHighLight()
 
 void GridControl::SetSelectionMode(int /*mode*/)
 {
-    // Free selection: any block of cells.
-    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    // Free selection: any blocks of cells (Shift widens, Ctrl adds).
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
 }
 

@@ -9,6 +9,17 @@
 
 namespace rp16 {
 
+// A block of selected cells, in the grid's coordinates (header cells not
+// included), corners included.
+struct CellBlock {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    int Rows() const { return bottom - top + 1; }
+    int Cols() const { return right - left + 1; }
+};
+
 class GridControl : public QTableWidget {
     Q_OBJECT
 
@@ -36,6 +47,12 @@ public:
     void SetRow(int row);
     void SetCol(int col);
     int RowSel() const;  // the other end of the selection
+    // The selected blocks, top to bottom; the current cell alone when no
+    // cell is selected.
+    QList<CellBlock> SelectedBlocks() const;
+    bool IsSelected(int row, int col) const;
+    // The cell becomes current and the only one selected.
+    void SelectCell(int row, int col);
 
     void SetText(const QString& text);  // the current cell's text
     QString TextMatrix(int row, int col) const;
@@ -79,6 +96,8 @@ private:
     QTableWidgetItem* CellItem(int row, int col) const;  // nullptr for an unset cell
     QTableWidgetItem* MakeCellItem(int row, int col);
     Qt::Alignment AlignmentOf(int col) const;
+    // Blocks of more than one cell are drawn whatever the mode and focus, so
+    // that a selection made for the clipboard or the channel commands shows.
     void ApplyHighLight();
     void PaintCorner(QWidget* corner);
 

@@ -4,11 +4,14 @@
 #include "editing_session.h"
 
 #include "channels/channel_table.h"
+#include "editing/cell_text_table.h"
 #include "editing/edit_commands.h"
 #include "image/image_document.h"
 #include "sim/virtual_radio.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -34,6 +37,8 @@ void TwoChannels(MemoryImage& image)
     image[BandSelectorOffset] = 0;
 }
 
+QPoint CurrentCellOf(const GridControl* grid) { return QPoint(grid->Col(), grid->Row()); }
+
 QAction* ActionNamed(const QWidget* menuOwner, const QString& name)
 {
     return menuOwner->findChild<QAction*>(name);
@@ -54,6 +59,18 @@ private Q_SLOTS:
     void aReadFromTheRadioIsOneStep();
     void aCellLeftAloneIsNoStep();
     void editMenuSitsAfterFile();
+    void copyGivesTabSeparatedText_data();
+    void copyGivesTabSeparatedText();
+    void copyingWholeChannelsPickedWithCtrl();
+    void pasteTakesSpreadsheetTextInEveryLanguage();
+    void pastePastTheLastChannel();
+    void aPasteOfNothingUsableChangesNothing();
+    void cutAndClearEmptyTheChannels();
+    void selectAllSelectsEveryCell();
+    void contextMenuActsOnTheCellClicked();
+    void insertIsRefusedWhenChannel16IsUsed();
+    void insertAndDeleteMoveTheChannelsBelow();
+    void moveUpAndDown();
 
 private:
     QTemporaryDir home_;
@@ -292,6 +309,320 @@ void EditingTest::editMenuSitsAfterFile()
     QVERIFY(tools.contains(s.view->Edits().UndoAction()));
     QVERIFY(tools.contains(s.view->Edits().RedoAction()));
     QCOMPARE(s.view->Edits().UndoAction()->text(), S("&Rückgängig"));
+}
+
+namespace {
+
+// Channels 1..4 used, 446.1 to 446.4, each with a tone of its own.
+void FourChannels(MemoryImage& image)
+{
+    const char* tones[]{"67.0", "71.9", "77.0", "82.5"};
+    for (int channel = 1; channel <= 4; ++channel) {
+        ChannelTexts texts = UsedChannel(qPrintable(QStringLiteral("446.%1").arg(channel)));
+        texts[2] = S(tones[channel - 1]);
+        EncodeChannelRecord(texts, image.Row(channel));
+        image.Row(channel)[14] = std::uint8_t(0xA0 + channel);
+    }
+}
+
+QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
+
+}  // namespace
+
+void EditingTest::copyGivesTabSeparatedText_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a drag") << S("drag");
+    QTest::newRow("a click and a Shift+click") << S("shift click");
+    QTest::newRow("Shift and the arrow keys") << S("keys");
+}
+
+void EditingTest::copyGivesTabSeparatedText()
+{
+    QFETCH(QString, how);
+    EditingSession s(0, FourChannels);
+    QVERIFY(s.started);
+    GridControl* grid = s.Grid();
+    // Channels 2 to 4, Tone 1 and Tone 2: three rows of two cells.
+    if (how == S("drag")) {
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, s.CellRect(2, 3).center());
+        QTest::mouseMove(grid->viewport(), s.CellRect(3, 4).center());
+        QTest::mouseMove(grid->viewport(), s.CellRect(4, 4).center());
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, s.CellRect(4, 4).center());
+    } else if (how == S("shift click")) {
+        s.Click(2, 3);
+        QTRY_VERIFY(s.view->ToneEditor()->hasFocus());
+        s.Click(4, 4, Qt::ShiftModifier);
+        QVERIFY(!s.view->ToneEditor()->isVisible());  // a Shift+click opens no editor
+    } else {
+        grid->setFocus();  // on channel 1, Frequency 1
+        for (int key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Right})
+            EditingSession::Press(key);
+        for (int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right})
+            EditingSession::Press(key, Qt::ShiftModifier);
+    }
+    QCOMPARE(grid->SelectedBlocks().size(), 1);
+    EditingSession::Press(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(ClipboardText(), S("71.9\tD023N\n77.0\tD023N\n82.5\tD023N"));
+    QVERIFY(!s.History().CanUndo());
+}
+
+void EditingTest::copyingWholeChannelsPickedWithCtrl()
+{
+    EditingSession s(2, FourChannels);  // Chinese: the texts as the grid shows them
+    QVERIFY(s.started);
+    s.Click(1, 0);
+    s.Click(3, 0, Qt::ControlModifier);
+    QTest::keyClick(s.Grid(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(ClipboardText(), S("446.10000\t446.10000\t67.0\tD023N\t关\t开\t开\n"
+                                "446.30000\t446.30000\t77.0\tD023N\t关\t开\t开"));
+
+    // Cells of different columns have no text form: a message, nothing copied.
+    QGuiApplication::clipboard()->setText(S("kept"));
+    QStringList messages;
+    s.view->SetMessageSink([&](const QString&, const QString& text) { messages.append(text); });
+    s.Click(1, 3, Qt::ControlModifier);
+    s.Click(2, 5, Qt::ControlModifier);
+    QTest::keyClick(s.Grid(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(ClipboardText(), S("kept"));
+}
+
+void EditingTest::pasteTakesSpreadsheetTextInEveryLanguage()
+{
+    EditingSession s(0, FourChannels);
+    QVERIFY(s.started);
+    QStringList messages;
+    s.view->SetMessageSink([&](const QString&, const QString& text) { messages.append(text); });
+    const MemoryImage before = s.Stored();
+    // As a German and a Chinese spreadsheet copy them: decimal comma, blanks,
+    // Windows line breaks; an empty channel 6 started by its column 1.
+    QGuiApplication::clipboard()->setText(S("446,5\t 446.6 \tAus\tD754I\tEin\tAus\t关\r\n"
+                                            "446.7\t\t关闭\t88.5\t开\t关\t开\r\n"));
+    s.Grid()->setCurrentCell(4, 0);
+    s.Grid()->setFocus();
+    QTest::keyClick(s.Grid(), Qt::Key_V, Qt::ControlModifier);
+
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
+    QCOMPARE(s.Row(5), QStringList({S("446.50000"), S("446.60000"), S("Off"), S("D754I"), S("On"), S("Off"),
+                                    S("Off")}));
+    QCOMPARE(s.Row(6), QStringList({S("446.70000"), S(""), S("Off"), S("88.5"), S("On"), S("Off"), S("On")}));
+    QCOMPARE(s.view->Edits().UndoAction()->text(), S("&Undo Paste 14 cells"));
+    QCOMPARE(s.History().StepCount(), 1);
+    QVERIFY(s.Modified());
+    QTest::keyClick(s.Grid(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(s.Stored(), before);
+}
+
+void EditingTest::pastePastTheLastChannel()
+{
+    EditingSession s(1, FourChannels);  // German messages
+    QVERIFY(s.started);
+    QStringList messages;
+    s.view->SetMessageSink([&](const QString&, const QString& text) { messages.append(text); });
+    QGuiApplication::clipboard()->setText(S("145.1\n145.2\n145.3\n145.4"));
+    s.Grid()->setCurrentCell(14, 0);  // channel 15
+    s.Grid()->setFocus();
+    QTest::keyClick(s.Grid(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(s.Grid()->TextMatrix(15, 1), S("400.00000"));  // the band is 400-470
+    QCOMPARE(s.Grid()->TextMatrix(16, 1), S("400.00000"));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(S("2 Zellen")), qPrintable(messages.first()));
+    QCOMPARE(s.view->Edits().UndoAction()->text(), S("&Rückgängig: 2 Zellen einfügen"));
+}
+
+void EditingTest::aPasteOfNothingUsableChangesNothing()
+{
+    EditingSession s(0, FourChannels);
+    QVERIFY(s.started);
+    QStringList messages;
+    s.view->SetMessageSink([&](const QString&, const QString& text) { messages.append(text); });
+    const QList<QStringList> cells = s.Cells();
+    const MemoryImage stored = s.Stored();
+    // A tone that is not in the list, and options of an empty channel.
+    QGuiApplication::clipboard()->setText(S("88.4\n\t\tOn"));
+    s.Grid()->setCurrentCell(3, 2);  // channel 4, Tone 1
+    s.Grid()->setFocus();
+    QTest::keyClick(s.Grid(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first().startsWith(S("Nothing was pasted")));
+    QVERIFY2(messages.first().contains(S("\"88.4\" is not a tone")), qPrintable(messages.first()));
+    QCOMPARE(s.Cells(), cells);
+    QCOMPARE(s.Stored(), stored);
+    QVERIFY(!s.History().CanUndo());
+    QVERIFY(!s.Modified());
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(s.Grid(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(messages.size(), 2);
+    QVERIFY(!s.History().CanUndo());
+}
+
+void EditingTest::cutAndClearEmptyTheChannels()
+{
+    EditingSession s(0, FourChannels);
+    QVERIFY(s.started);
+    const QList<QStringList> cells = s.Cells();
+    // Cut: the text on the clipboard, the channels emptied, one step.
+    s.Click(1, 1);
+    s.Click(2, 2, Qt::ShiftModifier);
+    QTest::keyClick(s.Grid(), Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(ClipboardText(), S("446.10000\t446.10000\n446.20000\t446.20000"));
+    QCOMPARE(s.Row(1), QStringList(7, QString()));
+    QCOMPARE(s.Row(2), QStringList(7, QString()));
+    QCOMPARE(s.view->Edits().UndoAction()->text(), S("&Undo Cut 4 cells"));
+
+    // Delete on the grid: the channels of the selected cells, here 3 and 4.
+    s.Click(3, 5);
+    QTRY_VERIFY(s.view->OptionEditor()->hasFocus());
+    s.Click(4, 7, Qt::ShiftModifier);
+    QTest::keyClick(s.Grid(), Qt::Key_Delete);
+    QCOMPARE(s.Row(3), QStringList(7, QString()));
+    QCOMPARE(s.Row(4), QStringList(7, QString()));
+    QCOMPARE(s.view->Edits().UndoAction()->text(), S("&Undo Clear 2 channels"));
+    QCOMPARE(s.History().StepCount(), 2);
+    QTest::keyClick(s.Grid(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(s.Grid(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(s.Cells(), cells);
+    QVERIFY(!s.Modified());
+
+    // Delete in the frequency editor deletes a character, not the channel.
+    s.Click(1, 1);
+    QTRY_VERIFY(s.view->FrequencyEditor()->hasFocus());
+    QTest::keyClick(s.view->FrequencyEditor(), Qt::Key_End);
+    QTest::keyClick(s.view->FrequencyEditor(), Qt::Key_Left);
+    QTest::keyClick(s.view->FrequencyEditor(), Qt::Key_Delete);
+    QCOMPARE(s.view->FrequencyEditor()->text(), S("446.1000"));
+    QCOMPARE(s.Grid()->TextMatrix(1, 1), S("446.10000"));
+}
+
+void EditingTest::selectAllSelectsEveryCell()
+{
+    EditingSession s(0, FourChannels);
+    QVERIFY(s.started);
+    s.Click(2, 1);  // an open editor does not keep Ctrl+A to itself
+    QTRY_VERIFY(s.view->FrequencyEditor()->hasFocus());
+    QTest::keyClick(s.Grid(), Qt::Key_Escape);
+    s.Grid()->setFocus();
+    QTest::keyClick(s.Grid(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(s.Grid()->selectionModel()->selectedIndexes().size(), 16 * 7);
+    QTest::keyClick(s.Grid(), Qt::Key_C, Qt::ControlModifier);
+    const QList<QStringList> rows = ParseCellTextTable(ClipboardText());
+    QCOMPARE(rows.size(), 16);
+    QCOMPARE(rows[3].value(2), S("82.5"));
+    QCOMPARE(rows[15], QStringList(7, QString()));
+}
+
+void EditingTest::contextMenuActsOnTheCellClicked()
+{
+    EditingSession s(0, FourChannels);
+    QVERIFY(s.started);
+    GridControl* grid = s.Grid();
+    s.Click(1, 1);
+    QTRY_VERIFY(s.view->FrequencyEditor()->hasFocus());
+    QTest::keyClicks(s.view->FrequencyEditor(), S("446.9"));
+    // The right button on channel 3: the open edit is taken in, channel 3
+    // becomes the selection, and the menu offers the channel commands.
+    const QPoint at = s.CellRect(3, 2).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(grid->viewport(), &event);
+    QMenu* menu = s.view->Edits().ContextMenu();
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(s.Grid()->TextMatrix(1, 1), S("446.90000"));
+    QCOMPARE(CurrentCellOf(grid), QPoint(2, 3));
+    QVERIFY(menu->actions().contains(s.view->Edits().DeleteChannelAction()));
+    QVERIFY(!s.view->FrequencyEditor()->isVisible());
+    QAction* deleteChannel = s.view->Edits().DeleteChannelAction();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(deleteChannel).center());
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(s.Grid()->TextMatrix(3, 1), S("446.40000"));
+    QCOMPARE(s.Grid()->TextMatrix(4, 1), QString());
+    QCOMPARE(s.view->Edits().UndoAction()->text(), S("&Undo Delete channel 3"));
+    QCOMPARE(s.History().StepCount(), 2);  // the edit taken in, then the delete
+
+    // On the channel numbers: the whole channel.
+    QHeaderView* numbers = grid->verticalHeader();
+    const QPoint onNumber(numbers->width() / 2, numbers->sectionViewportPosition(1) + 3);
+    QContextMenuEvent onHeader(QContextMenuEvent::Mouse, onNumber, numbers->viewport()->mapToGlobal(onNumber));
+    QCoreApplication::sendEvent(numbers->viewport(), &onHeader);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(grid->SelectedBlocks().size(), 1);
+    QCOMPARE(grid->SelectedBlocks().first().Cols(), 7);
+    QCOMPARE(grid->SelectedBlocks().first().top, 2);
+    menu->close();
+}
+
+void EditingTest::insertIsRefusedWhenChannel16IsUsed()
+{
+    EditingSession s(0, [](MemoryImage& image) {
+        FourChannels(image);
+        EncodeChannelRecord(UsedChannel("446.16"), image.Row(16));
+    });
+    QVERIFY(s.started);
+    QStringList messages;
+    s.view->SetMessageSink([&](const QString&, const QString& text) { messages.append(text); });
+    const MemoryImage stored = s.Stored();
+    s.Grid()->setCurrentCell(1, 0);
+    s.Grid()->setFocus();
+    QTest::keyClick(s.Grid(), Qt::Key_Insert);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(S("channel 16 is in use")), qPrintable(messages.first()));
+    QCOMPARE(s.Stored(), stored);
+    QVERIFY(!s.History().CanUndo());
+}
+
+void EditingTest::insertAndDeleteMoveTheChannelsBelow()
+{
+    EditingSession s(0, FourChannels);
+    QVERIFY(s.started);
+    const MemoryImage stored = s.Stored();
+    s.Grid()->setCurrentCell(1, 3);  // channel 2
+    s.Grid()->setFocus();
+    QTest::keyClick(s.Grid(), Qt::Key_Insert);
+    QCOMPARE(s.Row(2), QStringList(7, QString()));
+    QCOMPARE(s.Grid()->TextMatrix(3, 1), S("446.20000"));
+    QCOMPARE(s.Grid()->TextMatrix(5, 1), S("446.40000"));
+    QCOMPARE(s.view->Edits().UndoAction()->text(), S("&Undo Insert channel 2"));
+    const MemoryImage inserted = s.Stored();
+    QCOMPARE(int(inserted.Row(3)[14]), 0xA2);  // bytes no column shows go with the channel
+    QCOMPARE(int(inserted.Row(5)[14]), 0xA4);
+
+    s.Grid()->setCurrentCell(0, 0);  // channel 1
+    QTest::keyClick(s.Grid(), Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(s.Row(1), QStringList(7, QString()));  // the inserted empty one moved up
+    QCOMPARE(s.Grid()->TextMatrix(2, 1), S("446.20000"));
+    QCOMPARE(s.view->Edits().UndoAction()->text(), S("&Undo Delete channel 1"));
+    QTest::keyClick(s.Grid(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(s.Stored(), inserted);
+    QTest::keyClick(s.Grid(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(s.Stored(), stored);
+}
+
+void EditingTest::moveUpAndDown()
+{
+    EditingSession s(0, FourChannels);
+    QVERIFY(s.started);
+    const MemoryImage stored = s.Stored();
+    s.Grid()->setCurrentCell(1, 2);  // channel 2, Tone 1
+    s.Grid()->setFocus();
+    QTest::keyClick(s.Grid(), Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(s.Grid()->TextMatrix(3, 1), S("446.20000"));
+    QCOMPARE(s.Grid()->TextMatrix(2, 1), S("446.30000"));
+    QCOMPARE(CurrentCellOf(s.Grid()), QPoint(3, 3));  // the cell went with its channel
+    QCOMPARE(s.view->Edits().UndoAction()->text(), S("&Undo Move channel 2 down"));
+    QCOMPARE(int(s.Stored().Row(3)[14]), 0xA2);
+
+    QTest::keyClick(s.Grid(), Qt::Key_Up, Qt::AltModifier);
+    QTest::keyClick(s.Grid(), Qt::Key_Up, Qt::AltModifier);
+    QCOMPARE(s.Grid()->TextMatrix(1, 1), S("446.20000"));
+    QCOMPARE(s.Grid()->TextMatrix(2, 1), S("446.10000"));
+    QCOMPARE(CurrentCellOf(s.Grid()), QPoint(3, 1));
+    // Channel 1 has nothing above it: no step.
+    QTest::keyClick(s.Grid(), Qt::Key_Up, Qt::AltModifier);
+    QCOMPARE(s.History().StepCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(s.Grid(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(s.Stored(), stored);
 }
 
 QTEST_MAIN(EditingTest)
