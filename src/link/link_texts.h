@@ -59,6 +59,12 @@ inline constexpr Texts3 NotATerminalText{
     "%1 不是串口。",
 };
 
+inline constexpr Texts3 ControllingTerminalText{
+    "%1 is the terminal this program runs in, not the radio's serial port.",
+    "%1 ist das Terminal, in dem dieses Programm läuft, nicht die serielle Schnittstelle des Funkgeräts.",
+    "%1 是本程序运行所在的终端，不是电台的串口。",
+};
+
 inline constexpr Texts3 PortBusyText{
     "%1 is in use by another program.",
     "%1 wird gerade von einem anderen Programm benutzt.",

@@ -17,6 +17,9 @@ QString PortOpenFailedMessage(const PortOpenFailure& failure, int languageIndex)
     case PortOpenReason::NotATerminal:
         reason = TextFor(NotATerminalText, languageIndex).arg(failure.path);
         break;
+    case PortOpenReason::OwnTerminal:
+        reason = TextFor(ControllingTerminalText, languageIndex).arg(failure.path);
+        break;
     case PortOpenReason::Busy:
         reason = TextFor(PortBusyText, languageIndex).arg(failure.path);
         break;

@@ -9,6 +9,7 @@ enum class PortOpenReason {
     NoPortNamed,       // the port name is empty
     NoSuchPort,        // nothing by that name
     NotATerminal,      // something by that name, but not a serial port
+    OwnTerminal,       // the terminal the program itself runs in
     Busy,              // another program holds it
     PermissionDenied,  // the user may not use it
     Other,             // the system's own text says why

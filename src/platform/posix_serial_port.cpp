@@ -157,6 +157,14 @@ std::unique_ptr<PosixSerialPort> PosixSerialPort::Open(const QString& portName, 
         failure.reason = PortOpenReason::NotATerminal;
         return nullptr;
     }
+    // The terminal we run in (/dev/tty, or its own name): the request would
+    // go to the user's screen and leave it at 9600 baud without echo.
+    if (tcgetsid(fd) != -1) {
+        ::close(fd);
+        failure = FailureFromErrno(ENOTTY, path, nativePath);
+        failure.reason = PortOpenReason::OwnTerminal;
+        return nullptr;
+    }
     // The advisory lock keeps out a second rp16 and every program that
     // honours it; TIOCEXCL refuses further opens by anyone but root.
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -167,6 +175,7 @@ std::unique_ptr<PosixSerialPort> PosixSerialPort::Open(const QString& portName, 
     }
     ioctl(fd, TIOCEXCL);
     auto port = std::unique_ptr<PosixSerialPort>(new PosixSerialPort(fd));
+    port->hasOriginal_ = tcgetattr(fd, &port->original_) == 0;
     port->lowLatencyRequested_ = RequestLowLatency(fd);
     return port;
 }
@@ -186,6 +195,9 @@ PosixSerialPort::~PosixSerialPort()
     int pending = 0;
     if (ioctl(fd_, TIOCOUTQ, &pending) == 0 && pending > 0)
         tcflush(fd_, TCOFLUSH);
+    // The line as we found it, for whoever uses the port next.
+    if (hasOriginal_)
+        tcsetattr(fd_, TCSANOW, &original_);
     ::close(fd_);
 }
 

@@ -38,6 +38,8 @@ private:
 
     int fd_ = -1;
     bool lowLatencyRequested_ = false;  // to be switched off again at close
+    termios original_{};  // the line settings read at open, put back at close
+    bool hasOriginal_ = false;
 };
 
 }  // namespace rp16

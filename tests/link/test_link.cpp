@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <cstring>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -243,7 +244,75 @@ private Q_SLOTS:
             QCOMPARE(after.c_cc[VSTOP], before.c_cc[VSTOP]);
             QCOMPARE(after.c_cc[VINTR], before.c_cc[VINTR]);
         }
+        // Closed, the port has the settings it was found with.
+        const termios closed = SettingsOf(observer);
+        QCOMPARE(closed.c_iflag, before.c_iflag);
+        QCOMPARE(closed.c_oflag, before.c_oflag);
+        QCOMPARE(closed.c_cflag, before.c_cflag);
+        QCOMPARE(closed.c_lflag, before.c_lflag);
+        QCOMPARE(cfgetospeed(&closed), speed);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(closed.c_cc), NCCS),
+                 QByteArray(reinterpret_cast<const char*>(before.c_cc), NCCS));
         ::close(observer);
+    }
+
+    // The terminal the program runs in, by its own name or as /dev/tty, is
+    // refused, and its settings stay as they were.
+    void ownTerminalRefused_data()
+    {
+        QTest::addColumn<bool>("asDevTty");
+        QTest::newRow("by its name") << false;
+        QTest::newRow("as /dev/tty") << true;
+    }
+    void ownTerminalRefused()
+    {
+        QFETCH(bool, asDevTty);
+        PtyPair pty;
+        QVERIFY(pty.Ok());
+        int fds[2];
+        QVERIFY(pipe(fds) == 0);
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            ::close(fds[0]);
+            // A session of its own, whose controlling terminal is the pty.
+            QByteArray text;
+            const int tty = setsid() >= 0 ? ::open(QFile::encodeName(pty.slavePath).constData(), O_RDWR) : -1;
+            if (tty < 0) {
+                text = "no controlling terminal";
+            } else {
+                const termios before = SettingsOf(tty);
+                const PortOpenResult opened = OpenSerialPort(asDevTty ? QStringLiteral("/dev/tty") : pty.slavePath);
+                const termios after = SettingsOf(tty);
+                if (opened.Ok())
+                    text = "opened";
+                else if (opened.failure.reason != PortOpenReason::OwnTerminal)
+                    text = "wrong reason: " + PortOpenFailedMessage(opened.failure, 0).toUtf8();
+                else if (std::memcmp(&before, &after, sizeof before) != 0)
+                    text = "settings changed";
+                else
+                    for (int language = 0; language < LanguageCount; ++language)
+                        text += PortOpenFailedMessage(opened.failure, language).toUtf8() + '\x1e';
+            }
+            [[maybe_unused]] const ssize_t w = ::write(fds[1], text.constData(), std::size_t(text.size()));
+            _exit(0);
+        }
+        ::close(fds[1]);
+        QByteArray text;
+        char buffer[1024];
+        ssize_t n;
+        while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0)
+            text.append(buffer, n);
+        ::close(fds[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const QStringList messages = QString::fromUtf8(text).split(u'\x1e', Qt::SkipEmptyParts);
+        QCOMPARE(messages.size(), LanguageCount);
+        for (int language = 0; language < LanguageCount; ++language) {
+            QVERIFY2(messages[language].startsWith(TextFor(PortOpenFailedText, language)), text.constData());
+            QVERIFY2(messages[language].contains(TextFor(ControllingTerminalText, language).arg(QString()).left(4)),
+                     text.constData());
+        }
     }
 
     // Lower bounds only: the time-outs are the least a silent line costs.
