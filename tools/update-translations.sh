@@ -12,6 +12,7 @@ lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 declare -A areas=(
   [channels]="src/channels"
   [editing]="src/editing"
+  [exchange]="src/exchange"
   [settings]="src/settings"
   [shell]="src/shell src/platform"
   [transfer]="src/link"

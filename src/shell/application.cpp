@@ -2,6 +2,7 @@
 
 #include "channels/channel_view.h"
 #include "editing/document_history.h"
+#include "exchange/exchange_commands.h"
 #include "link/radio_transfer_commands.h"
 #include "link/write_safety.h"
 #include "settings/settings_commands.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStatusBar>
 #include <QTranslator>
 
 #include <cstdio>
@@ -159,6 +161,10 @@ ImageView* Application::CreateView()
     commands.radio += {separator, settings.functionSettings, settings.digitCode};
     commands.toolBar = {transfers->ReadAction(), transfers->WriteAction(),
                         settings.functionSettings, settings.digitCode};
+    ExchangeHooks exchange{[this] { return state_.portName; }, [this] { return document_.FileName(); },
+                           [frame](const QString& text) { frame->statusBar()->showMessage(text, 8000); },
+                           [this](const QString&, const QString& text) { reporter_.ShowMessage(text); }};
+    commands.file = (new ExchangeCommands(*view, image_, state_.languageIndex, exchange, view))->Actions();
     view->AddCommands(commands);
     return view;
 }

@@ -1,0 +1,50 @@
+#include "exchange/compare_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace rp16 {
+
+CompareDialog::CompareDialog(const QList<ImageDifference>& differences, const QString& otherName, int languageIndex,
+                             QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("CompareDialog"));
+    setWindowTitle(tr("Compare with %1").arg(otherName));
+    summary_ = new QLabel(differences.isEmpty() ? tr("This window and %1 hold the same image.").arg(otherName)
+                                                : tr("Differences between this window and %1: %2")
+                                                      .arg(otherName)
+                                                      .arg(differences.size()),
+                          this);
+    summary_->setWordWrap(true);
+    table_ = new QTableWidget(int(differences.size()), 3, this);
+    table_->setObjectName(QStringLiteral("DifferenceTable"));
+    table_->setHorizontalHeaderLabels({tr("Where"), tr("This window"), otherName});
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->verticalHeader()->hide();
+    const QString empty = tr("(empty)");
+    for (int row = 0; row < differences.size(); ++row) {
+        const ImageDifference& d = differences[row];
+        const QStringList cells{DifferencePlaceText(d, languageIndex), d.a.isEmpty() ? empty : d.a,
+                                d.b.isEmpty() ? empty : d.b};
+        for (int column = 0; column < cells.size(); ++column)
+            table_->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    table_->resizeColumnsToContents();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setVisible(!differences.isEmpty());
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary_);
+    layout->addWidget(table_, 1);
+    layout->addWidget(buttons);
+    resize(560, differences.isEmpty() ? 120 : 420);
+}
+
+}  // namespace rp16

@@ -1,0 +1,91 @@
+// The File menu's exchange commands of the channel view: Export Channels…
+// and Import Channels… (CSV), and Compare With… a file or the radio. The
+// decisions are the core's (channel_csv.h, image_comparison.h); this class
+// asks for the files, runs them on the view's working copy as one undo step,
+// and shows what came of it.
+#pragma once
+
+#include "image/memory_image.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QWidget;
+
+namespace rp16 {
+
+class ChannelView;
+class CompareDialog;
+class ImportReportDialog;
+
+// Asks for a file name; the empty text means the user cancelled. Tests stand
+// in for the dialogs.
+struct ExchangeFileChooser {
+    std::function<QString(QWidget* parent, const QString& caption, const QString& filter)> open;
+    std::function<QString(QWidget* parent, const QString& caption, const QString& suggested,
+                          const QString& filter, const QString& suffix)>
+        save;
+};
+ExchangeFileChooser DefaultExchangeFileChooser();
+
+struct ExchangeHooks {
+    std::function<QString()> portName;          // for a comparison with the radio
+    std::function<QString()> documentFileName;  // empty for a new image
+    std::function<void(const QString& text)> showStatus;
+    std::function<void(const QString& caption, const QString& text)> report;  // a failure, a summary
+};
+
+class ExchangeCommands : public QObject {
+    Q_OBJECT
+public:
+    ExchangeCommands(ChannelView& view, MemoryImage& image, int languageIndex, ExchangeHooks hooks,
+                     QObject* parent = nullptr);
+
+    // For the File menu, in this order, after a separator.
+    QList<QAction*> Actions() const;
+    QAction* ExportAction() const { return exportAction_; }
+    QAction* ImportAction() const { return importAction_; }
+    QAction* CompareFileAction() const { return compareFileAction_; }
+    QAction* CompareRadioAction() const { return compareRadioAction_; }
+
+    void SetFileChooser(ExchangeFileChooser chooser) { chooser_ = std::move(chooser); }
+
+    // Each returns true when it did what it says.
+    bool ExportChannelsTo(const QString& path);
+    bool ImportChannelsFrom(const QString& path);
+    bool CompareWithFile(const QString& path);
+    bool CompareWithRadio();
+
+    // The windows last opened, while they are open.
+    CompareDialog* ShownComparison() const;
+    ImportReportDialog* ShownImportReport() const;
+
+private:
+    void ExportChannels();
+    void ImportChannels();
+    void CompareWithChosenFile();
+    // The image as the window shows it: the working copy stored into a copy
+    // of the document's image.
+    MemoryImage ShownImage() const;
+    void ShowComparison(const MemoryImage& other, const QString& otherName);
+    QWidget* DialogParent() const;
+
+    ChannelView& view_;
+    MemoryImage& image_;
+    const int languageIndex_;
+    ExchangeHooks hooks_;
+    ExchangeFileChooser chooser_;
+    QAction* exportAction_ = nullptr;
+    QAction* importAction_ = nullptr;
+    QAction* compareFileAction_ = nullptr;
+    QAction* compareRadioAction_ = nullptr;
+    QPointer<CompareDialog> comparison_;
+    QPointer<ImportReportDialog> importReport_;
+};
+
+}  // namespace rp16

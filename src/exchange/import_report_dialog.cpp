@@ -1,0 +1,35 @@
+#include "exchange/import_report_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace rp16 {
+
+ImportReportDialog::ImportReportDialog(const QString& fileName, const QStringList& errorLines, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ImportReportDialog"));
+    setWindowTitle(tr("Import Channels"));
+    heading_ = new QLabel(tr("%1 was not imported; the channels are as they were. Line and column of each "
+                             "error (the header is line 1):")
+                              .arg(fileName),
+                          this);
+    heading_->setWordWrap(true);
+    list_ = new QPlainTextEdit(errorLines.join(u'\n'), this);
+    list_->setObjectName(QStringLiteral("ImportErrorList"));
+    list_->setReadOnly(true);
+    list_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading_);
+    layout->addWidget(list_, 1);
+    layout->addWidget(buttons);
+    resize(640, 320);
+}
+
+}  // namespace rp16
