@@ -34,6 +34,7 @@ RepeatWriteDialog::RepeatWriteDialog(QWidget* parent) : QDialog(parent)
     stageText_->setAlignment(Qt::AlignCenter);
     progressBar_ = new QProgressBar(this);
     progressBar_->setObjectName(QStringLiteral("ProgressBar"));
+    progressBar_->setFormat(QStringLiteral("%p %"));  // as the transfer dialog writes it
     progressBar_->setRange(0, 1);
     progressBar_->setValue(0);
     failureList_ = new QPlainTextEdit(this);

@@ -213,6 +213,8 @@ private Q_SLOTS:
         expectedView.InitialUpdate();
         QVERIFY(expectedView.GridTexts() != before);
 
+        const QDir backups(qEnvironmentVariable("RP16_BACKUP_DIR"));
+        const QStringList backupsBefore = backups.entryList(QDir::Files);
         ModalDriver driver;
         QString statusDuring;
         driver.onDialog = [&](TransferDialog* dialog) {
@@ -220,6 +222,15 @@ private Q_SLOTS:
             QTest::keyClick(dialog, Qt::Key_Return);  // Start is the default button
         };
         QVERIFY(w.commands->ReadRadio());
+        // What was read is kept as a backup too.
+        QStringList made = backups.entryList(QDir::Files);
+        for (const QString& name : backupsBefore)
+            made.removeOne(name);
+        QCOMPARE(made.size(), 1);
+        QVERIFY2(made.first().contains(QStringLiteral("-read")), qPrintable(made.first()));
+        MemoryImage backup;
+        QVERIFY(ReadImageFile(backups.filePath(made.first()), backup).Ok());
+        QCOMPARE(backup, radioMemory);
 
         QCOMPARE(driver.dialogTitle, TextFor(ReadCaptionText, 0));
         QCOMPARE(driver.dialogMaximum, ReadBlockCount);
