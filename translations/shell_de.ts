@@ -281,4 +281,15 @@ Dieses Programm ist freie Software: Sie können es unter den Bedingungen dieser 
         <translation>Name der seriellen Schnittstelle, zum Beispiel %1:</translation>
     </message>
 </context>
+<context>
+    <name>rp16::ProtocolLogCommand</name>
+    <message>
+        <source>Keep a &amp;Protocol Log</source>
+        <translation>&amp;Protokoll der Übertragung führen</translation>
+    </message>
+    <message>
+        <source>Write every byte of each transfer into a file of its own in %1</source>
+        <translation>Jedes Byte jeder Übertragung in eine eigene Datei in %1 schreiben</translation>
+    </message>
+</context>
 </TS>

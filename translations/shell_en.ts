@@ -280,4 +280,15 @@ This program is free software: you can redistribute it and/or modify it under th
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>rp16::ProtocolLogCommand</name>
+    <message>
+        <source>Keep a &amp;Protocol Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write every byte of each transfer into a file of its own in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -281,4 +281,15 @@ This program is free software: you can redistribute it and/or modify it under th
         <translation>串口名称，例如 %1：</translation>
     </message>
 </context>
+<context>
+    <name>rp16::ProtocolLogCommand</name>
+    <message>
+        <source>Keep a &amp;Protocol Log</source>
+        <translation>记录协议日志(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Write every byte of each transfer into a file of its own in %1</source>
+        <translation>将每次传输的每个字节写入 %1 中单独的文件</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>rp16::ConnectionTestCommand</name>
+    <message>
+        <source>&amp;Test Connection</source>
+        <translation>Verbindung &amp;testen</translation>
+    </message>
+    <message>
+        <source>Check that the radio answers on the chosen port, without reading or writing</source>
+        <translation>Prüfen, ob das Funkgerät an der gewählten Schnittstelle antwortet, ohne zu lesen oder zu schreiben</translation>
+    </message>
+    <message>
+        <source>Testing the connection on %1...</source>
+        <translation>Die Verbindung über %1 wird getestet...</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Verbindung testen</translation>
+    </message>
+</context>
+<context>
     <name>rp16::RadioTransferCommands</name>
     <message>
         <source>&amp;Read from Radio...</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>rp16::ConnectionTestCommand</name>
+    <message>
+        <source>&amp;Test Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check that the radio answers on the chosen port, without reading or writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing the connection on %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>rp16::RadioTransferCommands</name>
     <message>
         <source>&amp;Read from Radio...</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>rp16::ConnectionTestCommand</name>
+    <message>
+        <source>&amp;Test Connection</source>
+        <translation>测试连接(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Check that the radio answers on the chosen port, without reading or writing</source>
+        <translation>检查电台是否在所选端口上应答，不读也不写</translation>
+    </message>
+    <message>
+        <source>Testing the connection on %1...</source>
+        <translation>正在测试 %1 上的连接...</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>测试连接</translation>
+    </message>
+</context>
+<context>
     <name>rp16::RadioTransferCommands</name>
     <message>
         <source>&amp;Read from Radio...</source>

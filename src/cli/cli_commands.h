@@ -11,5 +11,7 @@ extern const CliCommand SetCommand;   // cli_set.cpp
 extern const CliCommand ExportCommand;  // cli_export.cpp
 extern const CliCommand ImportCommand;  // cli_import.cpp
 extern const CliCommand DiffCommand;    // cli_diff.cpp
+extern const CliCommand PortsCommand;   // cli_ports.cpp
+extern const CliCommand TestCommand;    // cli_test.cpp
 
 }  // namespace rp16::cli

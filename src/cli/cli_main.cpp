@@ -15,6 +15,8 @@ const CliCommand* const kCommands[] = {
     &NewCommand,
     &ShowCommand,
     &SetCommand,
+    &PortsCommand,
+    &TestCommand,
     &ReadCommand,
     &WriteCommand,
     &ExportCommand,

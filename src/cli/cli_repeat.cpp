@@ -93,11 +93,11 @@ private:
 
 }  // namespace
 
-JobOutcome RunWriteJob(const SafeWriteRequest& request, CliContext& context)
+JobOutcome RunWriteJob(const SafeWriteRequest& request, const PortOpener& openPort, CliContext& context)
 {
     ProgressReport progress(context);
     bool backupShown = false;
-    const JobOutcome outcome = RunSafeWrite(request, OpenSerialPort, [&](const JobStep& step) {
+    const JobOutcome outcome = RunSafeWrite(request, openPort, [&](const JobStep& step) {
         if (!backupShown && !step.backupPath.isEmpty()) {
             progress.Finish();
             PrintBackupPath(step.backupPath, context);
@@ -113,7 +113,7 @@ JobOutcome RunWriteJob(const SafeWriteRequest& request, CliContext& context)
     return outcome;
 }
 
-int RunRepeatedWrite(const SafeWriteRequest& request, CliContext& context)
+int RunRepeatedWrite(const SafeWriteRequest& request, const PortOpener& openPort, CliContext& context)
 {
     const InterruptWatch interrupt;
     ProgressReport progress(context);
@@ -143,7 +143,7 @@ int RunRepeatedWrite(const SafeWriteRequest& request, CliContext& context)
         context.err.flush();
     };
     hooks.pauseOrStop = [&](int ms) { return interrupt.WaitFor(ms); };
-    const RowOfRadiosResult row = WriteRowOfRadios(request, OpenSerialPort, hooks);
+    const RowOfRadiosResult row = WriteRowOfRadios(request, openPort, hooks);
 
     context.err << Tr(kSummaryText, context).arg(row.written).arg(row.failures.size()) << '\n';
     for (const RadioFailure& failure : row.failures)

@@ -9,12 +9,12 @@ namespace rp16::cli {
 
 // One safe write with its progress on stderr, "Backup: PATH" once the
 // backup is saved and "Verified." after a good read-back, on stdout.
-JobOutcome RunWriteJob(const SafeWriteRequest& request, CliContext& context);
+JobOutcome RunWriteJob(const SafeWriteRequest& request, const PortOpener& openPort, CliContext& context);
 
 // Writes request.image to the radio on the port, then to each next radio
 // that is connected and switched on, until the user presses Ctrl+C (taken
 // between radios: a radio being written is finished first). Exit 0 when every
 // radio was written, 1 when any failed.
-int RunRepeatedWrite(const SafeWriteRequest& request, CliContext& context);
+int RunRepeatedWrite(const SafeWriteRequest& request, const PortOpener& openPort, CliContext& context);
 
 }  // namespace rp16::cli

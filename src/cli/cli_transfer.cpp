@@ -3,9 +3,11 @@
 #include "backup/backup_folder.h"
 #include "cli/cli_progress.h"
 #include "cli/cli_repeat.h"
+#include "cli/cli_trace.h"
 #include "image/image_file.h"
 #include "link/backed_up_read.h"
 #include "link/safe_write_job.h"
+#include "link/traced_port.h"
 
 namespace rp16::cli {
 
@@ -43,6 +45,9 @@ int RunRead(const CliCommand& command, const QStringList& arguments, CliContext&
     QString folder;
     if (!TakeBackupFolder(command, args, folder, context))
         return ExitUsage;
+    ProtocolTrace trace(QLatin1String(command.name));
+    if (const int status = TakeTraceOption(command, args, trace, context); status != ExitOk)
+        return status;
     ParsedArgs parsed;
     if (!ParseCommandArgs(command, args, {kNoBackupFlag}, 2, parsed, context))
         return ExitUsage;
@@ -60,9 +65,10 @@ int RunRead(const CliCommand& command, const QStringList& arguments, CliContext&
     JobOutcome outcome;
     {
         ProgressReport progress(context);
-        outcome = ReadRadioWithBackup(request, image, OpenSerialPort,
+        outcome = ReadRadioWithBackup(request, image, TracingOpener(trace, context.languageIndex),
                                       [&](const JobStep& step) { progress.Step(step); });
     }
+    NoteResult(trace, outcome.succeeded ? Tr(kReadDone, context).arg(path) : outcome.message);
     if (!outcome.succeeded)
         return Failure(command, outcome.message, context);
     const ImageFileResult written = WriteImageFile(path, image);
@@ -83,6 +89,9 @@ int RunWrite(const CliCommand& command, const QStringList& arguments, CliContext
     QString folder;
     if (!TakeBackupFolder(command, args, folder, context))
         return ExitUsage;
+    ProtocolTrace trace(QLatin1String(command.name));
+    if (const int status = TakeTraceOption(command, args, trace, context); status != ExitOk)
+        return status;
     ParsedArgs parsed;
     if (!ParseCommandArgs(command, args, {kNoBackupFlag, kNoVerifyFlag, kRepeatFlag}, 2, parsed, context))
         return ExitUsage;
@@ -99,10 +108,12 @@ int RunWrite(const CliCommand& command, const QStringList& arguments, CliContext
     const ImageFileResult read = ReadImageFile(path, request.image);
     if (!read.Ok())
         return Failure(command, ImageFileMessage(read, context.languageIndex), context);
+    const PortOpener openPort = TracingOpener(trace, context.languageIndex);
     if (parsed.Has("--repeat"))
-        return RunRepeatedWrite(request, context);
+        return RunRepeatedWrite(request, openPort, context);
 
-    const JobOutcome outcome = RunWriteJob(request, context);
+    const JobOutcome outcome = RunWriteJob(request, openPort, context);
+    NoteResult(trace, outcome.succeeded ? Tr(kWriteDone, context).arg(path) : outcome.message);
     if (!outcome.succeeded)
         return Failure(command, outcome.message, context);
     context.err << Tr(kWriteDone, context).arg(path) << '\n';
@@ -114,8 +125,9 @@ int RunWrite(const CliCommand& command, const QStringList& arguments, CliContext
 
 const CliCommand ReadCommand{
     "read",
-    {"PORT FILE [--backup-dir DIR] [--no-backup]", "ANSCHLUSS DATEI [--backup-dir ORDNER] [--no-backup]",
-     "端口 文件 [--backup-dir 文件夹] [--no-backup]"},
+    {"PORT FILE [--backup-dir DIR] [--no-backup] [--trace LOG]",
+     "ANSCHLUSS DATEI [--backup-dir ORDNER] [--no-backup] [--trace PROTOKOLL]",
+     "端口 文件 [--backup-dir 文件夹] [--no-backup] [--trace 日志]"},
     {"read the radio's memory over PORT into the image file FILE",
      "den Speicher des Funkgeräts über ANSCHLUSS in die Abbilddatei DATEI lesen",
      "通过端口读取电台的存储内容，保存为映像文件"},
@@ -125,7 +137,7 @@ const CliCommand ReadCommand{
      "A copy is kept in the backup folder as YYYYMMDD-HHMMSS-PORT-read.rp16 and\n"
      "named on stdout (\"Backup: PATH\"). The folder is RP16_BACKUP_DIR when set,\n"
      "else --backup-dir DIR, else ~/.local/share/rp16/backups ($XDG_DATA_HOME).\n"
-     "--no-backup keeps no copy.\n\n"
+     "--no-backup keeps no copy. --trace LOG writes every byte both ways into LOG.\n\n"
      "PORT is a device such as /dev/ttyUSB0; a bare name such as ttyUSB0 is\n"
      "looked for under /dev. The port printed by rp16-sim works as well.\n\n"
      "Example:\n"
@@ -137,7 +149,8 @@ const CliCommand ReadCommand{
      "Eine Kopie bleibt im Sicherungsordner als JJJJMMTT-HHMMSS-ANSCHLUSS-read.rp16\n"
      "und wird auf stdout genannt („Sicherung: PFAD“). Der Ordner ist RP16_BACKUP_DIR,\n"
      "wenn gesetzt, sonst --backup-dir ORDNER, sonst ~/.local/share/rp16/backups\n"
-     "($XDG_DATA_HOME). Mit --no-backup bleibt keine Kopie.\n\n"
+     "($XDG_DATA_HOME). Mit --no-backup bleibt keine Kopie. --trace PROTOKOLL\n"
+     "schreibt jedes Byte in beide Richtungen in PROTOKOLL.\n\n"
      "ANSCHLUSS ist ein Gerät wie /dev/ttyUSB0; ein bloßer Name wie ttyUSB0 wird\n"
      "unter /dev gesucht. Auch der von rp16-sim ausgegebene Anschluss geht.\n\n"
      "Beispiel:\n"
@@ -147,7 +160,7 @@ const CliCommand ReadCommand{
      "读取的内容另存一份到备份文件夹，名为 YYYYMMDD-HHMMSS-端口-read.rp16，\n"
      "并在 stdout 上给出（“备份：路径”）。备份文件夹为 RP16_BACKUP_DIR（如已设置），\n"
      "否则为 --backup-dir 文件夹，否则为 ~/.local/share/rp16/backups（$XDG_DATA_HOME）。\n"
-     "--no-backup 不保存副本。\n\n"
+     "--no-backup 不保存副本。--trace 日志 将双向的每个字节写入日志文件。\n\n"
      "端口是 /dev/ttyUSB0 这样的设备；只写 ttyUSB0 这样的名称时在 /dev 下查找。\n"
      "rp16-sim 输出的端口也可以使用。\n\n"
      "示例：\n"
@@ -157,9 +170,9 @@ const CliCommand ReadCommand{
 
 const CliCommand WriteCommand{
     "write",
-    {"PORT FILE [--no-backup] [--no-verify] [--backup-dir DIR] [--repeat]",
-     "ANSCHLUSS DATEI [--no-backup] [--no-verify] [--backup-dir ORDNER] [--repeat]",
-     "端口 文件 [--no-backup] [--no-verify] [--backup-dir 文件夹] [--repeat]"},
+    {"PORT FILE [--no-backup] [--no-verify] [--backup-dir DIR] [--repeat] [--trace LOG]",
+     "ANSCHLUSS DATEI [--no-backup] [--no-verify] [--backup-dir ORDNER] [--repeat] [--trace PROTOKOLL]",
+     "端口 文件 [--no-backup] [--no-verify] [--backup-dir 文件夹] [--repeat] [--trace 日志]"},
     {"write the image file FILE to the radio over PORT, with backup and check",
      "die Abbilddatei DATEI über ANSCHLUSS in das Funkgerät schreiben, mit Sicherung und Prüfung",
      "通过端口将映像文件写入电台，先备份，后校验"},
@@ -183,7 +196,8 @@ const CliCommand WriteCommand{
      "  --repeat          write a row of radios on one cable: after each radio,\n"
      "                    switch it off or unplug it and connect the next one;\n"
      "                    it is written as soon as it answers. Ctrl+C ends with\n"
-     "                    a summary.\n\n"
+     "                    a summary.\n"
+     "  --trace LOG       write every byte both ways into LOG\n\n"
      "PORT is a device such as /dev/ttyUSB0; a bare name such as ttyUSB0 is\n"
      "looked for under /dev. The port printed by rp16-sim works as well.\n\n"
      "Examples:\n"
@@ -212,7 +226,8 @@ const CliCommand WriteCommand{
      "  --repeat             eine Reihe von Funkgeräten an einem Kabel schreiben: nach\n"
      "                       jedem Gerät dieses ausschalten oder abziehen und das\n"
      "                       nächste anschließen; es wird geschrieben, sobald es\n"
-     "                       antwortet. Strg+C beendet mit einer Zusammenfassung.\n\n"
+     "                       antwortet. Strg+C beendet mit einer Zusammenfassung.\n"
+     "  --trace PROTOKOLL    jedes Byte in beide Richtungen in PROTOKOLL schreiben\n\n"
      "ANSCHLUSS ist ein Gerät wie /dev/ttyUSB0; ein bloßer Name wie ttyUSB0 wird\n"
      "unter /dev gesucht. Auch der von rp16-sim ausgegebene Anschluss geht.\n\n"
      "Beispiele:\n"
@@ -236,7 +251,8 @@ const CliCommand WriteCommand{
      "                        默认为 ~/.local/share/rp16/backups（$XDG_DATA_HOME）\n"
      "  --repeat              用一根数据线依次写入多台电台：每台完成后将其关机或\n"
      "                        拔下，再连接下一台；下一台一应答就开始写入。\n"
-     "                        按 Ctrl+C 结束并显示汇总。\n\n"
+     "                        按 Ctrl+C 结束并显示汇总。\n"
+     "  --trace 日志          将双向的每个字节写入日志文件\n\n"
      "端口是 /dev/ttyUSB0 这样的设备；只写 ttyUSB0 这样的名称时在 /dev 下查找。\n"
      "rp16-sim 输出的端口也可以使用。\n\n"
      "示例：\n"

@@ -3,6 +3,7 @@
 #include "backup/backup_file.h"
 #include "backup/backup_folder.h"
 #include "link/transfer_exchange.h"
+#include "link/transfer_failure.h"
 
 namespace rp16 {
 
@@ -40,11 +41,11 @@ JobOutcome ReadRadioWithBackup(const BackedUpReadRequest& request, MemoryImage& 
         if (progress)
             progress({JobStage::Reading, done, count, done, count, QString()});
     });
-    opened.port.reset();  // closed before the file work: the radio is free again
     if (result != TransferResult::Succeeded) {
-        outcome.message = TransferResultText(result, request.languageIndex);
+        outcome.message = TransferFailureText(result, *opened.port, request.languageIndex, OwnPid());
         return outcome;
     }
+    opened.port.reset();  // closed before the file work: the radio is free again
     image = read;
     outcome.succeeded = true;
     if (backup) {

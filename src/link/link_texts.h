@@ -5,12 +5,11 @@
 
 namespace rp16 {
 
+// What to check follows it (NoAnswerChecklistText).
 inline constexpr Texts3 NoAnswerText{
-    "The radio does not answer. Check that it is switched on, that the cable is plugged in, "
-    "and that the right port is chosen.",
-    "Das Funkgerät antwortet nicht. Prüfen Sie, ob es eingeschaltet und das Kabel eingesteckt "
-    "ist und ob der richtige Anschluss gewählt ist.",
-    "电台没有应答。请检查电台是否已开机、数据线是否已插好，以及是否选择了正确的端口。",
+    "The radio does not answer.",
+    "Das Funkgerät antwortet nicht.",
+    "电台没有应答。",
 };
 
 inline constexpr Texts3 NotReadyText{

@@ -140,6 +140,8 @@ bool RadioTransferCommands::RunDialog(bool readFromRadio, const MemoryImage& ima
     dialog.Image = image;
     dialog.Safety = CurrentSafety();
     dialog.BackupFolder = BackupFolder();
+    if (hooks_.protocolLogPath)
+        dialog.ProtocolLogPath = hooks_.protocolLogPath(readFromRadio ? QStringLiteral("read") : QStringLiteral("write"));
 
     QWidget* parent = dialog.parentWidget();
     auto status = [this, parent](const QString& text) {

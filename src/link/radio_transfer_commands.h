@@ -56,6 +56,9 @@ struct RadioTransferHooks {
     // opens it as the document (after asking about unsaved changes).
     std::function<QString(QWidget* parent, const QString& folder)> chooseBackup;
     std::function<bool(const QString& path)> openDocument;
+    // The file for the protocol log of a new transfer ("read", "write"), or
+    // empty when no log is kept. Unset: none.
+    std::function<QString(const QString& what)> protocolLogPath;
 };
 
 class RadioTransferCommands : public QObject {

@@ -3,6 +3,7 @@
 #include "backup/backup_file.h"
 #include "backup/backup_folder.h"
 #include "link/transfer_exchange.h"
+#include "link/transfer_failure.h"
 #include "link/write_verification.h"
 
 #include <QDir>
@@ -114,7 +115,7 @@ JobOutcome RunSafeWrite(const SafeWriteRequest& request, const PortOpener& openP
         MemoryImage previous = request.image;
         const TransferResult read = stages.Run(JobStage::BackingUp, TransferDirection::Read, previous);
         if (read != TransferResult::Succeeded) {
-            outcome.message = TextFor(kBackupFailedText, lang).arg(TransferResultText(read, lang));
+            outcome.message = TextFor(kBackupFailedText, lang).arg(TransferFailureText(read, *opened.port, lang, OwnPid()));
             return outcome;
         }
         const BackupResult saved =
@@ -132,8 +133,8 @@ JobOutcome RunSafeWrite(const SafeWriteRequest& request, const PortOpener& openP
     const TransferResult written = stages.Run(JobStage::Writing, TransferDirection::Write, sent);
     if (written != TransferResult::Succeeded) {
         outcome.message =
-            WithBackupHint(TextFor(kWriteFailedText, lang).arg(TransferResultText(written, lang)), request,
-                           outcome.backupPath);
+            WithBackupHint(TextFor(kWriteFailedText, lang).arg(TransferFailureText(written, *opened.port, lang, OwnPid())),
+                           request, outcome.backupPath);
         return outcome;
     }
 

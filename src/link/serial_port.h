@@ -13,6 +13,8 @@
 
 namespace rp16 {
 
+class ProtocolTrace;
+
 // Time-outs in milliseconds. A read of n bytes returns once n bytes are in,
 // once more than ReadIntervalTimeoutMs pass between two received bytes, or
 // once ReadTotalPerByteMs * n + ReadTotalConstantMs have passed in all.
@@ -41,6 +43,9 @@ public:
     virtual int Read(std::uint8_t* buffer, int count) = 0;
     // How many received bytes wait to be read, at once, without waiting.
     virtual int BytesWaiting() = 0;
+    // The trace that sees this port's bytes, if one does: what the
+    // diagnosis of a failure looks at.
+    virtual const ProtocolTrace* Trace() const { return nullptr; }
 };
 
 struct PortOpenResult {
@@ -53,5 +58,8 @@ struct PortOpenResult {
 // Opens the port exclusively, by its name as held (a bare name such as
 // "ttyUSB0" is looked for under /dev). Nothing is created.
 PortOpenResult OpenSerialPort(const QString& portName);
+
+// The path OpenSerialPort opens for a port name.
+QString SerialPortPath(const QString& portName);
 
 }  // namespace rp16

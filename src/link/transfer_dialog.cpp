@@ -148,6 +148,7 @@ TransferJob TransferDialog::Job() const
     job.backup = ReadFromRadio != 0 || Safety.backup;
     job.verify = ReadFromRadio == 0 && Safety.verify;
     job.backupFolder = BackupFolder;
+    job.protocolLogPath = ProtocolLogPath;
     return job;
 }
 

@@ -53,6 +53,8 @@ public:
     QString RestoreBackupPath;
 
     QLabel* StageText = nullptr;
+    // Set before the dialog opens: the file for the protocol log, or empty.
+    QString ProtocolLogPath;
 
     QPushButton* OkButton() const { return okButton_; }
     QPushButton* CancelButton() const { return cancelButton_; }

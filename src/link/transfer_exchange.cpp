@@ -1,5 +1,6 @@
 #include "link/transfer_exchange.h"
 
+#include "link/diagnosis_texts.h"
 #include "link/link_texts.h"
 
 #include <chrono>
@@ -140,11 +141,21 @@ bool ProbeForRadio(SerialPort& port)
     return RequestOnce(port);
 }
 
+TransferResult TestConnection(SerialPort& port)
+{
+    if (!SendProgrammingRequest(port, 0))
+        return TransferResult::NoAnswer;
+    if (!SendInquiry(port))
+        return TransferResult::NotReady;
+    return TransferResult::Succeeded;
+}
+
 QString TransferResultText(TransferResult result, int languageIndex)
 {
     switch (result) {
     case TransferResult::Succeeded: return {};
-    case TransferResult::NoAnswer: return TextFor(NoAnswerText, languageIndex);
+    case TransferResult::NoAnswer:
+        return TextFor(NoAnswerText, languageIndex) + QLatin1Char('\n') + TextFor(NoAnswerChecklistText, languageIndex);
     case TransferResult::NotReady: return TextFor(NotReadyText, languageIndex);
     case TransferResult::ReadFailed: return TextFor(ReadFailedText, languageIndex);
     case TransferResult::WriteFailed: return TextFor(WriteFailedText, languageIndex);

@@ -56,6 +56,11 @@ TransferResult RunTransfer(TransferDirection direction, SerialPort& port, Memory
 // answers it. For looking for a radio without starting a transfer.
 bool ProbeForRadio(SerialPort& port);
 
+// The connection test: the programming request and the inquiry, nothing
+// more (phases 1 and 2 of a transfer). The radio then waits for a command
+// that never comes, as after a failed transfer; closing the port ends it.
+TransferResult TestConnection(SerialPort& port);
+
 // The failure's text in the given language; empty for Succeeded.
 QString TransferResultText(TransferResult result, int languageIndex);
 

@@ -1,7 +1,9 @@
 #include "link/transfer_worker.h"
 
 #include "link/backed_up_read.h"
+#include "link/protocol_log_text.h"
 #include "link/safe_write_job.h"
+#include "link/traced_port.h"
 
 #include <utility>
 
@@ -30,6 +32,7 @@ public:
     int Write(const std::uint8_t* data, int count) override { return port_.Write(data, count); }
     int Read(std::uint8_t* buffer, int count) override { return port_.Read(buffer, count); }
     int BytesWaiting() override { return port_.BytesWaiting(); }
+    const ProtocolTrace* Trace() const override { return port_.Trace(); }
 
 private:
     SerialPort& port_;
@@ -48,7 +51,7 @@ TransferWorker::TransferWorker(TransferJob job, QObject* parent) : QThread(paren
 
 PortOpenResult TransferWorker::OpenAndHold(const QString& portName)
 {
-    PortOpenResult opened = job_.openPort(portName);
+    PortOpenResult opened = OpenTracedPort(portName, *trace_, job_.languageIndex, job_.openPort);
     if (!opened.Ok())
         return opened;
     heldPort_ = std::move(opened.port);
@@ -80,7 +83,13 @@ JobOutcome TransferWorker::RunJob()
 
 void TransferWorker::run()
 {
+    ProtocolTrace trace(job_.direction == TransferDirection::Read ? QStringLiteral("read") : QStringLiteral("write"));
+    if (const QString problem = StartProtocolLog(trace, job_.protocolLogPath, job_.languageIndex); !problem.isEmpty())
+        Q_EMIT Failed(problem, QString());
+    trace_ = &trace;
     const JobOutcome outcome = RunJob();
+    trace.Note(QStringLiteral("result: ")
+               + (outcome.succeeded ? TextFor(TransferSucceededText, job_.languageIndex) : outcome.message));
     if (!outcome.succeeded)
         Q_EMIT Failed(outcome.message, outcome.backupPath);
     else if (!outcome.warning.isEmpty())

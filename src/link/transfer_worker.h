@@ -5,6 +5,7 @@
 #pragma once
 
 #include "image/memory_image.h"
+#include "link/protocol_trace.h"
 #include "link/radio_job.h"
 #include "link/transfer_exchange.h"
 
@@ -30,6 +31,7 @@ struct TransferJob {
     bool verify = true;     // a write: read back and compare
     QString backupFolder;
     PortOpener openPort = OpenSerialPort;
+    QString protocolLogPath;  // the file for the protocol log, or empty for none
 };
 
 // The blocks the whole job moves, for one progress bar over it.
@@ -64,6 +66,7 @@ private:
     // The port the job opened, held here so that it stays open until the
     // user has dismissed a failure; the job gets a stand-in that forwards.
     std::unique_ptr<SerialPort> heldPort_;
+    ProtocolTrace* trace_ = nullptr;  // the job's protocol trace, while run() runs
 };
 
 }  // namespace rp16

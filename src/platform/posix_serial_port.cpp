@@ -331,10 +331,17 @@ int PosixSerialPort::BytesWaiting()
     return ioctl(fd_, FIONREAD, &waiting) == 0 ? waiting : 0;
 }
 
+QString SerialPortPath(const QString& portName)
+{
+    return PosixSerialPort::PathForName(portName);
+}
+
 PortOpenResult OpenSerialPort(const QString& portName)
 {
     PortOpenResult result;
     result.port = PosixSerialPort::Open(portName, result.failure);
+    if (!result.port)
+        DiagnosePortOpenFailure(result.failure, getpid());
     return result;
 }
 

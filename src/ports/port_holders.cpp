@@ -33,17 +33,49 @@ QString ProcessName(const PortRoots& roots, long long pid)
     return QString::fromUtf8(comm.read(64)).trimmed();
 }
 
+// The number of a pseudo-terminal's far side, /dev/pts/N; -1 for any other device.
+int PseudoTerminalIndex(const QString& devicePath)
+{
+    static const QString prefix = QStringLiteral("/dev/pts/");
+    if (!devicePath.startsWith(prefix))
+        return -1;
+    bool ok = false;
+    const int index = devicePath.mid(prefix.size()).toInt(&ok);
+    return ok ? index : -1;
+}
+
+// True when the descriptor is the master side of pseudo-terminal index:
+// the kernel names the index in the descriptor's fdinfo.
+bool IsMasterOf(const PortRoots& roots, long long pid, const QString& fd, int index)
+{
+    QFile info(roots.proc + QStringLiteral("/%1/fdinfo/%2").arg(pid).arg(fd));
+    if (!info.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : info.readAll().split('\n')) {
+        if (line.startsWith("tty-index:"))
+            return line.mid(10).trimmed().toInt() == index;
+    }
+    return false;
+}
+
 bool HoldsOpen(const PortRoots& roots, long long pid, const QString& devicePath)
 {
     const QDir fds(roots.proc + QStringLiteral("/%1/fd").arg(pid));
+    const int ptyIndex = PseudoTerminalIndex(devicePath);
+    bool holds = false;
     for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
         // The link's own text: the device's path, whether or not it is
         // still there to be resolved.
-        const QString target = QFile::symLinkTarget(fds.filePath(fd));
-        if (!target.isEmpty() && QDir::cleanPath(target) == devicePath)
-            return true;
+        const QString target = QDir::cleanPath(QFile::symLinkTarget(fds.filePath(fd)));
+        if (target == devicePath)
+            holds = true;
+        // Whoever holds the master of a pseudo-terminal is its far end (the
+        // virtual radio), not a program competing for the port.
+        const bool master = target == QLatin1String("/dev/ptmx") || target == QLatin1String("/dev/pts/ptmx");
+        if (ptyIndex >= 0 && master && IsMasterOf(roots, pid, fd, ptyIndex))
+            return false;
     }
-    return false;
+    return holds;
 }
 
 }  // namespace

@@ -17,8 +17,10 @@ struct PortHolder {
 };
 
 // The processes other than excludePid with an open descriptor on
-// devicePath, ordered by pid. Processes whose descriptors the user may
-// not see (another user's, without root) cannot be found this way.
+// devicePath, ordered by pid. For a pseudo-terminal the process at its far
+// end (holding the master) does not count. Processes whose descriptors
+// the user may not see (another user's, without root) cannot be found
+// this way.
 QList<PortHolder> FindPortHolders(const QString& devicePath, long long excludePid,
                                   const PortRoots& roots = {});
 

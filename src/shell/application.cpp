@@ -3,11 +3,14 @@
 #include "channels/channel_view.h"
 #include "editing/document_history.h"
 #include "exchange/exchange_commands.h"
+#include "link/connection_test_command.h"
+#include "link/protocol_trace.h"
 #include "link/radio_transfer_commands.h"
 #include "link/write_safety.h"
 #include "settings/settings_commands.h"
 #include "shell/main_frame.h"
 #include "shell/message_box_reporter.h"
+#include "shell/protocol_log_command.h"
 #include "shell/program_command_line.h"
 #include "shell/startup_settings.h"
 
@@ -20,6 +23,7 @@
 #include <QStatusBar>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace rp16 {
@@ -149,16 +153,31 @@ ImageView* Application::CreateView()
     hooks.writeSafety = [this] { return ReadWriteSafety(state_.profile); };
     hooks.storeWriteSafety = [this](const WriteSafety& safety) { StoreWriteSafety(state_.profile, safety); };
     hooks.openDocument = [frame](const QString& path) { return frame->MaySaveChanges() && frame->OpenFile(path); };
+    auto* log = new ProtocolLogCommand(state_.profile, ProtocolLogDirectory(), view);
+    hooks.protocolLogPath = [log](const QString& what) { return log->NewLogPath(what); };
     auto* transfers = new RadioTransferCommands(
         image_, [this] { return state_.portName; }, state_.languageIndex, hooks, view);
+    ConnectionTestHooks testHooks;
+    testHooks.dialogParent = hooks.dialogParent;
+    testHooks.showMessage = [this](const QString& text) { reporter_.ShowMessage(text); };
+    testHooks.protocolLogPath = hooks.protocolLogPath;
+    auto* test = new ConnectionTestCommand([this] { return state_.portName; }, state_.languageIndex, testHooks, view);
     const SettingsCommands settings = CreateSettingsCommands(
         frame, image_, state_.languageIndex, [view] { Q_EMIT view->Edited(); }, view->History().Runner());
 
-    auto* separator = new QAction(view);
-    separator->setSeparator(true);
+    auto separator = [view] {
+        auto* a = new QAction(view);
+        a->setSeparator(true);
+        return a;
+    };
     ViewCommands commands;
     commands.radio = transfers->RadioMenuActions();
-    commands.radio += {separator, settings.functionSettings, settings.digitCode};
+    // The test beside the transfers, before the first separator; the log
+    // with the safeguards, at their end.
+    const auto firstSeparator = std::find_if(commands.radio.begin(), commands.radio.end(),
+                                             [](QAction* a) { return a->isSeparator(); });
+    commands.radio.insert(firstSeparator, test->Action());
+    commands.radio += {log->Action(), separator(), settings.functionSettings, settings.digitCode};
     commands.toolBar = {transfers->ReadAction(), transfers->WriteAction(),
                         settings.functionSettings, settings.digitCode};
     ExchangeHooks exchange{[this] { return state_.portName; }, [this] { return document_.FileName(); },

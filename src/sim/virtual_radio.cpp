@@ -173,8 +173,9 @@ void VirtualRadio::Send(const QByteArray& bytes, long long readyNs)
             if (r > 0)
                 sent += int(r);
             else if (r < 0 && errno != EINTR && errno != EAGAIN)
-                return;
+                break;
         }
+        RecordSent(bytes.left(sent));
         return;
     }
     // The answer starts on the line once the byte that asked for it is in
@@ -186,8 +187,21 @@ void VirtualRadio::Send(const QByteArray& bytes, long long readyNs)
         SleepUntilNs(t);
         while (::write(master_, &byte, 1) < 0 && (errno == EINTR || errno == EAGAIN)) {
         }
+        RecordSent(QByteArray(1, byte));
     }
     outFreeNs_ = t;
+}
+
+void VirtualRadio::RecordSent(const QByteArray& bytes)
+{
+    std::lock_guard lock(mutex_);
+    sent_ += bytes;
+}
+
+QByteArray VirtualRadio::Sent() const
+{
+    std::lock_guard lock(mutex_);
+    return sent_;
 }
 
 void VirtualRadio::DropLine()

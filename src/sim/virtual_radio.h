@@ -41,6 +41,8 @@ public:
     bool SaveMemory(const QString& path, QString* error = nullptr) const;
     // Every byte received since the start, in order.
     QByteArray Received() const;
+    // Every byte sent since the start, in order.
+    QByteArray Sent() const;
     // How many complete programming requests the radio has seen.
     int RequestsSeen() const;
     // True once the line has been dropped as told by the behaviour.
@@ -60,12 +62,14 @@ private:
     void Run();
     void Send(const QByteArray& bytes, long long readyNs);
     void DropLine();
+    void RecordSent(const QByteArray& bytes);
 
     VirtualRadioOptions options_;
-    mutable std::mutex mutex_;  // guards memory_, protocol_ and received_
+    mutable std::mutex mutex_;  // guards memory_, protocol_, received_ and sent_
     MemoryImage memory_;
     std::unique_ptr<RadioProtocol> protocol_;
     QByteArray received_;
+    QByteArray sent_;
 
     QString portPath_;
     int master_ = -1;

@@ -840,6 +840,7 @@ private Q_SLOTS:
 
 int RunCliTransferTests(int argc, char* argv[]);  // test_cli_transfer.cpp
 int RunSafeWriteTests(int argc, char* argv[]);    // test_safe_write.cpp
+int RunConnectionTests(int argc, char* argv[]);   // test_connection.cpp
 
 int main(int argc, char* argv[])
 {
@@ -856,6 +857,7 @@ int main(int argc, char* argv[])
     }
     status |= RunCliTransferTests(argc, argv);
     status |= RunSafeWriteTests(argc, argv);
+    status |= RunConnectionTests(argc, argv);
     return status;
 }
 

@@ -793,12 +793,19 @@ private Q_SLOTS:
     }
 };
 
+int RunConnectionMenuTests(int argc, char* argv[]);  // test_connection_menu.cpp
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const rp16::test::TestHome home;
     qRegisterMetaType<RadioBehaviour>();
-    TestTransferDialog t;
-    return QTest::qExec(&t, argc, argv);
+    int status = 0;
+    {
+        TestTransferDialog t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    status |= RunConnectionMenuTests(argc, argv);
+    return status;
 }
 #include "test_transfer_dialog.moc"

@@ -100,3 +100,14 @@ void FakeSystemTree::AddProcess(long long pid, const QString& name, const QStrin
 }
 
 }  // namespace rp16::test
+
+namespace rp16::test {
+
+void FakeSystemTree::AddPtyMaster(long long pid, int fd, int index)
+{
+    Link(QStringLiteral("proc/%1/fd/%2").arg(pid).arg(fd), QStringLiteral("/dev/ptmx"));
+    WriteText(QStringLiteral("proc/%1/fdinfo/%2").arg(pid).arg(fd),
+              QStringLiteral("pos:\t0\nflags:\t02\ntty-index:\t%1").arg(index));
+}
+
+}  // namespace rp16::test

@@ -31,7 +31,10 @@ public:
     void AddByIdLink(const QString& name, const QString& linkText);
     void AddDeviceNode(const QString& relativePath);
 
+    // A process with descriptors 0, 1, ... open on openFiles (link texts).
     void AddProcess(long long pid, const QString& name, const QStringList& openFiles);
+    // Descriptor fd of pid becomes the master of pseudo-terminal index.
+    void AddPtyMaster(long long pid, int fd, int index);
 
     QString Path(const QString& relative) const { return dir_.filePath(relative); }
 

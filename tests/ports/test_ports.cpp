@@ -2,6 +2,9 @@
 // /sys, /dev and /proc that the test lays out itself.
 #include "fake_system_tree.h"
 
+#include "link/diagnosis_texts.h"
+#include "link/link_texts.h"
+#include "link/port_open_failure.h"
 #include "ports/port_holders.h"
 #include "ports/port_listing.h"
 #include "ports/port_scanner.h"
@@ -143,8 +146,91 @@ private Q_SLOTS:
         const QList<PortHolder> holders = FindPortHolders(QStringLiteral("/dev/ttyUSB0"), 300, tree.Roots());
         QCOMPARE(holders, (QList<PortHolder>{{100, QStringLiteral("ModemManager")}, {1000, QStringLiteral("minicom")}}));
         QVERIFY(FindPortHolders(QStringLiteral("/dev/ttyUSB1"), 0, tree.Roots()).isEmpty());
+        // The far end of a pseudo-terminal (the virtual radio, holding its
+        // master) is no competitor; a program on the other side is.
+        tree.AddProcess(500, QStringLiteral("rp16-sim"), {QStringLiteral("/dev/pts/7"), QStringLiteral("/dev/pts/8")});
+        tree.AddPtyMaster(500, 2, 7);
+        tree.AddProcess(600, QStringLiteral("minicom"), {QStringLiteral("/dev/pts/7")});
+        QCOMPARE(FindPortHolders(QStringLiteral("/dev/pts/7"), 0, tree.Roots()),
+                 (QList<PortHolder>{{600, QStringLiteral("minicom")}}));
+        QCOMPARE(FindPortHolders(QStringLiteral("/dev/pts/8"), 0, tree.Roots()),
+                 (QList<PortHolder>{{500, QStringLiteral("rp16-sim")}}));
         QCOMPARE(RunningPortGrabbers(tree.Roots()),
                  (QList<PortHolder>{{100, QStringLiteral("ModemManager")}, {400, QStringLiteral("brltty")}}));
+    }
+
+    // A busy port: who holds it, and for the services known to take ports
+    // the way to stop them.
+    void busyPortDiagnosis_data()
+    {
+        QTest::addColumn<QString>("holder");     // the process with the port open, or empty
+        QTest::addColumn<QString>("running");    // another process that runs
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("lines");  // lines of the message
+        const auto process = [](const char* name, int pid, int language) {
+            return TextFor(ProcessText, language).arg(QLatin1String(name)).arg(pid);
+        };
+        QTest::newRow("ModemManager holds it")
+            << "ModemManager" << "" << 0
+            << QStringList{TextFor(HeldByText, 0).arg(process("ModemManager", 100, 0)), TextFor(ModemManagerFixText, 0)};
+        QTest::newRow("brltty holds it, German")
+            << "brltty" << "" << 1
+            << QStringList{TextFor(HeldByText, 1).arg(process("brltty", 100, 1)), TextFor(BrlttyFixText, 1)};
+        QTest::newRow("a terminal program holds it, Chinese")
+            << "minicom" << "ModemManager" << 2
+            << QStringList{TextFor(HeldByText, 2).arg(process("minicom", 100, 2)), TextFor(CloseOtherProgramText, 2)};
+        QTest::newRow("holder hidden, ModemManager runs")
+            << "" << "ModemManager" << 0
+            << QStringList{TextFor(MayHoldText, 0).arg(process("ModemManager", 200, 0)), TextFor(ModemManagerFixText, 0)};
+        QTest::newRow("holder hidden, nothing known runs")
+            << "" << "bash" << 0 << QStringList{TextFor(CloseOtherProgramText, 0)};
+    }
+
+    void busyPortDiagnosis()
+    {
+        QFETCH(QString, holder);
+        QFETCH(QString, running);
+        QFETCH(int, language);
+        QFETCH(QStringList, lines);
+        FakeSystemTree tree;
+        if (!holder.isEmpty())
+            tree.AddProcess(100, holder, {QStringLiteral("/dev/ttyUSB0")});
+        tree.AddProcess(200, running, {QStringLiteral("/dev/null")});
+        tree.AddProcess(300, QStringLiteral("rp16"), {QStringLiteral("/dev/ttyUSB0")});
+
+        PortOpenFailure failure;
+        failure.reason = PortOpenReason::Busy;
+        failure.path = QStringLiteral("/dev/ttyUSB0");
+        DiagnosePortOpenFailure(failure, 300, tree.Roots());
+        const QString message = PortOpenFailedMessage(failure, language);
+        QStringList expected{TextFor(PortOpenFailedText, language), TextFor(PortBusyText, language).arg(failure.path)};
+        QCOMPARE(message, (expected + lines).join(QLatin1Char('\n')));
+        QVERIFY(!message.contains(QLatin1String("rp16 (")));
+    }
+
+    // A port that is not there: the ports that are, each with what tells it apart.
+    void missingPortDiagnosis()
+    {
+        FakeSystemTree tree;
+        LayOutMachine(tree);
+        PortOpenFailure failure;
+        failure.reason = PortOpenReason::NoSuchPort;
+        failure.path = QStringLiteral("/dev/ttyUSB5");
+        DiagnosePortOpenFailure(failure, 0, tree.Roots());
+        const QString dev = tree.Roots().dev;
+        const QString present = dev + QStringLiteral("/pts/7, ") + dev
+            + QStringLiteral("/ttyACM0 (CP2102 & friends, 10c4:ea60), ") + dev + QStringLiteral("/ttyS0, ") + dev
+            + QStringLiteral("/ttyUSB0 (USB-Serial Controller, 067b:2303), ") + dev + QStringLiteral("/ttyUSB2 (1a86:7523), ")
+            + dev + QStringLiteral("/ttyUSB10 (FT232R USB UART, 0403:6001)");
+        QCOMPARE(PortOpenFailedMessage(failure, 0),
+                 QStringList({TextFor(PortOpenFailedText, 0), TextFor(NoSuchPortText, 0).arg(failure.path),
+                              TextFor(PresentPortsText, 0).arg(present), TextFor(UsbCableNamesText, 0)})
+                     .join(QLatin1Char('\n')));
+
+        FakeSystemTree empty;
+        failure.presentPorts.clear();
+        DiagnosePortOpenFailure(failure, 0, empty.Roots());
+        QVERIFY(PortOpenFailedMessage(failure, 1).contains(TextFor(NoPortsPresentText, 1)));
     }
 
     void scannerListsOffTheCallersThreadAndSeesHotPlug()

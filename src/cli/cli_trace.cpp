@@ -1,0 +1,33 @@
+#include "cli/cli_trace.h"
+
+namespace rp16::cli {
+
+namespace {
+
+constexpr Texts3 kTraceNotCreated{
+    "the protocol log %1 cannot be created: %2",
+    "das Protokoll %1 kann nicht angelegt werden: %2",
+    "无法创建协议日志 %1：%2",
+};
+
+}  // namespace
+
+int TakeTraceOption(const CliCommand& command, QStringList& args, ProtocolTrace& trace, CliContext& context)
+{
+    QString path;
+    if (!TakeValueOption(command, args, QStringLiteral("--trace"), path, context))
+        return ExitUsage;
+    if (path.isEmpty())
+        return ExitOk;
+    QString error;
+    if (!trace.WriteTo(path, &error))
+        return Failure(command, Tr(kTraceNotCreated, context).arg(path, error), context);
+    return ExitOk;
+}
+
+void NoteResult(ProtocolTrace& trace, const QString& message)
+{
+    trace.Note(QStringLiteral("result: ") + message);
+}
+
+}  // namespace rp16::cli

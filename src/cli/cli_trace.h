@@ -1,0 +1,18 @@
+// --trace FILE of the commands that use the port: every byte both ways goes
+// into FILE, written as it goes, so that it is there even when the command fails.
+#pragma once
+
+#include "cli/cli_common.h"
+#include "link/protocol_trace.h"
+
+namespace rp16::cli {
+
+// Takes --trace FILE out of args and starts writing trace into it. ExitOk
+// when there was none or the file is ready; otherwise the exit status,
+// after a message (a missing value, a file that cannot be created).
+int TakeTraceOption(const CliCommand& command, QStringList& args, ProtocolTrace& trace, CliContext& context);
+
+// The result line at the end of the trace.
+void NoteResult(ProtocolTrace& trace, const QString& message);
+
+}  // namespace rp16::cli

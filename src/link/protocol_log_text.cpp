@@ -1,0 +1,19 @@
+#include "link/protocol_log_text.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace rp16 {
+
+QString StartProtocolLog(ProtocolTrace& trace, const QString& path, int languageIndex)
+{
+    if (path.isEmpty())
+        return {};
+    QDir().mkpath(QFileInfo(path).path());
+    QString error;
+    if (trace.WriteTo(path, &error))
+        return {};
+    return TextFor(ProtocolLogNotCreatedText, languageIndex).arg(QDir::toNativeSeparators(path), error);
+}
+
+}  // namespace rp16

@@ -1,0 +1,71 @@
+// The protocol log of the uses of a port: every byte both ways, one line
+// per burst (what one write sent, what one read received) with its
+// direction and the milliseconds since the start, in hex. Kept in a file
+// when one is named, flushed line by line so that it survives whatever
+// comes next; the last bursts are also kept at hand for the diagnosis of a
+// failure.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+namespace rp16 {
+
+struct TraceBurst {
+    bool sent = false;  // to the radio; else received from it
+    QByteArray bytes;
+};
+
+class ProtocolTrace {
+public:
+    // what: the job, e.g. "read", "write", "test". The clock starts here.
+    explicit ProtocolTrace(QString what = {});
+
+    // From now on the log also goes to the file at path, which is created
+    // or emptied. False, with the system's reason, when it cannot be.
+    bool WriteTo(const QString& path, QString* error = nullptr);
+    QString FilePath() const { return file_.fileName(); }
+
+    // The path of the port about to be opened; noted in the log.
+    void Opening(const QString& portPath);
+    QString PortName() const { return portName_; }
+
+    void Sent(const std::uint8_t* data, int count);
+    void Received(const std::uint8_t* data, int count);
+    // A line of its own ("# text"): the open failure, the result.
+    void Note(const QString& text);
+
+    // The last bursts, oldest first, at most RecentBurstsKept.
+    const QList<TraceBurst>& RecentBursts() const { return recent_; }
+    static constexpr int RecentBurstsKept = 64;
+
+private:
+    void Burst(bool sent, const std::uint8_t* data, int count);
+    void WriteLine(const QByteArray& line);
+
+    QString what_;
+    QString portName_;
+    QDateTime started_;
+    QElapsedTimer clock_;
+    QFile file_;
+    QList<TraceBurst> recent_;
+};
+
+// The bytes as the log writes them: two hex digits each, spaced.
+QString HexBytes(const QByteArray& bytes);
+
+// A new file name for a protocol log in directory, made of the time and the
+// job ("rp16-20250102-131415-read.log"); never one that exists already.
+QString NewProtocolLogPath(const QString& directory, const QString& what, const QDateTime& when);
+
+// Where the desktop program keeps its protocol logs: logs/ in the user's
+// data folder for rp16 ($XDG_DATA_HOME/rp16/logs), next to the backups.
+QString ProtocolLogDirectory();
+
+}  // namespace rp16

@@ -1,0 +1,61 @@
+#include "link/traced_port.h"
+
+#include <utility>
+
+namespace rp16 {
+
+TracedPort::TracedPort(std::unique_ptr<SerialPort> inner, ProtocolTrace& trace)
+    : inner_(std::move(inner)), trace_(trace)
+{
+}
+
+void TracedPort::Configure()
+{
+    inner_->Configure();
+}
+
+void TracedPort::Purge()
+{
+    inner_->Purge();
+}
+
+int TracedPort::Write(const std::uint8_t* data, int count)
+{
+    const int sent = inner_->Write(data, count);
+    trace_.Sent(data, sent);
+    return sent;
+}
+
+int TracedPort::Read(std::uint8_t* buffer, int count)
+{
+    const int received = inner_->Read(buffer, count);
+    trace_.Received(buffer, received);
+    return received;
+}
+
+int TracedPort::BytesWaiting()
+{
+    return inner_->BytesWaiting();
+}
+
+PortOpenResult OpenTracedPort(const QString& portName, ProtocolTrace& trace, int languageIndex,
+                              const PortOpener& openPort)
+{
+    trace.Opening(SerialPortPath(portName));
+    PortOpenResult opened = openPort(portName);
+    if (!opened.Ok()) {
+        trace.Note(PortOpenFailedMessage(opened.failure, languageIndex));
+        return opened;
+    }
+    opened.port = std::make_unique<TracedPort>(std::move(opened.port), trace);
+    return opened;
+}
+
+PortOpener TracingOpener(ProtocolTrace& trace, int languageIndex, PortOpener openPort)
+{
+    return [&trace, languageIndex, openPort = std::move(openPort)](const QString& portName) {
+        return OpenTracedPort(portName, trace, languageIndex, openPort);
+    };
+}
+
+}  // namespace rp16
