@@ -57,9 +57,6 @@ void DiagnosePortOpenFailure(PortOpenFailure& failure, long long ownPid, const P
     case PortOpenReason::NoSuchPort:
         failure.presentPorts = ListPresentPorts(roots);
         break;
-    case PortOpenReason::OwnTerminal:
-        reason = TextFor(ControllingTerminalText, languageIndex).arg(failure.path);
-        break;
     case PortOpenReason::Busy:
         failure.holders = FindPortHolders(DevicePathFor(failure.path), ownPid, roots);
         failure.grabbers = RunningPortGrabbers(roots);
@@ -106,6 +103,9 @@ QString PortOpenFailedMessage(const PortOpenFailure& failure, int languageIndex)
         break;
     case PortOpenReason::NotATerminal:
         lines.append(TextFor(NotATerminalText, languageIndex).arg(failure.path));
+        break;
+    case PortOpenReason::OwnTerminal:
+        lines.append(TextFor(ControllingTerminalText, languageIndex).arg(failure.path));
         break;
     case PortOpenReason::Busy:
         lines.append(TextFor(PortBusyText, languageIndex).arg(failure.path));
