@@ -142,6 +142,8 @@ bool RadioTransferCommands::RunDialog(bool readFromRadio, const MemoryImage& ima
     dialog.BackupFolder = BackupFolder();
     if (hooks_.protocolLogPath)
         dialog.ProtocolLogPath = hooks_.protocolLogPath(readFromRadio ? QStringLiteral("read") : QStringLiteral("write"));
+    if (hooks_.openPort)
+        dialog.OpenPort = hooks_.openPort;
 
     QWidget* parent = dialog.parentWidget();
     auto status = [this, parent](const QString& text) {
@@ -205,6 +207,8 @@ void RadioTransferCommands::WriteSeveralRadios()
     dialog.Image = image_;
     dialog.Safety = CurrentSafety();
     dialog.BackupFolder = BackupFolder();
+    if (hooks_.openPort)
+        dialog.OpenPort = hooks_.openPort;
     dialog.exec();
 }
 

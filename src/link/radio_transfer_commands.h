@@ -5,6 +5,7 @@
 
 #include "editing/step_runner.h"
 #include "image/memory_image.h"
+#include "link/radio_job.h"
 #include "link/write_safety.h"
 #include "texts/program_texts.h"
 
@@ -59,6 +60,8 @@ struct RadioTransferHooks {
     // The file for the protocol log of a new transfer ("read", "write"), or
     // empty when no log is kept. Unset: none.
     std::function<QString(const QString& what)> protocolLogPath;
+    // How the transfers open the port. Unset: OpenSerialPort.
+    PortOpener openPort;
 };
 
 class RadioTransferCommands : public QObject {

@@ -115,7 +115,7 @@ void RepeatWriteDialog::StartRow()
     request.verify = Safety.verify;
     request.backupFolder = BackupFolder;
     request.languageIndex = LanguageIndex;
-    worker_ = new RepeatWriteWorker(request, OpenSerialPort, this);
+    worker_ = new RepeatWriteWorker(request, OpenPort, this);
     connect(worker_, &RepeatWriteWorker::StageStarted, this, &RepeatWriteDialog::ShowStage, Qt::QueuedConnection);
     connect(worker_, &RepeatWriteWorker::BlockDone, this, &RepeatWriteDialog::ShowBlockDone, Qt::QueuedConnection);
     connect(worker_, &RepeatWriteWorker::RadioFinished, this, &RepeatWriteDialog::ShowRadioFinished,

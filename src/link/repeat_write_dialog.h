@@ -5,6 +5,7 @@
 #pragma once
 
 #include "image/memory_image.h"
+#include "link/radio_job.h"
 #include "link/write_safety.h"
 
 #include <QDialog>
@@ -31,6 +32,8 @@ public:
     MemoryImage Image;
     WriteSafety Safety;
     QString BackupFolder;
+    // How each job opens the port (a wrapper can watch the line).
+    PortOpener OpenPort = OpenSerialPort;
 
     // Radios written and failed so far.
     int Written = 0;

@@ -149,6 +149,7 @@ TransferJob TransferDialog::Job() const
     job.verify = ReadFromRadio == 0 && Safety.verify;
     job.backupFolder = BackupFolder;
     job.protocolLogPath = ProtocolLogPath;
+    job.openPort = OpenPort;
     return job;
 }
 

@@ -47,6 +47,8 @@ public:
     // the backups go to (a read keeps a backup there too).
     WriteSafety Safety;
     QString BackupFolder;
+    // How the job opens the port (a wrapper can watch the line).
+    PortOpener OpenPort = OpenSerialPort;
     // After the job: the backup it saved, if any; and the backup the user
     // asked to write back after a failed write, if they did.
     QString BackupPath;

@@ -130,6 +130,27 @@ MemoryImage ChannelImage(int seed)
     return image;
 }
 
+QStringList BackupNames()
+{
+    return QDir(qEnvironmentVariable("RP16_BACKUP_DIR")).entryList(QDir::Files);
+}
+
+// True when exactly one backup has come since before, its name holds kind,
+// and it holds memory.
+bool OneNewBackup(const QStringList& before, const QString& kind, const MemoryImage& memory)
+{
+    QStringList made = BackupNames();
+    for (const QString& name : before)
+        made.removeOne(name);
+    if (made.size() != 1 || !made.first().contains(kind)) {
+        qWarning("new backups: %s", qPrintable(made.join(QLatin1Char(' '))));
+        return false;
+    }
+    MemoryImage backup;
+    return ReadImageFile(QDir(qEnvironmentVariable("RP16_BACKUP_DIR")).filePath(made.first()), backup).Ok()
+           && backup == memory;
+}
+
 enum class PortKind { Radio, Missing, Busy };
 
 class RecordingReporter : public Reporter {
@@ -213,8 +234,7 @@ private Q_SLOTS:
         expectedView.InitialUpdate();
         QVERIFY(expectedView.GridTexts() != before);
 
-        const QDir backups(qEnvironmentVariable("RP16_BACKUP_DIR"));
-        const QStringList backupsBefore = backups.entryList(QDir::Files);
+        const QStringList backupsBefore = BackupNames();
         ModalDriver driver;
         QString statusDuring;
         driver.onDialog = [&](TransferDialog* dialog) {
@@ -223,14 +243,7 @@ private Q_SLOTS:
         };
         QVERIFY(w.commands->ReadRadio());
         // What was read is kept as a backup too.
-        QStringList made = backups.entryList(QDir::Files);
-        for (const QString& name : backupsBefore)
-            made.removeOne(name);
-        QCOMPARE(made.size(), 1);
-        QVERIFY2(made.first().contains(QStringLiteral("-read")), qPrintable(made.first()));
-        MemoryImage backup;
-        QVERIFY(ReadImageFile(backups.filePath(made.first()), backup).Ok());
-        QCOMPARE(backup, radioMemory);
+        QVERIFY(OneNewBackup(backupsBefore, QStringLiteral("-read"), radioMemory));
 
         QCOMPARE(driver.dialogTitle, TextFor(ReadCaptionText, 0));
         QCOMPARE(driver.dialogMaximum, ReadBlockCount);
@@ -571,8 +584,7 @@ private Q_SLOTS:
         auto radio = StartRadio(radioMemory);
         Window w(ChannelImage(1), language);
         w.portName = radio->PortPath();
-        const QDir backups(qEnvironmentVariable("RP16_BACKUP_DIR"));
-        const QStringList before = backups.entryList(QDir::Files);
+        const QStringList before = BackupNames();
 
         ModalDriver driver;
         driver.onDialog = ClickStart;
@@ -587,14 +599,7 @@ private Q_SLOTS:
         QCOMPARE(driver.progress.last(), qMakePair(jobBlocks, QStringLiteral("100 %")));
         QVERIFY(driver.boxTexts.isEmpty());
 
-        QStringList made = backups.entryList(QDir::Files);
-        for (const QString& name : before)
-            made.removeOne(name);
-        QCOMPARE(made.size(), 1);
-        QVERIFY2(made.first().contains(QStringLiteral("-before-write")), qPrintable(made.first()));
-        MemoryImage backup;
-        QVERIFY(ReadImageFile(backups.filePath(made.first()), backup).Ok());
-        QCOMPARE(backup, radioMemory);
+        QVERIFY(OneNewBackup(before, QStringLiteral("-before-write"), radioMemory));
         QVERIFY(std::equal(w.image.bytes.begin(), w.image.bytes.begin() + WriteBlockCount * BlockLength,
                            radio->Memory().bytes.begin()));
     }
