@@ -173,6 +173,10 @@
         <source>Ended: %1 written, %2 failed.</source>
         <translation>Beendet: %1 geschrieben, %2 fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>No radio answers on %1 yet. Connect a radio and switch it on.</source>
+        <translation>An %1 antwortet noch kein Funkgerät. Schließen Sie ein Funkgerät an und schalten Sie es ein.</translation>
+    </message>
 </context>
 <context>
     <name>rp16::TransferDialog</name>

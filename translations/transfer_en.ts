@@ -173,6 +173,10 @@
         <source>Ended: %1 written, %2 failed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No radio answers on %1 yet. Connect a radio and switch it on.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>rp16::TransferDialog</name>

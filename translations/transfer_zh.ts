@@ -173,6 +173,10 @@
         <source>Ended: %1 written, %2 failed.</source>
         <translation>已结束：已写入 %1 台，失败 %2 台。</translation>
     </message>
+    <message>
+        <source>No radio answers on %1 yet. Connect a radio and switch it on.</source>
+        <translation>%1 上尚无电台应答。请连接一台电台并开机。</translation>
+    </message>
 </context>
 <context>
     <name>rp16::TransferDialog</name>

@@ -28,6 +28,11 @@ constexpr Texts3 kRadioFailedText{
     "第 %1 台电台失败：%2\n"
     "将其关机后重新开机可再试一次，或连接下一台电台并开机（按 Ctrl+C 结束）。",
 };
+constexpr Texts3 kNoRadioText{
+    "No radio answers on %1. Connect a radio and switch it on (Ctrl+C ends).",
+    "An %1 antwortet kein Funkgerät. Schließen Sie ein Funkgerät an und schalten Sie es ein (Strg+C beendet).",
+    "%1 上没有电台应答。请连接一台电台并开机（按 Ctrl+C 结束）。",
+};
 constexpr Texts3 kSummaryText{
     "%1 written, %2 failed.",
     "%1 geschrieben, %2 fehlgeschlagen.",
@@ -140,6 +145,11 @@ int RunRepeatedWrite(const SafeWriteRequest& request, const PortOpener& openPort
         } else {
             context.err << Tr(kRadioFailedText, context).arg(radio).arg(outcome.message) << '\n';
         }
+        context.err.flush();
+    };
+    hooks.waitingForRadio = [&] {
+        progress.Finish();
+        context.err << Tr(kNoRadioText, context).arg(request.portName) << '\n';
         context.err.flush();
     };
     hooks.pauseOrStop = [&](int ms) { return interrupt.WaitFor(ms); };

@@ -13,9 +13,10 @@ bool RadioAnswers(const QString& portName, const PortOpener& openPort)
     return ProbeForRadio(*opened.port);
 }
 
-bool WaitForNextRadio(const QString& portName, const PortOpener& openPort, const PauseOrStop& pauseOrStop)
+bool WaitForNextRadio(const QString& portName, const PortOpener& openPort, const PauseOrStop& pauseOrStop,
+                      bool goneFirst)
 {
-    bool goneOnce = false;
+    bool goneOnce = !goneFirst;
     for (;;) {
         const bool answers = RadioAnswers(portName, openPort);
         if (answers && goneOnce)

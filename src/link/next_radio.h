@@ -18,10 +18,11 @@ inline constexpr int NextRadioProbeIntervalMs = 1000;
 // Waits about ms; true when the whole wait is to end (the user stopped it).
 using PauseOrStop = std::function<bool(int ms)>;
 
-// True once a radio answers after a moment with no answer; false when
-// pauseOrStop said stop. A port that cannot be opened counts as no answer,
-// since a cable being replugged comes and goes.
-bool WaitForNextRadio(const QString& portName, const PortOpener& openPort, const PauseOrStop& pauseOrStop);
+// True once a radio answers after a moment with no answer (or at once, when
+// goneFirst is false); false when pauseOrStop said stop. A port that cannot
+// be opened counts as no answer, since a cable being replugged comes and goes.
+bool WaitForNextRadio(const QString& portName, const PortOpener& openPort, const PauseOrStop& pauseOrStop,
+                      bool goneFirst = true);
 
 // One quiet try: opens the port, sends the request once, closes it.
 bool RadioAnswers(const QString& portName, const PortOpener& openPort);

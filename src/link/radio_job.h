@@ -45,6 +45,7 @@ struct JobOutcome {
     QString warning;                     // on success: what went wrong beside it (a backup not saved)
     QString backupPath;                  // the backup this job saved, if any
     bool portUnusable = false;           // the port could not be opened: no radio was reached
+    bool radioSilent = false;            // no radio answered the first request: nothing was sent to one
 };
 
 }  // namespace rp16

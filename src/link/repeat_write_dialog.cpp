@@ -120,6 +120,8 @@ void RepeatWriteDialog::StartRow()
     connect(worker_, &RepeatWriteWorker::BlockDone, this, &RepeatWriteDialog::ShowBlockDone, Qt::QueuedConnection);
     connect(worker_, &RepeatWriteWorker::RadioFinished, this, &RepeatWriteDialog::ShowRadioFinished,
             Qt::QueuedConnection);
+    connect(worker_, &RepeatWriteWorker::WaitingForRadio, this, &RepeatWriteDialog::ShowWaitingForRadio,
+            Qt::QueuedConnection);
     connect(worker_, &RepeatWriteWorker::RowEnded, this, &RepeatWriteDialog::ShowRowEnded, Qt::QueuedConnection);
     Written = 0;
     Failed = 0;
@@ -174,6 +176,14 @@ void RepeatWriteDialog::ShowRadioFinished(int radio, bool succeeded, const QStri
                                    : tr("Radio %1 failed. Switch it off and on to try it again, or connect the "
                                         "next radio and switch it on.")
                                          .arg(radio));
+}
+
+void RepeatWriteDialog::ShowWaitingForRadio()
+{
+    stageText_->clear();
+    progressBar_->setValue(0);
+    if (stopButton_->isEnabled())
+        statusText_->setText(tr("No radio answers on %1 yet. Connect a radio and switch it on.").arg(PortName));
 }
 
 void RepeatWriteDialog::ShowRowEnded(int written, int failed)

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void ShowStage(int radio, int stage);
     void ShowBlockDone(int jobDone, int jobBlocks);
     void ShowRadioFinished(int radio, bool succeeded, const QString& message);
+    void ShowWaitingForRadio();
     void ShowRowEnded(int written, int failed);
 
 private:

@@ -38,6 +38,10 @@ void RepeatWriteWorker::run()
         lastRadio = 0;
         Q_EMIT RadioFinished(radio, outcome.succeeded, outcome.message);
     };
+    hooks.waitingForRadio = [&] {
+        lastRadio = 0;
+        Q_EMIT WaitingForRadio();
+    };
     hooks.pauseOrStop = [this](int ms) { return PauseOrStop(ms); };
     const RowOfRadiosResult row = WriteRowOfRadios(request_, openPort_, hooks);
     Q_EMIT RowEnded(row.written, int(row.failures.size()));

@@ -24,6 +24,7 @@ Q_SIGNALS:
     void StageStarted(int radio, int stage);
     void BlockDone(int jobDone, int jobBlocks);
     void RadioFinished(int radio, bool succeeded, const QString& message);
+    void WaitingForRadio();
     void RowEnded(int written, int failed);
 
 protected:

@@ -11,6 +11,14 @@ RowOfRadiosResult WriteRowOfRadios(const SafeWriteRequest& request, const PortOp
             if (hooks.progress)
                 hooks.progress(radio, step);
         });
+        if (outcome.radioSilent) {
+            if (hooks.waitingForRadio)
+                hooks.waitingForRadio();
+            if (hooks.pauseOrStop(0) || !WaitForNextRadio(request.portName, openPort, hooks.pauseOrStop, false))
+                break;
+            --radio;  // the same number goes to the radio that answers
+            continue;
+        }
         if (outcome.succeeded)
             ++result.written;
         else

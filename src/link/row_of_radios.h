@@ -29,14 +29,18 @@ struct RowOfRadiosHooks {
     std::function<void(int radio, const JobStep& step)> progress;
     // After each radio, written or failed.
     std::function<void(int radio, const JobOutcome& outcome)> radioFinished;
+    // No radio answered: nothing was written, and the row waits for one.
+    std::function<void()> waitingForRadio;
     // Waits between tries for the next radio; true when the row is to end.
     // Asked with 0 after each radio, so that a stop given during a write
     // ends the row once that radio is finished.
     PauseOrStop pauseOrStop;
 };
 
-// The first radio is written at once. A port that cannot be opened ends the
-// row: no radio can be reached through it.
+// The first radio is written at once. A write that found no radio at all
+// (say Start was pressed before the radio was on) counts as no radio: the
+// row waits for one. A port that cannot be opened ends the row: no radio can
+// be reached through it.
 RowOfRadiosResult WriteRowOfRadios(const SafeWriteRequest& request, const PortOpener& openPort,
                                    const RowOfRadiosHooks& hooks);
 

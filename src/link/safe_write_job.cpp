@@ -114,6 +114,7 @@ JobOutcome RunSafeWrite(const SafeWriteRequest& request, const PortOpener& openP
     if (request.backup) {
         MemoryImage previous = request.image;
         const TransferResult read = stages.Run(JobStage::BackingUp, TransferDirection::Read, previous);
+        outcome.radioSilent = read == TransferResult::NoAnswer;
         if (read != TransferResult::Succeeded) {
             outcome.message = TextFor(kBackupFailedText, lang).arg(TransferFailureText(read, *opened.port, lang, OwnPid()));
             return outcome;
@@ -131,6 +132,7 @@ JobOutcome RunSafeWrite(const SafeWriteRequest& request, const PortOpener& openP
     outcome.stage = JobStage::Writing;
     MemoryImage sent = request.image;
     const TransferResult written = stages.Run(JobStage::Writing, TransferDirection::Write, sent);
+    outcome.radioSilent = !request.backup && written == TransferResult::NoAnswer;
     if (written != TransferResult::Succeeded) {
         outcome.message =
             WithBackupHint(TextFor(kWriteFailedText, lang).arg(TransferFailureText(written, *opened.port, lang, OwnPid())),

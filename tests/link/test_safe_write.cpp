@@ -484,6 +484,38 @@ private Q_SLOTS:
         const QString out = QString::fromUtf8(cli.readAllStandardOutput());
         QCOMPARE(out.count(QStringLiteral("Verified.")), int(corruptBlocks.count(-1)));
     }
+
+    // Started before the first radio is on: no radio is counted, the row
+    // waits for one and writes it as radio 1.
+    void rowWaitsForTheFirstRadio()
+    {
+        VirtualRadio radio({}, PatternImage(11));
+        QVERIFY(radio.Start());
+        radio.SwitchOff();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("fleet.rp16"));
+        QVERIFY(WriteImageFile(file, PatternImage(2)).Ok());
+
+        QProcess cli;
+        QString err;
+        cli.start(BinPath("rp16-cli"), {QStringLiteral("write"), QStringLiteral("--repeat"), radio.PortPath(), file});
+        QVERIFY(cli.waitForStarted());
+        auto seen = [&](const QString& text) {
+            err += QString::fromUtf8(cli.readAllStandardError());
+            return err.contains(text);
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(seen(QStringLiteral("No radio answers on %1. Connect a radio").arg(radio.PortPath())),
+                                  qPrintable(err.right(300)), 20000);
+        radio.SwitchOn(PatternImage(11));
+        QTRY_VERIFY2_WITH_TIMEOUT(seen(QStringLiteral("Radio 1 done.")), qPrintable(err.right(300)), 20000);
+        ::kill(pid_t(cli.processId()), SIGINT);
+        QVERIFY(cli.waitForFinished(10000));
+        err += QString::fromUtf8(cli.readAllStandardError());
+        QCOMPARE(cli.exitCode(), 0);
+        QVERIFY2(err.endsWith(QStringLiteral("1 written, 0 failed.\n")), qPrintable(err.right(300)));
+        QVERIFY(!err.contains(QStringLiteral("failed:")));
+        QCOMPARE(ImageBytes(radio.Memory()).left(992), ImageBytes(PatternImage(2)).left(992));
+    }
 };
 
 int RunSafeWriteTests(int argc, char* argv[])

@@ -732,8 +732,8 @@ private Q_SLOTS:
     // connected, the count and the failures shown, Stop ends the row.
     void SeveralRadiosOneAfterAnother()
     {
-        RadioBehaviour first;
-        auto radio = StartRadio(ChannelImage(11), first);
+        auto radio = StartRadio(ChannelImage(11));
+        radio->SwitchOff();  // Start is pressed before the first radio is on
         RepeatWriteDialog dialog;
         dialog.PortName = radio->PortPath();
         dialog.Image = ChannelImage(1);
@@ -744,6 +744,9 @@ private Q_SLOTS:
 
         QTest::mouseClick(dialog.StartButton(), Qt::LeftButton);
         QVERIFY(!dialog.CloseButton()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.StatusText()->text().startsWith(QStringLiteral("No radio answers on")), 20000);
+        QCOMPARE(dialog.Written + dialog.Failed, 0);
+        radio->SwitchOn(ChannelImage(11));
         QTRY_COMPARE_WITH_TIMEOUT(dialog.Written, 1, 20000);
         QVERIFY2(dialog.StatusText()->text().startsWith(QStringLiteral("Radio 1 done. Connect the next radio")),
                  qPrintable(dialog.StatusText()->text()));
