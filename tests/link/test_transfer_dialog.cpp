@@ -751,6 +751,7 @@ private Q_SLOTS:
         QVERIFY2(dialog.StatusText()->text().startsWith(QStringLiteral("Radio 1 done. Connect the next radio")),
                  qPrintable(dialog.StatusText()->text()));
         QTest::keyClick(&dialog, Qt::Key_Escape);  // no way out while the row runs
+        dialog.close();                            // the close box
         QVERIFY(dialog.isVisible());
 
         // The next radio writes a block wrong; the one after is fine.
