@@ -245,6 +245,30 @@ Dieses Programm ist freie Software: Sie können es unter den Bedingungen dieser 
         <source>Save the changes to %1?</source>
         <translation>Änderungen an %1 speichern?</translation>
     </message>
+    <message>
+        <source>%1 was changed on disk since rp16 opened or last saved it, perhaps by another copy of rp16. Saving replaces those changes.
+
+Save the image to another file instead?</source>
+        <translation>%1 wurde auf der Platte geändert, seit rp16 die Datei geöffnet oder zuletzt gespeichert hat, vielleicht von einer anderen Kopie von rp16. Speichern ersetzt diese Änderungen.
+
+Das Abbild stattdessen in eine andere Datei speichern?</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, not the 1024 bytes of a radio image. Saving replaces all of it with the image.
+
+Save the image to another file instead?</source>
+        <translation>%1 enthält %2 Bytes, nicht die 1024 Bytes eines Funkgeräte-Abbilds. Speichern ersetzt alles darin durch das Abbild.
+
+Das Abbild stattdessen in eine andere Datei speichern?</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
 </context>
 <context>
     <name>rp16::PortMenu</name>

@@ -244,6 +244,26 @@ This program is free software: you can redistribute it and/or modify it under th
         <source>Save the changes to %1?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 was changed on disk since rp16 opened or last saved it, perhaps by another copy of rp16. Saving replaces those changes.
+
+Save the image to another file instead?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, not the 1024 bytes of a radio image. Saving replaces all of it with the image.
+
+Save the image to another file instead?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>rp16::PortMenu</name>

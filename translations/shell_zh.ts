@@ -245,6 +245,30 @@ This program is free software: you can redistribute it and/or modify it under th
         <source>Save the changes to %1?</source>
         <translation>是否保存对 %1 的更改？</translation>
     </message>
+    <message>
+        <source>%1 was changed on disk since rp16 opened or last saved it, perhaps by another copy of rp16. Saving replaces those changes.
+
+Save the image to another file instead?</source>
+        <translation>自 rp16 打开或上次保存 %1 以来，该文件已在磁盘上被更改（可能是另一个 rp16 副本所为）。保存将覆盖这些更改。
+
+改为将映像保存到另一个文件吗？</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, not the 1024 bytes of a radio image. Saving replaces all of it with the image.
+
+Save the image to another file instead?</source>
+        <translation>%1 有 %2 字节，不是电台映像的 1024 字节。保存会用映像替换其全部内容。
+
+改为将映像保存到另一个文件吗？</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>另存为(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>替换(&amp;R)</translation>
+    </message>
 </context>
 <context>
     <name>rp16::PortMenu</name>

@@ -26,6 +26,13 @@ constexpr Texts3 kBadColumn{
     "列必须是 1 到 7 之间的数字，而不是“%1”（1 频率 1，2 频率 2，3 亚音 1，4 亚音 2，"
     "5 选项 A，6 选项 B，7 选项 C）",
 };
+constexpr Texts3 kNotAnImageSize{
+    "%1 holds %2 bytes, not the 1024 bytes of a radio image; set would cut it to 1024. "
+    "Add --force to do so.",
+    "%1 enthält %2 Bytes, nicht die 1024 Bytes eines Funkgeräte-Abbilds; set würde sie auf 1024 "
+    "kürzen. Mit --force geschieht das.",
+    "%1 有 %2 字节，不是电台映像的 1024 字节；set 会把它截成 1024 字节。加上 --force 才会这样做。",
+};
 constexpr Texts3 kBadTone{
     "\"%1\" is not a tone of the list. Valid tones:\n"
     "  %2 (no tone)\n"
@@ -65,7 +72,7 @@ QString ToneHelp(const QString& text, int languageIndex)
 int RunSet(const CliCommand& command, const QStringList& args, CliContext& context)
 {
     ParsedArgs parsed;
-    if (!ParseCommandArgs(command, args, {}, 4, parsed, context))
+    if (!ParseCommandArgs(command, args, {QStringLiteral("--force")}, 4, parsed, context))
         return ExitUsage;
     const QString path = parsed.positional[0];
     const QString text = parsed.positional[3];
@@ -81,6 +88,9 @@ int RunSet(const CliCommand& command, const QStringList& args, CliContext& conte
     const ImageFileResult read = ReadImageFile(path, image);
     if (!read.Ok())
         return Failure(command, ImageFileMessage(read, lang), context);
+    // A longer file opens, but what lies past its first 1024 bytes would be lost.
+    if (const qint64 size = StampOf(path).size; size != ImageSize && !parsed.Has("--force"))
+        return Failure(command, Tr(kNotAnImageSize, context).arg(path).arg(size), context);
 
     ChannelWorkingCopy copy(lang);
     copy.ShowImage(image);
@@ -103,7 +113,7 @@ int RunSet(const CliCommand& command, const QStringList& args, CliContext& conte
 
 const CliCommand SetCommand{
     "set",
-    {"FILE CHANNEL COLUMN TEXT", "DATEI KANAL SPALTE TEXT", "文件 信道 列 文本"},
+    {"FILE CHANNEL COLUMN TEXT [--force]", "DATEI KANAL SPALTE TEXT [--force]", "文件 信道 列 文本 [--force]"},
     {"set one cell of the channel table in FILE",
      "eine Zelle der Kanaltabelle in DATEI setzen",
      "设置文件中信道表的一个单元格"},
@@ -118,6 +128,8 @@ const CliCommand SetCommand{
      "empty channel) gets the same second frequency, tones Off and the default\n"
      "options. An empty TEXT or 0 in column 1 deletes the channel. Other columns\n"
      "of an empty channel are refused: set column 1 first.\n\n"
+     "  --force  also write a FILE longer than 1024 bytes (it becomes the\n"
+     "           1024-byte image; without --force such a FILE is kept)\n\n"
      "Examples:\n"
      "  rp16-cli set radio.rp16 1 1 446.00625\n"
      "  rp16-cli set radio.rp16 1 3 88.5\n"
@@ -135,6 +147,8 @@ const CliCommand SetCommand{
      "Frequenz, Töne Aus und die Standardoptionen. Ein leerer TEXT oder 0 in\n"
      "Spalte 1 löscht den Kanal. Andere Spalten eines leeren Kanals werden\n"
      "abgewiesen: setzen Sie zuerst Spalte 1.\n\n"
+     "  --force  auch eine DATEI länger als 1024 Bytes schreiben (sie wird zum\n"
+     "           1024-Byte-Abbild; ohne --force bleibt eine solche DATEI erhalten)\n\n"
      "Beispiele:\n"
      "  rp16-cli set funk.rp16 1 1 446.00625\n"
      "  rp16-cli set funk.rp16 1 3 88.5\n"
@@ -148,6 +162,7 @@ const CliCommand SetCommand{
      "频段外的频率移到频段边缘，不在 5 kHz 和 6.25 kHz 步进上的频率向下移到较近的步进。\n"
      "新信道（空信道的第 1 列）的第二频率与第一频率相同，亚音为关闭，选项为默认值。\n"
      "在第 1 列中写入空文本或 0 会删除该信道。空信道的其他列会被拒绝：请先设置第 1 列。\n\n"
+     "  --force  文件超过 1024 字节时也写入（它变成 1024 字节的映像；不加此选项时保留该文件）\n\n"
      "示例：\n"
      "  rp16-cli set radio.rp16 1 1 446.00625\n"
      "  rp16-cli set radio.rp16 1 3 88.5\n"

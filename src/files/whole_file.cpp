@@ -379,11 +379,12 @@ FileResult WriteWholeFile(const QString& path, const QByteArray& data)
 FileStamp StampOf(const QString& path)
 {
     FileStamp stamp;
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    struct stat st{};
+    if (path.isEmpty() || ::stat(Native(path).constData(), &st) != 0)
         return stamp;
-    stamp.size = info.size();
-    stamp.modified = info.lastModified();
+    stamp.size = qint64(st.st_size);
+    stamp.modifiedNs = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    stamp.inode = quint64(st.st_ino);
     return stamp;
 }
 

@@ -18,7 +18,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QString>
 
 namespace rp16 {
@@ -59,11 +58,13 @@ FileResult CheckWritable(const QString& path);
 // Replaces the file at path (or creates it) with data; see above.
 FileResult WriteWholeFile(const QString& path, const QByteArray& data);
 
-// Size and modification time of the file at path; null when there is none,
-// so that a file changed by someone else can be told from one left alone.
+// Size, modification time and identity of the file at path (links
+// followed); null when there is none, so that a file changed by someone else
+// can be told from one left alone.
 struct FileStamp {
     qint64 size = -1;
-    QDateTime modified;
+    qint64 modifiedNs = 0;  // since the epoch
+    quint64 inode = 0;      // a file put in its place is another file
 
     bool IsNull() const { return size < 0; }
     bool operator==(const FileStamp&) const = default;

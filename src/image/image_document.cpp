@@ -36,6 +36,7 @@ void ImageDocument::New()
 {
     ResetToDefaultImage(image_);
     fileName_.clear();
+    stamp_ = {};
     modified_ = false;
     Q_EMIT Replaced();
     Q_EMIT StateChanged();
@@ -46,6 +47,7 @@ ImageFileResult ImageDocument::Open(const QString& path)
     const ImageFileResult result = ReadImageFile(path, image_);
     if (result.Ok()) {
         fileName_ = QFileInfo(path).absoluteFilePath();
+        stamp_ = StampOf(fileName_);
         modified_ = false;
         Q_EMIT Replaced();
         Q_EMIT StateChanged();
@@ -58,11 +60,24 @@ ImageFileResult ImageDocument::Save(const QString& path)
     const ImageFileResult result = WriteImageFile(path, image_);
     if (result.Ok()) {
         fileName_ = QFileInfo(path).absoluteFilePath();
+        stamp_ = StampOf(fileName_);
         modified_ = false;
         Q_EMIT Saved();
         Q_EMIT StateChanged();
     }
     return result;
+}
+
+ReplaceReason ImageDocument::ReasonToAskBeforeSaving(const QString& path) const
+{
+    const FileStamp now = StampOf(path);
+    if (now.IsNull())
+        return ReplaceReason::None;
+    if (SamePath(QFileInfo(path).absoluteFilePath(), fileName_) && !(now == stamp_))
+        return ReplaceReason::ChangedOnDisk;
+    if (now.size != ImageSize)
+        return ReplaceReason::NotAnImage;
+    return ReplaceReason::None;
 }
 
 void ImageDocument::SetModified(bool modified)

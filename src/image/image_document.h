@@ -14,6 +14,13 @@ namespace rp16 {
 // Image files carry this extension; the file dialogs offer it first.
 inline constexpr const char* ImageFileExtension = "rp16";
 
+// Why a save should ask before it replaces a file.
+enum class ReplaceReason {
+    None,           // nothing to ask: no file yet, or the image file as we left it
+    NotAnImage,     // the file is not 1024 bytes long; saving would cut or grow it
+    ChangedOnDisk,  // someone (another copy of rp16) changed it since we opened or saved it
+};
+
 class ImageDocument : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +37,9 @@ public:
     // modified. On failure nothing changes.
     ImageFileResult Save(const QString& path);
 
+    // Whether saving to path should ask first; see ReplaceReason.
+    ReplaceReason ReasonToAskBeforeSaving(const QString& path) const;
+
     const QString& FileName() const { return fileName_; }
     bool IsModified() const { return modified_; }
     void SetModified(bool modified);
@@ -45,6 +55,7 @@ Q_SIGNALS:
 private:
     MemoryImage& image_;
     QString fileName_;
+    FileStamp stamp_;  // the file as it was when opened or saved last
     bool modified_ = false;
 };
 

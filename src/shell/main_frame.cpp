@@ -31,6 +31,17 @@ QString ImageFilter()
         + QStringLiteral(";;") + MainFrame::tr("All files (*)");
 }
 
+// The image file name a Save As offers instead of path: the same name with
+// the image extension, in the same folder.
+QString ImageNameBeside(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString extension = QLatin1String(ImageFileExtension);
+    if (info.suffix() == extension)
+        return path;
+    return info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + extension);
+}
+
 QKeySequence StandardOr(QKeySequence::StandardKey key, const QKeySequence& fallback)
 {
     const QKeySequence standard(key);
@@ -334,6 +345,16 @@ bool MainFrame::OpenFile(const QString& path)
 
 bool MainFrame::SaveTo(const QString& path)
 {
+    // A file that is no image, or that someone changed since we had it,
+    // would be lost without a word.
+    const ReplaceReason reason = document_.ReasonToAskBeforeSaving(path);
+    if (reason != ReplaceReason::None) {
+        switch (reporter_.AskToReplace(path, reason)) {
+        case ReplaceChoice::Replace: break;
+        case ReplaceChoice::SaveAs: return SaveDocumentAs(ImageNameBeside(path));
+        case ReplaceChoice::Cancel: return false;
+        }
+    }
     const ImageFileResult result = document_.Save(path);
     if (!result.Ok()) {
         reporter_.ShowMessage(ImageFileMessage(result, state_.languageIndex));
@@ -356,11 +377,15 @@ bool MainFrame::SaveDocument()
 
 bool MainFrame::SaveDocumentAs()
 {
+    return SaveDocumentAs(document_.FileName().isEmpty()
+                              ? tr("untitled") + QLatin1Char('.') + QLatin1String(ImageFileExtension)
+                              : document_.FileName());
+}
+
+bool MainFrame::SaveDocumentAs(const QString& suggested)
+{
     if (view_)
         view_->StoreGridInImage();
-    const QString suggested = document_.FileName().isEmpty()
-        ? tr("untitled") + QLatin1Char('.') + QLatin1String(ImageFileExtension)
-        : document_.FileName();
     const QString path = chooser_.save(this, suggested);
     if (path.isEmpty())
         return false;

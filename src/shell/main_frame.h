@@ -105,6 +105,7 @@ private:
     void UpdateStatus();
     void UpdateRecentFiles();
     bool SaveTo(const QString& path);
+    bool SaveDocumentAs(const QString& suggested);
     QString DocumentName() const;
 
     AppState& state_;

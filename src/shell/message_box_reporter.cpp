@@ -1,7 +1,10 @@
 #include "shell/message_box_reporter.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <cstdio>
 
@@ -65,6 +68,56 @@ SaveChoice MessageBoxReporter::AskToSave(const QString& documentName)
     case QMessageBox::Discard: return SaveChoice::Discard;
     default: return SaveChoice::Cancel;
     }
+}
+
+}  // namespace rp16
+
+namespace rp16 {
+
+namespace {
+
+QString ReplaceQuestion(const QString& path, ReplaceReason reason)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (reason == ReplaceReason::ChangedOnDisk)
+        return QApplication::translate("rp16::MessageBoxReporter",
+                                       "%1 was changed on disk since rp16 opened or last saved it, "
+                                       "perhaps by another copy of rp16. Saving replaces those changes.\n\n"
+                                       "Save the image to another file instead?")
+            .arg(shown);
+    return QApplication::translate("rp16::MessageBoxReporter",
+                                   "%1 holds %2 bytes, not the 1024 bytes of a radio image. Saving "
+                                   "replaces all of it with the image.\n\n"
+                                   "Save the image to another file instead?")
+        .arg(shown)
+        .arg(QFileInfo(path).size());
+}
+
+}  // namespace
+
+ReplaceChoice MessageBoxReporter::AskToReplace(const QString& path, ReplaceReason reason)
+{
+    const QString question = ReplaceQuestion(path, reason);
+    if (!interactive_) {
+        PrintToStderr(question);
+        return ReplaceChoice::Cancel;
+    }
+    QMessageBox box(QMessageBox::Warning, Caption(), question, QMessageBox::Cancel, parent_);
+    box.setObjectName(QStringLiteral("AskToReplaceBox"));
+    QPushButton* saveAs =
+        box.addButton(QApplication::translate("rp16::MessageBoxReporter", "Save &As..."), QMessageBox::AcceptRole);
+    saveAs->setObjectName(QStringLiteral("SaveAsButton"));
+    QPushButton* replace =
+        box.addButton(QApplication::translate("rp16::MessageBoxReporter", "&Replace"), QMessageBox::DestructiveRole);
+    replace->setObjectName(QStringLiteral("ReplaceButton"));
+    box.setDefaultButton(saveAs);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == saveAs)
+        return ReplaceChoice::SaveAs;
+    if (box.clickedButton() == replace)
+        return ReplaceChoice::Replace;
+    return ReplaceChoice::Cancel;
 }
 
 }  // namespace rp16

@@ -18,6 +18,8 @@ public:
     void ShowMessage(const QString& text) override;
     // Without a screen nothing can be asked; keeping the changes is safe.
     SaveChoice AskToSave(const QString& documentName) override;
+    // Without a screen nothing can be asked; writing nothing is safe.
+    ReplaceChoice AskToReplace(const QString& path, ReplaceReason reason) override;
 
     // False on a platform without a screen.
     static bool ScreenAvailable();

@@ -2,11 +2,14 @@
 // desktop program uses message boxes; tests record and answer instead.
 #pragma once
 
+#include "image/image_document.h"
+
 #include <QString>
 
 namespace rp16 {
 
 enum class SaveChoice { Save, Discard, Cancel };
+enum class ReplaceChoice { SaveAs, Replace, Cancel };
 
 class Reporter {
 public:
@@ -15,6 +18,14 @@ public:
     virtual void ShowMessage(const QString& text) = 0;
     // Whether to save the changes to the named document first.
     virtual SaveChoice AskToSave(const QString& documentName) = 0;
+    // Whether a save may replace the file at path, for the given reason
+    // (never None). Save As, a file of its own, is the safe answer.
+    virtual ReplaceChoice AskToReplace(const QString& path, ReplaceReason reason)
+    {
+        Q_UNUSED(path);
+        Q_UNUSED(reason);
+        return ReplaceChoice::SaveAs;
+    }
 };
 
 }  // namespace rp16

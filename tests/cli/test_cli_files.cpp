@@ -177,6 +177,28 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("special")});
     }
 
+    // A file longer than an image opens, but set does not cut it to 1024
+    // bytes unless told to.
+    void setKeepsAFileThatIsNoImage()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("big.bin"));
+        QByteArray content;
+        for (int i = 0; i < 2048; ++i)
+            content += Image(i);
+        QVERIFY(WriteRaw(path, content));
+        const QStringList args = S({"set", "FILE", "1", "1", "446"});
+        CliRun run = RunCli(Arguments(args, path, {}));
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(path) && run.err.contains(QStringLiteral("2097152"))
+                     && run.err.contains(QStringLiteral("--force")),
+                 qPrintable(run.err));
+        QCOMPARE(ReadRaw(path), content);
+        run = RunCli(Arguments(args + QStringList{QStringLiteral("--force")}, path, {}));
+        QCOMPARE(run.status, 0);
+        QCOMPARE(QFileInfo(path).size(), qint64(1024));
+    }
+
     void linkIsFollowedAndKept()
     {
         QTemporaryDir dir;

@@ -1102,6 +1102,8 @@ private Q_SLOTS:
     }
 };
 
+int RunSaveQuestionTests(int argc, char* argv[]);  // test_save_questions.cpp
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -1115,6 +1117,7 @@ int main(int argc, char* argv[])
         TestShellDocument t;
         status |= QTest::qExec(&t, argc, argv);
     }
+    status |= RunSaveQuestionTests(argc, argv);
     {
         TestTranslations t;
         status |= QTest::qExec(&t, argc, argv);
