@@ -7,6 +7,7 @@
 #include "editing/channel_rows.h"
 #include "editing/document_history.h"
 #include "platform/grid_control.h"
+#include "platform/theme_icon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,10 +37,10 @@ EditCommands::EditCommands(ChannelView& view, DocumentHistory& history)
 {
     QStyle* style = view.style();
     undo_ = MakeAction(tr("&Undo"), "UndoAction", &EditCommands::Undo);
-    undo_->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), style->standardIcon(QStyle::SP_ArrowBack)));
+    undo_->setIcon(ThemeIcon(QStringLiteral("edit-undo"), QStyle::SP_ArrowBack, style));
     undo_->setShortcut(QKeySequence::Undo);
     redo_ = MakeAction(tr("&Redo"), "RedoAction", &EditCommands::Redo);
-    redo_->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), style->standardIcon(QStyle::SP_ArrowForward)));
+    redo_->setIcon(ThemeIcon(QStringLiteral("edit-redo"), QStyle::SP_ArrowForward, style));
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(&history_, &DocumentHistory::StepsChanged, this, &EditCommands::UpdateUndoRedo);
     UpdateUndoRedo();

@@ -45,33 +45,35 @@ void PortScanner::TakeListing()
     thread_ = nullptr;
     const bool changed = listed_ != ports_;
     ports_ = std::exchange(listed_, {});
-    WatchByIdFolder();
+    WatchSerialFolders();
     if (std::exchange(again_, false))
         Refresh();
     if (changed)
         Q_EMIT PortsChanged();
 }
 
-void PortScanner::WatchForHotPlug()
+bool PortScanner::WatchForHotPlug()
 {
     if (watcher_)
-        return;
+        return watching_;
     settle_ = new QTimer(this);
     settle_->setSingleShot(true);
     settle_->setInterval(HotPlugSettleMs);
     connect(settle_, &QTimer::timeout, this, &PortScanner::Refresh);
     watcher_ = new QFileSystemWatcher(this);
-    watcher_->addPath(roots_.dev);
-    WatchByIdFolder();
+    watching_ = watcher_->addPath(roots_.dev);
+    WatchSerialFolders();
     connect(watcher_, &QFileSystemWatcher::directoryChanged, settle_, qOverload<>(&QTimer::start));
+    return watching_;
 }
 
-void PortScanner::WatchByIdFolder()
+void PortScanner::WatchSerialFolders()
 {
-    // The folder comes and goes with the first and the last USB serial device.
-    const QString byId = roots_.dev + QStringLiteral("/serial/by-id");
-    if (watcher_ && !watcher_->directories().contains(byId) && QFileInfo::exists(byId))
-        watcher_->addPath(byId);
+    // The folders come and go with the first and the last USB serial device.
+    for (const QString& folder : {roots_.dev + QStringLiteral("/serial"), roots_.dev + QStringLiteral("/serial/by-id")}) {
+        if (watcher_ && !watcher_->directories().contains(folder) && QFileInfo::exists(folder))
+            watcher_->addPath(folder);
+    }
 }
 
 }  // namespace rp16

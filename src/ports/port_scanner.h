@@ -22,8 +22,10 @@ public:
     // Starts a listing unless one is under way; the answer comes through
     // PortsChanged when it differs from the list held. Never blocks.
     void Refresh();
-    // From now on, a device that comes or goes starts a listing.
-    void WatchForHotPlug();
+    // From now on, a device that comes or goes starts a listing. False
+    // where the system tells of no such changes.
+    bool WatchForHotPlug();
+    bool WatchingHotPlug() const { return watching_; }
 
     // The ports of the last listing; empty before the first has ended.
     const QList<PresentPort>& Ports() const { return ports_; }
@@ -34,7 +36,7 @@ Q_SIGNALS:
 
 private:
     void TakeListing();
-    void WatchByIdFolder();
+    void WatchSerialFolders();
 
     const PortRoots roots_;
     QList<PresentPort> ports_;
@@ -43,6 +45,7 @@ private:
     bool again_ = false;         // a refresh was asked for while one ran
     QFileSystemWatcher* watcher_ = nullptr;
     QTimer* settle_ = nullptr;
+    bool watching_ = false;
 };
 
 }  // namespace rp16

@@ -1,6 +1,7 @@
 #include "shell/main_frame.h"
 
 #include "image/image_document.h"
+#include "platform/theme_icon.h"
 #include "shell/about_dialog.h"
 #include "shell/frame_placement.h"
 #include "shell/image_view.h"
@@ -97,24 +98,21 @@ MainFrame::~MainFrame() = default;
 void MainFrame::CreateActions()
 {
     QStyle* s = style();
-    newAction_ = new QAction(QIcon::fromTheme(QStringLiteral("document-new"),
-                                              s->standardIcon(QStyle::SP_FileIcon)),
+    newAction_ = new QAction(ThemeIcon(QStringLiteral("document-new"), QStyle::SP_FileIcon, s),
                              tr("&New"), this);
     newAction_->setShortcut(QKeySequence::New);
     newAction_->setToolTip(tr("New image"));
     newAction_->setStatusTip(tr("Start a new image with the default settings"));
     connect(newAction_, &QAction::triggered, this, [this] { NewDocument(); });
 
-    openAction_ = new QAction(QIcon::fromTheme(QStringLiteral("document-open"),
-                                               s->standardIcon(QStyle::SP_DialogOpenButton)),
+    openAction_ = new QAction(ThemeIcon(QStringLiteral("document-open"), QStyle::SP_DialogOpenButton, s),
                               tr("&Open..."), this);
     openAction_->setShortcut(QKeySequence::Open);
     openAction_->setToolTip(tr("Open image"));
     openAction_->setStatusTip(tr("Open a radio image file"));
     connect(openAction_, &QAction::triggered, this, [this] { OpenDocument(); });
 
-    saveAction_ = new QAction(QIcon::fromTheme(QStringLiteral("document-save"),
-                                               s->standardIcon(QStyle::SP_DialogSaveButton)),
+    saveAction_ = new QAction(ThemeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton, s),
                               tr("&Save"), this);
     saveAction_->setShortcut(QKeySequence::Save);
     saveAction_->setToolTip(tr("Save image"));

@@ -16,6 +16,9 @@ namespace rp16 {
 
 namespace {
 
+// Long enough for the window to be up and painted first.
+constexpr int FirstListingDelayMs = 400;
+
 QString Escaped(QString text)
 {
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
@@ -59,12 +62,19 @@ PortMenu::PortMenu(QMenu* menu, QString& portName, std::function<void()> changed
     connect(menu_, &QMenu::aboutToShow, this, &PortMenu::Update);
     connect(scanner_, &PortScanner::PortsChanged, this, &PortMenu::ShowPresentPorts);
     ShowPresentPorts();
-    // The first listing waits for the event loop, so that the window is up
-    // first; from then on a cable plugged in or out updates the list.
-    QTimer::singleShot(0, scanner_, [scanner = scanner_] {
-        scanner->Refresh();
-        scanner->WatchForHotPlug();
-    });
+    // The first listing comes once the window is up and painted, or when
+    // the menu opens before that; from then on a cable plugged in or out
+    // updates the list.
+    QTimer::singleShot(FirstListingDelayMs, this, &PortMenu::StartListing);
+}
+
+void PortMenu::StartListing()
+{
+    if (listingStarted_)
+        return;
+    listingStarted_ = true;
+    scanner_->Refresh();
+    scanner_->WatchForHotPlug();
 }
 
 PortMenu::~PortMenu() = default;
@@ -88,7 +98,12 @@ void PortMenu::CreateActions()
 void PortMenu::Update()
 {
     ShowCheckMarks();
-    scanner_->Refresh();
+    // Hot-plug keeps the list fresh where the system tells of new devices;
+    // elsewhere the opening menu asks for a listing, shown when it is in.
+    if (!listingStarted_)
+        StartListing();
+    else if (!scanner_->WatchingHotPlug())
+        scanner_->Refresh();
 }
 
 void PortMenu::ShowCheckMarks()

@@ -40,7 +40,8 @@ public:
     // PortName becomes name; no port is opened and nothing is written.
     void SelectPortName(const QString& name);
     void SelectPort(int k);
-    // Check marks and present ports as last listed; starts a new listing.
+    // Check marks and present ports as last listed; without hot-plug
+    // news, starts a new listing too. Never waits for one.
     void Update();
 
 private:
@@ -49,6 +50,7 @@ private:
     void ShowCheckMarks();
     QAction* AddPresentEntry(const QString& text, const QString& name, const QString& statusTip);
     void AskForPortName();
+    void StartListing();
 
     QMenu* menu_;
     QString& portName_;
@@ -60,6 +62,7 @@ private:
     QAction* presentEnd_ = nullptr;    // separator below them
     QList<QAction*> presentPortActions_;
     QAction* otherPortAction_ = nullptr;
+    bool listingStarted_ = false;
 };
 
 }  // namespace rp16

@@ -636,11 +636,19 @@ private Q_SLOTS:
         QVERIFY(stable->isChecked());
         QVERIFY(!ports.PortAction(2)->isChecked());
 
-        // Opening the menu asks for a fresh listing but shows the last one at once.
+        // A cable plugged in while the menu is open shows up in it.
         menu->popup(QPoint(10, 10));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         QCOMPARE(ports.PresentPortActions().size(), 3);
-        QTRY_VERIFY(!ports.Scanner().Listing());
+        QVERIFY(ports.Scanner().WatchingHotPlug());
+        tree.AddUsbPort(QStringLiteral("ttyACM3"), QStringLiteral("1-4"), QStringLiteral("1a86"),
+                        QStringLiteral("7523"), QStringLiteral("Plugged in"), QString(), QString());
+        QTRY_COMPARE(ports.PresentPortActions().size(), 4);
+        QCOMPARE(ports.PresentPortActions().first()->text(),
+                 dev + QStringLiteral("/ttyACM3 \u2014 Plugged in (1a86:7523)"));
+        // The entries are new; the check mark stays with the port in use.
+        QCOMPARE(ports.PresentPortActions().last()->data().toString(), byId);
+        QVERIFY(ports.PresentPortActions().last()->isChecked());
         menu->hide();
     }
 
