@@ -38,16 +38,6 @@ QAction* ActionNamed(QMenu* menu, const QString& name)
     return nullptr;
 }
 
-// Opens the menu and clicks the entry, as a person does.
-void ClickMenuAction(QMenu* menu, QAction* action)
-{
-    menu->popup(QPoint(10, 10));
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
-    const QRect geometry = menu->actionGeometry(action);
-    QVERIFY(geometry.isValid());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, geometry.center());
-}
-
 QStringList LogFiles()
 {
     const QDir logs(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/rp16/logs"));

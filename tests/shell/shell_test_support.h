@@ -6,9 +6,12 @@
 #include "shell/image_view.h"
 #include "shell/reporter.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -62,6 +65,16 @@ inline void OnNextModal(std::function<void(QWidget*)> action)
         action(modal);
     });
     timer->start();
+}
+
+// Opens the menu and clicks the action in it, as a person does.
+inline void ClickMenuAction(QMenu* menu, QAction* action)
+{
+    menu->popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    const QRect geometry = menu->actionGeometry(action);
+    QVERIFY(geometry.isValid());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, geometry.center());
 }
 
 inline bool WriteBytes(const QString& path, const QByteArray& data)

@@ -57,16 +57,6 @@ QString PaneText(QWidget* frame, const char* name)
     return label ? label->text() : QStringLiteral("<no pane %1>").arg(QLatin1String(name));
 }
 
-// Opens the menu and clicks the action in it, as a person does.
-void ClickMenuAction(QMenu* menu, QAction* action)
-{
-    menu->popup(QPoint(10, 10));
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
-    const QRect geometry = menu->actionGeometry(action);
-    QVERIFY(geometry.isValid());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, geometry.center());
-}
-
 int CheckedPort(MainFrame& frame)
 {
     int checked = 0;
