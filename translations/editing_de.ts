@@ -52,10 +52,6 @@
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <source>Copy the selected cells as tab-separated text, for a spreadsheet or another channel table</source>
-        <translation>Die gewählten Zellen als Text mit Tabulatoren kopieren, für eine Tabellenkalkulation oder eine andere Kanaltabelle</translation>
-    </message>
-    <message>
         <source>&amp;Paste</source>
         <translation>&amp;Einfügen</translation>
     </message>
@@ -192,6 +188,10 @@
     <message>
         <source>Move Channel D&amp;own</source>
         <translation>Kanal nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Copy the selected cells as tab-separated text</source>
+        <translation>Die gewählten Zellen als Text mit Tabulatoren kopieren</translation>
     </message>
 </context>
 </TS>

@@ -52,10 +52,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy the selected cells as tab-separated text, for a spreadsheet or another channel table</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Paste</source>
         <translation type="unfinished"></translation>
     </message>
@@ -191,6 +187,10 @@
     </message>
     <message>
         <source>Move Channel D&amp;own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selected cells as tab-separated text</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

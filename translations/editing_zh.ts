@@ -52,10 +52,6 @@
         <translation>复制(&amp;C)</translation>
     </message>
     <message>
-        <source>Copy the selected cells as tab-separated text, for a spreadsheet or another channel table</source>
-        <translation>将所选单元格复制为以制表符分隔的文本，可粘贴到电子表格或其他信道表</translation>
-    </message>
-    <message>
         <source>&amp;Paste</source>
         <translation>粘贴(&amp;P)</translation>
     </message>
@@ -186,6 +182,10 @@
     <message>
         <source>Move Channel D&amp;own</source>
         <translation>下移信道(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Copy the selected cells as tab-separated text</source>
+        <translation>将所选单元格复制为以制表符分隔的文本</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "platform/grid_control.h"
 #include "texts/program_texts.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -33,6 +34,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QVBoxLayout>
@@ -121,7 +123,9 @@ ChannelView::ChannelView(MemoryImage& image, int languageIndex, QString programD
     frequencyEditor_->setAcceptDrops(false);
     toneEditor_ = new QComboBox(this);
     toneEditor_->setObjectName(QStringLiteral("ToneEditor"));
-    toneEditor_->setMaxVisibleItems(16);
+    // The style's own popup would fill the screen's height with 261 entries.
+    toneEditor_->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    toneEditor_->setMaxVisibleItems(20);
     optionEditor_ = new QComboBox(this);
     optionEditor_->setObjectName(QStringLiteral("OptionEditor"));
     for (QWidget* editor : {static_cast<QWidget*>(frequencyEditor_),
@@ -132,6 +136,10 @@ ChannelView::ChannelView(MemoryImage& image, int languageIndex, QString programD
     }
 
     new ViewKeyFilter(*this);  // a child of the view, which owns it
+    // An open editor follows its cell when the grid scrolls or resizes.
+    for (QScrollBar* bar : {grid_->verticalScrollBar(), grid_->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, &ChannelView::FollowEditedCell);
+    grid_->installEventFilter(this);
 
     connect(grid_, &GridControl::MouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int, int) {
@@ -397,6 +405,8 @@ void ChannelView::OpenCellEditor()
     grid_->scrollTo(grid_->currentIndex());
     const QString text = grid_->TextMatrix(row, col);
     openedText_ = text;
+    editedRow_ = row;
+    editedCol_ = col;
     if (col <= 2) {
         frequencyEditor_->setText(text);
         frequencyEditor_->show();
@@ -433,6 +443,28 @@ void ChannelView::HideEditor(QWidget* editor)
     editor->hide();
     if (hadFocus)
         grid_->setFocus(Qt::OtherFocusReason);
+}
+
+void ChannelView::FollowEditedCell()
+{
+    QWidget* editor = frequencyEditor_->isVisible() ? static_cast<QWidget*>(frequencyEditor_)
+                      : toneEditor_->isVisible()    ? static_cast<QWidget*>(toneEditor_)
+                      : optionEditor_->isVisible()  ? static_cast<QWidget*>(optionEditor_)
+                                                    : nullptr;
+    if (!editor)
+        return;
+    const QRect cell = grid_->visualRect(grid_->model()->index(editedRow_ - grid_->FixedRows(),
+                                                               editedCol_ - grid_->FixedCols()));
+    // A cell scrolled out of sight takes the text typed so far.
+    if (grid_->viewport()->rect().contains(cell))
+        PlaceEditor(editor, editedRow_, editedCol_);
+    else
+        CommitOpenEditor();
+}
+
+void ChannelView::CancelOpenEditor()
+{
+    DiscardOpenEditor();
 }
 
 void ChannelView::DiscardOpenEditor()
@@ -505,9 +537,19 @@ void ChannelView::CommitOpenEditor()
 
 bool ChannelView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == grid_) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+            FollowEditedCell();
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::FocusOut) {
-        // Opening a list's drop-down or a menu is no loss of focus to the edit.
+        // Opening a list's drop-down or a menu is no loss of focus to the
+        // edit, nor is the focus going into the drop-down's entries.
         if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
+            return false;
+        auto* list = qobject_cast<QComboBox*>(watched);
+        QWidget* now = QApplication::focusWidget();
+        if (list && now && (now == list->view() || list->view()->isAncestorOf(now)))
             return false;
         if (watched == frequencyEditor_)
             CommitFrequencyEditor();

@@ -64,6 +64,8 @@ public:
     // Gives the focus to the grid, which takes the text of an open editor.
     void CommitOpenEditor();
     void CommitEdits() override { CommitOpenEditor(); }
+    // Escape: the open editor closes and its cell keeps its text.
+    void CancelOpenEditor();
     bool EditorOpen() const;
 
     // Texts of grid rows 0..16, columns 0..7, as printing reads them.
@@ -142,6 +144,7 @@ private:
     void PlaceEditor(QWidget* editor, int row, int col);
     void HideEditor(QWidget* editor);
     void DiscardOpenEditor();
+    void FollowEditedCell();
     void CommitListEditor(QComboBox* list);
     void OnGridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void ApplyHighLightRule();
@@ -153,6 +156,8 @@ private:
     bool discarding_ = false;   // hiding an editor without taking its text
     bool showingCopy_ = false;  // the grid's cells are being set from the working copy
     QString openedText_;        // the cell's text when its editor opened
+    int editedRow_ = 0;         // the cell the open editor lies over
+    int editedCol_ = 0;
     ViewCommands added_;
     ChannelWorkingCopy copy_;
     DocumentHistory* history_ = nullptr;

@@ -4,6 +4,7 @@
 #include "platform/grid_control.h"
 #include "platform/input_method_refusal.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QHeaderView>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 namespace rp16 {
 
@@ -24,6 +27,8 @@ KeyRule FrequencyKeyRule(int key, Qt::KeyboardModifiers modifiers, bool typedEmp
 {
     if (IsEnter(key))
         return typedEmpty ? KeyRule::CommitDown : KeyRule::CommitRight;
+    if (key == Qt::Key_Escape)
+        return KeyRule::CancelEdit;
     switch (key) {
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
@@ -55,6 +60,8 @@ KeyRule KeyRuleFor(KeyFocus focus, int key, Qt::KeyboardModifiers modifiers, int
     case KeyFocus::FrequencyEditor:
         return FrequencyKeyRule(key, modifiers, typedEmpty);
     case KeyFocus::ListEditor:
+        if (key == Qt::Key_Escape)
+            return KeyRule::CancelEdit;
         return IsEnter(key) ? KeyRule::CommitRight : KeyRule::Pass;
     case KeyFocus::Grid:
         if (IsEnter(key))
@@ -89,15 +96,29 @@ bool ViewKeyFilter::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
         return FilterKey(watched, static_cast<QKeyEvent*>(event));
-    case QEvent::ShortcutOverride:
-        // Keys that the frequency editor refuses must not trigger shortcuts
-        // either; claiming them here turns them into key presses, which are
-        // then discarded.
+    case QEvent::ShortcutOverride: {
+        const bool onEditor = watched == view_.FrequencyEditor() || watched == view_.ToneEditor()
+                              || watched == view_.OptionEditor();
+        if (!onEditor)
+            return false;
+        // The window's commands work while an edit is open: the edit is
+        // taken in first, then the command runs.
+        // Kept from the editor too, which would claim Ctrl+Z or Ctrl+C for
+        // its own text.
+        if (IsWindowShortcut(static_cast<QKeyEvent*>(event))) {
+            view_.CommitOpenEditor();
+            event->ignore();
+            return true;
+        }
+        // Other keys that the frequency editor refuses must not trigger
+        // shortcuts either; claiming them here turns them into key presses,
+        // which are then discarded.
         if (watched == view_.FrequencyEditor()) {
             event->accept();
             return true;
         }
         return false;
+    }
     case QEvent::InputMethodQuery:
         return watched == view_.FrequencyEditor() && RefuseInputMethodQuery(event);
     case QEvent::ContextMenu:
@@ -148,6 +169,9 @@ bool ViewKeyFilter::FilterKey(QObject* watched, QKeyEvent* key)
         view_.CommitOpenEditor();
         Queue(rule == KeyRule::CommitDown ? Qt::Key_Down : Qt::Key_Right);
         return true;
+    case KeyRule::CancelEdit:
+        view_.CancelOpenEditor();
+        return true;
     case KeyRule::OpenEditor:
         view_.OpenCellEditor();
         return true;
@@ -161,6 +185,18 @@ bool ViewKeyFilter::FilterKey(QObject* watched, QKeyEvent* key)
         return false;
     }
     return false;
+}
+
+bool ViewKeyFilter::IsWindowShortcut(const QKeyEvent* key) const
+{
+    const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+    const QList<QAction*> actions = view_.window()->findChildren<QAction*>();
+    return std::any_of(actions.begin(), actions.end(), [&pressed](const QAction* action) {
+        const Qt::ShortcutContext context = action->shortcutContext();
+        // Disabled ones too: Undo may become possible by the very edit taken in.
+        return (context == Qt::WindowShortcut || context == Qt::ApplicationShortcut)
+               && action->shortcuts().contains(pressed);
+    });
 }
 
 bool ViewKeyFilter::OpenContextMenu(QObject* watched, QContextMenuEvent* event)

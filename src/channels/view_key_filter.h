@@ -21,6 +21,7 @@ enum class KeyRule {
     DecimalPoint,     // the keypad's decimal key: types a point whatever the layout
     CommitDown,       // take the edit, then move down
     CommitRight,      // take the edit, then move right
+    CancelEdit,       // close the editor, the cell as it was
     OpenEditor,       // open the editor of the current cell
     WrapToNextRow,    // ordinary handling, then Home and Down
     WrapToPreviousRow // ordinary handling, then End and Up
@@ -45,6 +46,8 @@ protected:
 private:
     bool FilterKey(QObject* watched, QKeyEvent* key);
     bool OpenContextMenu(QObject* watched, QContextMenuEvent* event);
+    // Whether key is the shortcut of one of the window's commands.
+    bool IsWindowShortcut(const QKeyEvent* key) const;
     void Queue(int key);
 
     ChannelView& view_;

@@ -52,7 +52,7 @@ EditCommands::EditCommands(ChannelView& view, DocumentHistory& history)
     copy_ = MakeAction(tr("&Copy"), "CopyAction", &EditCommands::Copy);
     copy_->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy")));
     copy_->setShortcut(QKeySequence::Copy);
-    copy_->setStatusTip(tr("Copy the selected cells as tab-separated text, for a spreadsheet or another channel table"));
+    copy_->setStatusTip(tr("Copy the selected cells as tab-separated text"));
     paste_ = MakeAction(tr("&Paste"), "PasteAction", &EditCommands::Paste);
     paste_->setIcon(QIcon::fromTheme(QStringLiteral("edit-paste")));
     paste_->setShortcut(QKeySequence::Paste);

@@ -14,7 +14,6 @@
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QStatusBar>
-#include <QTimer>
 #include <QWidget>
 
 #include <utility>
@@ -152,13 +151,14 @@ bool RadioTransferCommands::RunDialog(bool readFromRadio, const MemoryImage& ima
         else
             ShowInStatusBar(parent, text);
     };
-    // Shown once the dialog is up: as it blocks the window, a toolbar
-    // button under the mouse drops its hover tip and the status text with it.
-    // Without a port there is nothing to name; the dialog says so itself.
+    // Shown when Start is pressed, while the transfer runs; by then the
+    // dialog is up and a toolbar button's hover tip has taken its status
+    // text away. Without a port there is nothing to name; the dialog says
+    // so itself.
     const QString during = port.isEmpty() ? QString()
         : readFromRadio                   ? tr("Reading from the radio on %1").arg(port)
                                           : tr("Writing to the radio on %1").arg(port);
-    QTimer::singleShot(0, &dialog, [status, during] { status(during); });
+    connect(&dialog, &TransferDialog::Started, &dialog, [status, during] { status(during); });
     dialog.exec();  // always ends with the worker's close request or Cancel
     const bool succeeded = dialog.Succeeded != 0;
 

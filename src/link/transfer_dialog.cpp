@@ -118,7 +118,9 @@ void TransferDialog::StartTransfer()
         ShowFailure(tr("The transfer could not be started: the system has no room for another thread. "
                        "Close other programs and try again."),
                     QString());
+        return;
     }
+    Q_EMIT Started();
 }
 
 void TransferDialog::reject()

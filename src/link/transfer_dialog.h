@@ -67,6 +67,10 @@ public Q_SLOTS:
     // Escape and the close box stand for Cancel: nothing while it is disabled.
     void reject() override;
 
+Q_SIGNALS:
+    // Start was pressed and the worker runs.
+    void Started();
+
 protected:
     void showEvent(QShowEvent* event) override;
 

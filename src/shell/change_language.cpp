@@ -3,6 +3,7 @@
 #include "shell/startup_settings.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace rp16 {
@@ -15,6 +16,15 @@ Restarter DefaultRestarter()
     };
     r.quit = [](int status) { QCoreApplication::exit(status); };
     return r;
+}
+
+QStringList RestartArguments(const QStringList& base, const QString& documentFile)
+{
+    QStringList arguments = base;
+    // A file that has gone would end the new copy at its start.
+    if (!documentFile.isEmpty() && QFileInfo(documentFile).isFile())
+        arguments << QStringLiteral("--") << documentFile;
+    return arguments;
 }
 
 LanguageChange ApplyLanguageChange(const AppState& state, int chosenLanguage,

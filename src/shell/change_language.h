@@ -23,6 +23,11 @@ Restarter DefaultRestarter();
 
 enum class LanguageChange { Unchanged, Restarted, StartFailed, NotStored };
 
+// What the new copy is started with: base (the settings file, say), then the
+// document's file when it has one that is still there, after "--" so that no
+// file name can read as an option.
+QStringList RestartArguments(const QStringList& base, const QString& documentFile);
+
 // Steps after the dialog: nothing when chosenLanguage is the language in
 // force; otherwise writes the port and the language value, starts program
 // with arguments and, when it started, quits with status 0. When the

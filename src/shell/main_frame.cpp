@@ -3,6 +3,7 @@
 #include "image/image_document.h"
 #include "platform/theme_icon.h"
 #include "shell/about_dialog.h"
+#include "shell/fitted_status_bar.h"
 #include "shell/frame_placement.h"
 #include "shell/image_view.h"
 #include "shell/language_dialog.h"
@@ -194,6 +195,7 @@ void MainFrame::CreateToolBar()
 
 void MainFrame::CreateStatusBar()
 {
+    setStatusBar(new FittedStatusBar(this));
     messagePane_ = new QLabel(tr("Ready"), this);
     messagePane_->setObjectName(QStringLiteral("MessagePane"));
     filePane_ = new QLabel(this);
@@ -418,7 +420,7 @@ void MainFrame::ChangeLanguage()
     StorePlacement();
     const LanguageChange change =
         ApplyLanguageChange(state_, dialog.ChosenLanguage(), QCoreApplication::applicationFilePath(),
-                            restartArguments_, restarter_);
+                            RestartArguments(restartArguments_, document_.FileName()), restarter_);
     if (change == LanguageChange::StartFailed)
         reporter_.ShowMessage(tr("rp16 could not be started again. The new language takes "
                                  "effect the next time you start rp16."));

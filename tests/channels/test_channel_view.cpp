@@ -176,7 +176,9 @@ private Q_SLOTS:
     void arrowKeysWrapBetweenRows();
     void frequencyEditorTakesOnlyDigitsAndAPoint_data();
     void frequencyEditorTakesOnlyDigitsAndAPoint();
-    void frequencyEditorKeepsShortcutsFromFiring();
+    void shortcutsTakeTheOpenEditFirst();
+    void escapeLeavesTheCellAsItWas_data();
+    void escapeLeavesTheCellAsItWas();
     void frequencyEditorTakesNoInputMethodText();
     void aQueuedKeyDoesNotMoveAnOpenEdit();
     void storingWhileAnEditorIsOpenTakesItsText();
@@ -401,7 +403,6 @@ void ChannelViewTest::frequencyEditorTakesOnlyDigitsAndAPoint_data()
     QTest::newRow("comma") << int(Qt::Key_Comma) << none << S("14");
     QTest::newRow("space") << int(Qt::Key_Space) << none << S("14");
     QTest::newRow("tab") << int(Qt::Key_Tab) << none << S("14");
-    QTest::newRow("escape") << int(Qt::Key_Escape) << none << S("14");
     QTest::newRow("home") << int(Qt::Key_Home) << none << S("14");
     QTest::newRow("up") << int(Qt::Key_Up) << none << S("14");
     QTest::newRow("down") << int(Qt::Key_Down) << none << S("14");
@@ -427,26 +428,78 @@ void ChannelViewTest::frequencyEditorTakesOnlyDigitsAndAPoint()
     QCOMPARE(CurrentCell(f.Grid()), QPoint(1, 2));
 }
 
-void ChannelViewTest::frequencyEditorKeepsShortcutsFromFiring()
+void ChannelViewTest::shortcutsTakeTheOpenEditFirst()
 {
     ViewFixture f;
     QVERIFY(f.Show());
     auto* save = new QAction(f.view.get());
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     f.view->addAction(save);
-    QSignalSpy triggered(save, &QAction::triggered);
+    // A key the editor refuses stays refused: it is no command's shortcut.
+    auto* letter = new QAction(f.view.get());
+    letter->setShortcut(QKeySequence(Qt::Key_Q));
+    letter->setShortcutContext(Qt::WidgetShortcut);
+    f.view->addAction(letter);
+    QSignalSpy letterTriggered(letter, &QAction::triggered);
+    QStringList cellWhenSaving;
+    connect(save, &QAction::triggered, [&] { cellWhenSaving.append(f.Grid()->TextMatrix(2, 1)); });
 
+    // Ctrl+S in the frequency editor: the typed text is taken in first,
+    // then the command runs.
     f.Click(2, 1);
     QTRY_VERIFY(f.view->FrequencyEditor()->hasFocus());
+    QTest::keyClicks(f.view->FrequencyEditor(), QStringLiteral("145.5"));
+    QTest::keyClick(f.view->FrequencyEditor(), Qt::Key_Q);
+    QCOMPARE(letterTriggered.count(), 0);
     QTest::keyClick(f.view->FrequencyEditor(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(triggered.count(), 0);
-    QVERIFY(f.view->FrequencyEditor()->isVisible());
+    QCOMPARE(cellWhenSaving, QStringList{S("145.50000")});
+    QVERIFY(f.NoEditorVisible());
 
-    // With the grid focused the same keys reach the shortcut.
-    QTest::keyClick(f.view->FrequencyEditor(), Qt::Key_Return);
-    QTRY_VERIFY(f.Grid()->hasFocus());
+    // The same in a tone list, and with the grid focused.
+    f.Click(2, 3);
+    QTRY_VERIFY(f.view->ToneEditor()->hasFocus());
+    QTest::keyClick(f.view->ToneEditor(), Qt::Key_Down);
+    QTest::keyClick(f.view->ToneEditor(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(cellWhenSaving.size(), 2);
+    QCOMPARE(f.Grid()->TextMatrix(2, 3), S("67.0"));
+    QVERIFY(f.NoEditorVisible());
     QTest::keyClick(f.Grid(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(triggered.count(), 1);
+    QCOMPARE(cellWhenSaving.size(), 3);
+}
+
+void ChannelViewTest::escapeLeavesTheCellAsItWas_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::newRow("frequency editor") << 1;
+    QTest::newRow("tone list") << 3;
+    QTest::newRow("option list") << 6;
+}
+
+void ChannelViewTest::escapeLeavesTheCellAsItWas()
+{
+    QFETCH(int, column);
+    ViewFixture f(0, [](MemoryImage& image) { PutChannel(image, 4, SampleChannel("145.5125")); });
+    QVERIFY(f.Show());
+    QSignalSpy edited(f.view.get(), &ImageView::Edited);
+    const QStringList row = f.Row(4);
+    f.Click(4, column);
+    QWidget* editor = column <= 2 ? static_cast<QWidget*>(f.view->FrequencyEditor())
+                      : column <= 4 ? static_cast<QWidget*>(f.view->ToneEditor())
+                                    : static_cast<QWidget*>(f.view->OptionEditor());
+    QTRY_VERIFY(editor->hasFocus());
+    if (column <= 2)
+        QTest::keyClicks(editor, QStringLiteral("150"));
+    else
+        QTest::keyClick(editor, Qt::Key_Down);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    f.DeliverQueuedKeys();
+    QVERIFY(f.NoEditorVisible());
+    QVERIFY(f.Grid()->hasFocus());
+    QCOMPARE(f.Row(4), row);
+    QCOMPARE(CurrentCell(f.Grid()), QPoint(column, 4));
+    QCOMPARE(edited.count(), 0);
+    f.view->StoreGridInImage();
+    QCOMPARE(TableFromImage(f.image, 0).rows[3], SampleChannel("145.51250"));
 }
 
 void ChannelViewTest::frequencyEditorTakesNoInputMethodText()

@@ -7,6 +7,8 @@
 #include "editing/cell_text_table.h"
 #include "editing/edit_commands.h"
 #include "image/image_document.h"
+#include "shell/change_language.h"
+#include "shell/fitted_status_bar.h"
 #include "sim/virtual_radio.h"
 
 #include <QAction>
@@ -14,7 +16,11 @@
 #include <QContextMenuEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QAbstractItemView>
 #include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -71,6 +77,12 @@ private Q_SLOTS:
     void insertIsRefusedWhenChannel16IsUsed();
     void insertAndDeleteMoveTheChannelsBelow();
     void moveUpAndDown();
+    void windowShortcutsTakeTheOpenEditFirst();
+    void theEditorFollowsTheGridWhenItScrolls();
+    void theToneListIsBoundedAndOpensFromTheKeyboard_data();
+    void theToneListIsBoundedAndOpensFromTheKeyboard();
+    void aLanguageChangeStartsAgainWithTheDocument();
+    void longStatusTextsFitOrAreShortened();
 
 private:
     QTemporaryDir home_;
@@ -623,6 +635,198 @@ void EditingTest::moveUpAndDown()
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(s.Grid(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(s.Stored(), stored);
+}
+
+void EditingTest::windowShortcutsTakeTheOpenEditFirst()
+{
+    EditingSession s(0, FourChannels);
+    QVERIFY(s.started);
+    // Ctrl+S while typing: the typed text is saved.
+    s.Click(2, 1);
+    QTRY_VERIFY(s.view->FrequencyEditor()->hasFocus());
+    QTest::keyClicks(s.view->FrequencyEditor(), S("446.8"));
+    QTest::keyClick(s.view->FrequencyEditor(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!s.view->FrequencyEditor()->isVisible());
+    QVERIFY(!s.Modified());
+    QCOMPARE(ReadBytes(s.imagePath).mid(32, 4).toHex(' '), QByteArray("00 00 68 44"));
+
+    // Ctrl+Z while typing takes the typing back: the edit goes in as a
+    // step, which Undo then undoes.
+    s.Click(3, 1);
+    QTRY_VERIFY(s.view->FrequencyEditor()->hasFocus());
+    QTest::keyClicks(s.view->FrequencyEditor(), S("446.9"));
+    QTest::keyClick(s.view->FrequencyEditor(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(s.Grid()->TextMatrix(3, 1), S("446.30000"));
+    QVERIFY(!s.view->FrequencyEditor()->isVisible());
+    QCOMPARE(s.view->Edits().RedoAction()->text(), S("&Redo Frequency 1 of channel 3"));
+
+    // Ctrl+Q in a tone list: the choice is taken in, then the question
+    // about it comes (the reporter answers Cancel, so the window stays).
+    s.reporter.answer = SaveChoice::Cancel;
+    s.Click(1, 3);
+    QTRY_VERIFY(s.view->ToneEditor()->hasFocus());
+    QTest::keyClick(s.view->ToneEditor(), Qt::Key_Down);
+    QTest::keyClick(s.view->ToneEditor(), Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(s.reporter.asked.size(), 1);
+    QCOMPARE(s.Grid()->TextMatrix(1, 3), S("69.3"));
+    QVERIFY(s.frame->isVisible());
+}
+
+void EditingTest::theEditorFollowsTheGridWhenItScrolls()
+{
+    EditingSession s(0, FourChannels);
+    QVERIFY(s.started);
+    // A short window (or a large font): the grid scrolls.
+    GridControl* grid = s.Grid();
+    grid->setMinimumHeight(120);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    s.frame->resize(610, 300);
+    QScrollBar* bar = grid->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    grid->scrollToBottom();
+    s.Click(12, 1);
+    QLineEdit* editor = s.view->FrequencyEditor();
+    QTRY_VERIFY(editor->hasFocus());
+    auto onCell = [&](int row) {
+        const QRect cell = s.CellRect(row, 1);
+        return editor->geometry().topLeft() == grid->viewport()->mapTo(s.view, cell.topLeft());
+    };
+    QVERIFY(onCell(12));
+
+    // One wheel step up: the cell moves down, the editor with it.
+    const int before = bar->value();
+    QWheelEvent wheel(s.CellRect(13, 3).center(), grid->viewport()->mapToGlobal(s.CellRect(13, 3).center()),
+                      QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(grid->viewport(), &wheel);
+    QTRY_VERIFY(bar->value() < before);
+    QVERIFY(editor->isVisible());
+    QVERIFY(onCell(12));
+
+    // Scrolled out of sight: the text typed so far goes into its cell.
+    QTest::keyClicks(editor, S("446.7"));
+    grid->scrollToTop();
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(grid->TextMatrix(12, 1), S("446.70000"));
+}
+
+void EditingTest::theToneListIsBoundedAndOpensFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("column");
+    QTest::newRow("F4, tone") << int(Qt::Key_F4) << int(Qt::NoModifier) << 3;
+    QTest::newRow("Alt+Down, tone") << int(Qt::Key_Down) << int(Qt::AltModifier) << 4;
+    QTest::newRow("F4, option") << int(Qt::Key_F4) << int(Qt::NoModifier) << 5;
+    QTest::newRow("Alt+Down, option") << int(Qt::Key_Down) << int(Qt::AltModifier) << 7;
+}
+
+void EditingTest::theToneListIsBoundedAndOpensFromTheKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, column);
+    EditingSession s(0, FourChannels);
+    QVERIFY(s.started);
+    const MemoryImage stored = s.Stored();
+    s.Click(2, column);
+    QComboBox* list = column <= 4 ? s.view->ToneEditor() : s.view->OptionEditor();
+    QTRY_VERIFY(list->hasFocus());
+    QTest::keyClick(list, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(list->view()->isVisible());
+    // About twenty entries high, not the screen's height.
+    const int rowHeight = list->view()->sizeHintForRow(0);
+    QVERIFY2(list->view()->window()->height() <= 21 * rowHeight + 12,
+             qPrintable(QString::number(list->view()->window()->height())));
+    if (column <= 4)
+        QVERIFY(list->view()->window()->height() >= 15 * rowHeight);
+    // Escape closes the drop-down, the edit stays open, no channel moved.
+    const QStringList cells = s.Row(2);
+    QTest::keyClick(list->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!list->view()->isVisible());
+    QVERIFY(list->isVisible());
+    QCOMPARE(s.Row(2), cells);
+    QCOMPARE(s.Grid()->TextMatrix(3, 1), S("446.30000"));
+
+    // An entry picked in the drop-down is taken with Enter.
+    QTest::keyClick(list, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(list->view()->isVisible());
+    QTest::keyClick(list->view(), list->currentIndex() > 0 ? Qt::Key_Up : Qt::Key_Down);
+    QTest::keyClick(list->view(), Qt::Key_Return);
+    QTRY_VERIFY(!list->view()->isVisible());
+    QTRY_VERIFY(list->hasFocus());
+    const QString picked = list->currentText();
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(!list->isVisible());
+    QCOMPARE(s.Grid()->TextMatrix(2, column), picked);
+    QCOMPARE(s.History().StepCount(), 1);
+    QTest::keyClick(s.Grid(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(s.Stored(), stored);
+}
+
+void EditingTest::aLanguageChangeStartsAgainWithTheDocument()
+{
+    EditingSession s(0, FourChannels);
+    QVERIFY(s.started);
+    s.reporter.answer = SaveChoice::Save;
+    QStringList startedWith;
+    s.frame->SetRestarter({[&](const QString&, const QStringList& arguments) {
+                               startedWith = arguments;
+                               return true;
+                           },
+                           [](int) {}});
+    s.TypeFrequency(4, 2, S("446.45"));
+    OnNextModal([](QWidget* dialog) {
+        auto* list = dialog->findChild<QComboBox*>(QStringLiteral("LanguageList"));
+        QTest::keyClick(list, Qt::Key_Down);  // Deutsch
+        QTest::keyClick(list, Qt::Key_Return);
+    });
+    s.frame->ChangeLanguage();
+    // The save question first; then the new copy opens the saved file.
+    QCOMPARE(s.reporter.asked, QStringList{S("start.rp16")});
+    QCOMPARE(ReadBytes(s.imagePath).mid(64 + 4, 4).toHex(' '), QByteArray("00 50 64 44"));
+    const QString file = QFileInfo(s.imagePath).absoluteFilePath();
+    QCOMPARE(startedWith, (QStringList{S("--settings"), QFileInfo(s.settings).absoluteFilePath(), S("--"), file}));
+
+    // Such a start opens the file.
+    RecordingReporter next;
+    Application again(next);
+    QVERIFY(again.Start(QStringList{S("rp16")} + startedWith));
+    QCOMPARE(again.Document().FileName(), file);
+    QCOMPARE(again.State().languageIndex, 1);
+    again.End();
+
+    // A new document has no file to name.
+    QCOMPARE(RestartArguments({S("--settings"), S("x.ini")}, QString()), (QStringList{S("--settings"), S("x.ini")}));
+    QCOMPARE(RestartArguments({}, s.dir.filePath(S("gone.rp16"))), QStringList{});
+}
+
+void EditingTest::longStatusTextsFitOrAreShortened()
+{
+    EditingSession s(1, FourChannels);  // German, 610 pixels wide
+    QVERIFY(s.started);
+    auto* bar = qobject_cast<FittedStatusBar*>(s.frame->statusBar());
+    QVERIFY(bar);
+    auto* portPane = s.frame->findChild<QLabel*>(QStringLiteral("PortPane"));
+    QVERIFY(portPane->isVisible());
+    const QFontMetrics metrics = bar->fontMetrics();
+
+    // Every command's status text fits the bar as it is.
+    for (QAction* action : s.frame->findChildren<QAction*>()) {
+        if (action->statusTip().isEmpty())
+            continue;
+        bar->showMessage(action->statusTip());
+        QVERIFY(!portPane->isVisible());  // the panes step aside for it
+        QVERIFY2(metrics.horizontalAdvance(action->statusTip()) <= bar->MessageArea().width(),
+                 qPrintable(action->statusTip()));
+        QCOMPARE(bar->FittedMessage(), action->statusTip());
+    }
+    // A longer one is shortened in the middle, and still fits.
+    const QString port = S("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+    bar->showMessage(s.frame->tr("Reading from the radio on %1").arg(port) + S(" ") + port);
+    QVERIFY(bar->FittedMessage().contains(QChar(0x2026)));
+    QVERIFY(metrics.horizontalAdvance(bar->FittedMessage()) <= bar->MessageArea().width());
+    bar->clearMessage();
+    QVERIFY(portPane->isVisible());
 }
 
 QTEST_MAIN(EditingTest)

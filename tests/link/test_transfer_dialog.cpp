@@ -237,9 +237,11 @@ private Q_SLOTS:
         const QStringList backupsBefore = BackupNames();
         ModalDriver driver;
         QString statusDuring;
+        QStringList statusBeforeStart;
         driver.onDialog = [&](TransferDialog* dialog) {
-            statusDuring = w.statusTexts.value(0);
+            statusBeforeStart = w.statusTexts;
             QTest::keyClick(dialog, Qt::Key_Return);  // Start is the default button
+            statusDuring = w.statusTexts.value(0);
         };
         QVERIFY(w.commands->ReadRadio());
         // What was read is kept as a backup too.
@@ -251,6 +253,8 @@ private Q_SLOTS:
         QCOMPARE(w.image, radioMemory);
         QCOMPARE(w.view.GridTexts(), expectedView.GridTexts());
         QCOMPARE(w.modified, 1);
+        // The status bar names the port once Start is pressed, not before.
+        QVERIFY2(statusBeforeStart.isEmpty(), qPrintable(statusBeforeStart.join(u'|')));
         QVERIFY2(statusDuring.contains(radio->PortPath()), qPrintable(statusDuring));
 
         QCOMPARE(driver.progress.size(), ReadBlockCount);
@@ -525,12 +529,15 @@ private Q_SLOTS:
 
         ModalDriver driver;
         QString status;
+        QString statusBeforeStart;
         driver.onDialog = [&](TransferDialog* dialog) {
-            status = frame->statusBar()->currentMessage();
+            statusBeforeStart = frame->statusBar()->currentMessage();
             ClickStart(dialog);
+            status = frame->statusBar()->currentMessage();
         };
         QTest::keyClick(frame, Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(driver.dialogTitle, TextFor(ReadCaptionText, 0));
+        QVERIFY2(!statusBeforeStart.contains(radio->PortPath()), qPrintable(statusBeforeStart));
         QVERIFY2(status.contains(radio->PortPath()), qPrintable(status));
         QCOMPARE(driver.progress.size(), ReadBlockCount);
         QCOMPARE(app.Image(), radioMemory);
@@ -545,8 +552,8 @@ private Q_SLOTS:
         ModalDriver writeDriver;
         QString writeStatus;
         writeDriver.onDialog = [&](TransferDialog* dialog) {
-            writeStatus = frame->statusBar()->currentMessage();
             ClickStart(dialog);
+            writeStatus = frame->statusBar()->currentMessage();
         };
         // The pointer rests on the button, so its hover tip is up when the dialog opens.
         QTest::mouseMove(frame->MainToolBar()->widgetForAction(write));
