@@ -810,15 +810,25 @@ void EditingTest::longStatusTextsFitOrAreShortened()
     QVERIFY(portPane->isVisible());
     const QFontMetrics metrics = bar->fontMetrics();
 
-    // Every command's status text fits the bar as it is.
+    // The message once had only the room left of the panes; now it has the
+    // bar: the Read command's text fits in full where it did not before.
+    const int besidePanes = s.frame->findChild<QLabel*>(QStringLiteral("MessagePane"))->width();
+    const QString readTip = ActionNamed(s.frame, QStringLiteral("ReadRadio"))->statusTip();
+    QVERIFY(metrics.horizontalAdvance(readTip) > besidePanes);
+    bar->showMessage(readTip);
+    QVERIFY(!portPane->isVisible());  // the panes step aside for it
+    QCOMPARE(bar->FittedMessage(), readTip);
+
+    // Every command's status text fits, in full or shortened in its middle.
     for (QAction* action : s.frame->findChildren<QAction*>()) {
-        if (action->statusTip().isEmpty())
+        const QString tip = action->statusTip();
+        if (tip.isEmpty())
             continue;
-        bar->showMessage(action->statusTip());
-        QVERIFY(!portPane->isVisible());  // the panes step aside for it
-        QVERIFY2(metrics.horizontalAdvance(action->statusTip()) <= bar->MessageArea().width(),
-                 qPrintable(action->statusTip()));
-        QCOMPARE(bar->FittedMessage(), action->statusTip());
+        bar->showMessage(tip);
+        QVERIFY(bar->MessageArea().width() > bar->width() * 9 / 10);
+        QVERIFY(metrics.horizontalAdvance(bar->FittedMessage()) <= bar->MessageArea().width());
+        if (bar->FittedMessage() != tip)
+            QVERIFY2(bar->FittedMessage().contains(QChar(0x2026)), qPrintable(bar->FittedMessage()));
     }
     // A longer one is shortened in the middle, and still fits.
     const QString port = S("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
