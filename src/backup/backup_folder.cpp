@@ -12,12 +12,13 @@ namespace {
 
 constexpr Texts3 kFolderNotWritableText{
     "No backup can be written to the folder %1: %2. Nothing has been sent to the radio. "
-    "Choose another folder (--backup-dir or RP16_BACKUP_DIR) or make this one writable.",
+    "Make this folder writable, or choose another one: the environment variable RP16_BACKUP_DIR "
+    "(both programs) or rp16-cli's --backup-dir.",
     "In den Ordner %1 kann keine Sicherung geschrieben werden: %2. An das Funkgerät wurde nichts "
-    "gesendet. Wählen Sie einen anderen Ordner (--backup-dir oder RP16_BACKUP_DIR) oder machen Sie "
-    "diesen beschreibbar.",
-    "无法在文件夹 %1 中写入备份：%2。没有向电台发送任何内容。请选择其他文件夹（--backup-dir 或 "
-    "RP16_BACKUP_DIR），或使该文件夹可写。",
+    "gesendet. Machen Sie diesen Ordner beschreibbar oder wählen Sie einen anderen: die "
+    "Umgebungsvariable RP16_BACKUP_DIR (beide Programme) oder --backup-dir von rp16-cli.",
+    "无法在文件夹 %1 中写入备份：%2。没有向电台发送任何内容。请使该文件夹可写，或选择其他文件夹："
+    "环境变量 RP16_BACKUP_DIR（两个程序均适用）或 rp16-cli 的 --backup-dir。",
 };
 constexpr Texts3 kCannotCreateText{
     "it cannot be created",
@@ -29,11 +30,13 @@ constexpr Texts3 kCannotCreateText{
 
 QString BackupFolder(const QString& givenFolder)
 {
+    // A folder named on the command line says more about this one run than
+    // the environment does.
+    if (!givenFolder.isEmpty())
+        return givenFolder;
     const QString fromEnvironment = qEnvironmentVariable(BackupFolderVariable);
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    if (!givenFolder.isEmpty())
-        return givenFolder;
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/rp16/backups");
 }
 

@@ -8,8 +8,8 @@ namespace rp16 {
 
 inline constexpr const char* BackupFolderVariable = "RP16_BACKUP_DIR";
 
-// RP16_BACKUP_DIR when set, else givenFolder (the CLI's --backup-dir) when
-// not empty, else $XDG_DATA_HOME/rp16/backups (~/.local/share/rp16/backups).
+// givenFolder (the CLI's --backup-dir) when not empty, else RP16_BACKUP_DIR
+// when set, else $XDG_DATA_HOME/rp16/backups (~/.local/share/rp16/backups).
 QString BackupFolder(const QString& givenFolder = QString());
 
 // Creates the folder if need be and makes sure a file can be written in it.

@@ -339,7 +339,7 @@ private Q_SLOTS:
         QCOMPARE(radio.Memory(), PatternImage(1));
     }
 
-    // --backup-dir names the folder when the environment does not.
+    // --backup-dir names the folder, also over one the environment names.
     void backupFolderFromTheCommandLine()
     {
         VirtualRadio radio({}, PatternImage(1));
@@ -347,11 +347,9 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("radio.rp16"));
         const QString folder = dir.filePath(QStringLiteral("my backups"));
+        QVERIFY(!qEnvironmentVariable("RP16_BACKUP_DIR").isEmpty());
 
         QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("RP16_BACKUP_DIR"));
-        process.setProcessEnvironment(environment);
         process.start(BinPath("rp16-cli"), {QStringLiteral("read"), radio.PortPath(), file,
                                             QStringLiteral("--backup-dir"), folder});
         QVERIFY(process.waitForFinished(30000));
