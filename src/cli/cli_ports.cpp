@@ -15,20 +15,9 @@ constexpr Texts3 kUsbIdHeader{"USB ID", "USB-ID", "USB ID"};
 constexpr Texts3 kSerialHeader{"Serial number", "Seriennummer", "序列号"};
 constexpr Texts3 kByIdHeader{"Stable name", "Fester Name", "固定名称"};
 
-// A field of the listing on one line: the strings come from the devices.
-QString Field(const QString& text)
-{
-    QString field = text;
-    for (QChar& c : field)
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
-    return field;
-}
-
 QStringList Fields(const PresentPort& port)
 {
-    return {Field(port.name), Field(port.description), Field(port.manufacturer), port.UsbId(),
-            Field(port.serialNumber), Field(port.byIdName)};
+    return {port.name, port.description, port.manufacturer, port.UsbId(), port.serialNumber, port.byIdName};
 }
 
 int RunPorts(const CliCommand& command, const QStringList& args, CliContext& context)

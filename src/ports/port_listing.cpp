@@ -14,12 +14,19 @@ namespace {
 // Deep enough for a USB serial adapter behind a few hubs.
 constexpr int MaxParentSteps = 12;
 
+// A device's own text, on one line: the strings come from the device, and
+// a control character in them (a line break, a terminal's escape) must not
+// reach a menu or a terminal as such.
 QString ReadAttribute(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(file.read(512)).trimmed();
+    QString text = QString::fromUtf8(file.read(512));
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    return text.simplified();
 }
 
 // Walks from the port's device towards the root until it meets the USB

@@ -32,8 +32,8 @@ void LayOutMachine(FakeSystemTree& tree)
     tree.AddUsbPort(QStringLiteral("ttyUSB2"), QStringLiteral("1-3"), QStringLiteral("1A86"),
                     QStringLiteral("7523"), QString(), QString(), QString());
     tree.AddUsbPort(QStringLiteral("ttyACM0"), QStringLiteral("1-5"), QStringLiteral("10c4"),
-                    QStringLiteral("ea60"), QStringLiteral("CP2102 & friends"),
-                    QStringLiteral("Silicon Labs"), QStringLiteral("0001"));
+                    QStringLiteral("ea60"), QStringLiteral("CP2102\n&\x1b[31m friends"),
+                    QStringLiteral("Silicon\tLabs"), QStringLiteral("0001"));
     tree.AddUsbPort(QStringLiteral("ttyUSB7"), QStringLiteral("1-6"), QStringLiteral("067b"),
                     QStringLiteral("2303"), QStringLiteral("Gone"), QString(), QString(), false);
     tree.AddBuiltInPort(QStringLiteral("ttyS0"), 4);
@@ -85,8 +85,8 @@ private Q_SLOTS:
             << "usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
         QTest::newRow("CH340 without strings, ids in lower case") << "ttyUSB2" << "" << "" << "1a86:7523" << ""
                                                                   << "";
-        QTest::newRow("CDC-ACM on the interface") << "ttyACM0" << "CP2102 & friends" << "Silicon Labs"
-                                                  << "10c4:ea60" << "0001" << "";
+        QTest::newRow("CDC-ACM on the interface, control characters blanked")
+            << "ttyACM0" << "CP2102 & [31m friends" << "Silicon Labs" << "10c4:ea60" << "0001" << "";
         QTest::newRow("built-in port") << "ttyS0" << "" << "" << "" << "" << "";
         QTest::newRow("pseudo-terminal known by its by-id link only")
             << "pts/7" << "" << "" << "" << "" << "usb-Virtual_Radio-if00";
@@ -219,7 +219,7 @@ private Q_SLOTS:
         DiagnosePortOpenFailure(failure, 0, tree.Roots());
         const QString dev = tree.Roots().dev;
         const QString present = dev + QStringLiteral("/pts/7, ") + dev
-            + QStringLiteral("/ttyACM0 (CP2102 & friends, 10c4:ea60), ") + dev + QStringLiteral("/ttyS0, ") + dev
+            + QStringLiteral("/ttyACM0 (CP2102 & [31m friends, 10c4:ea60), ") + dev + QStringLiteral("/ttyS0, ") + dev
             + QStringLiteral("/ttyUSB0 (USB-Serial Controller, 067b:2303), ") + dev + QStringLiteral("/ttyUSB2 (1a86:7523), ")
             + dev + QStringLiteral("/ttyUSB10 (FT232R USB UART, 0403:6001)");
         QCOMPARE(PortOpenFailedMessage(failure, 0),
