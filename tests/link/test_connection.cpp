@@ -165,6 +165,8 @@ private Q_SLOTS:
                      {QStringLiteral("-c"), QStringLiteral("exec 3<>\"$0\" && flock 3 && exec sleep 60"), radio->PortPath()});
         QVERIFY(holder.waitForStarted());
         QTRY_COMPARE(OpenSerialPort(radio->PortPath()).failure.reason, PortOpenReason::Busy);
+        // The lock is taken before the shell becomes sleep.
+        QTRY_COMPARE(FileBytes(QStringLiteral("/proc/%1/comm").arg(holder.processId())), QByteArray("sleep\n"));
 
         const Run run = RunCli({QStringLiteral("test"), radio->PortPath(), QStringLiteral("--lang"), QStringLiteral("en")});
         QCOMPARE(run.exitCode, 1);
