@@ -2,7 +2,6 @@
 
 #include "shell/startup_settings.h"
 
-#include <QLocale>
 
 namespace rp16::cli {
 
@@ -70,11 +69,7 @@ QString Prefix(const CliCommand& command)
 
 int LanguageFromLocale()
 {
-    switch (QLocale::system().language()) {
-    case QLocale::German: return 1;
-    case QLocale::Chinese: return 2;
-    default: return 0;
-    }
+    return LocaleLanguageIndex();
 }
 
 int ScriptLanguage(const CliContext& context)

@@ -2,6 +2,7 @@
 // takes --lang, finds the command in the table and runs it.
 #include "cli/cli_commands.h"
 #include "cli/cli_transfer.h"
+#include "shell/toolkit_messages.h"
 
 #include <QCoreApplication>
 
@@ -97,6 +98,7 @@ bool IsHelp(const QString& arg)
 
 int main(int argc, char* argv[])
 {
+    rp16::KeepToolkitMessagesOffTheTerminal();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -1,5 +1,7 @@
 #include "settings/digit_code.h"
 
+#include "texts/printable_text.h"
+
 namespace rp16 {
 
 QString ReadDigitCode(const MemoryImage& image)
@@ -25,17 +27,7 @@ void WriteDigitCode(MemoryImage& image, const QString& text)
 
 QString PrintableDigitCode(const QString& text)
 {
-    QString out;
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'\\')
-            out += QStringLiteral("\\\\");
-        else if (u < 0x20 || (u >= 0x7F && u < 0xA0))
-            out += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
+    return PrintableText(text);
 }
 
 bool DigitCharPasses(QChar c)

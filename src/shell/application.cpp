@@ -1,5 +1,7 @@
 #include "shell/application.h"
 
+#include "files/settings_file.h"
+
 #include "channels/channel_view.h"
 #include "editing/document_history.h"
 #include "exchange/exchange_commands.h"
@@ -73,9 +75,26 @@ bool Application::LoadTranslations()
     return true;
 }
 
+bool Application::PrintHelpOrVersion(const QStringList& arguments)
+{
+    // Neither reads nor writes the settings file: the texts follow the locale.
+    state_.languageValue = LanguageValues()[LocaleLanguageIndex()];
+    LoadTranslations();
+    QCommandLineParser parser;
+    const ProgramOptions options = AddProgramOptions(parser);
+    parser.parse(arguments);
+    PrintToStdout(parser.isSet(options.help) ? parser.helpText()
+                                             : QStringLiteral("rp16 %1\n").arg(QStringLiteral(RP16_VERSION)));
+    return Fail(0, QString());
+}
+
 bool Application::Start(const QStringList& arguments)
 {
     state_.programDirectory = ProgramDirectory(QCoreApplication::applicationFilePath());
+    if (AsksForHelpOrVersion(arguments))
+        return PrintHelpOrVersion(arguments);
+    if (SettingsArgumentIsEmpty(arguments))
+        return Fail(2, FileMessage({FileStatus::NoName, {}, {}, {}, {}, {}}, LocaleLanguageIndex()));
     // Made absolute, so that the copy a language change starts finds the
     // same file wherever it runs.
     const QString givenSettings = SettingsArgument(arguments);
@@ -85,6 +104,9 @@ bool Application::Start(const QStringList& arguments)
         !settingsArgument.isEmpty()
             ? settingsArgument
             : SettingsFileLocation(state_.programDirectory));
+    // A settings file that cannot be read is said once; nothing then reads or
+    // writes it (see ProfileStore), so it stays as it is.
+    const FileResult settingsFile = CheckSettingsFile(state_.profile.FileName());
     const StartupSettings settings = ReadStartupSettings(state_.profile);
     state_.languageValue = settings.languageValue;
     state_.portName = settings.portName;
@@ -100,14 +122,6 @@ bool Application::Start(const QStringList& arguments)
     const QString tryHelp = QCoreApplication::translate("rp16::Application", "Try \"rp16 --help\".");
     if (!parser.parse(arguments))
         return Fail(2, parser.errorText() + QLatin1Char(' ') + tryHelp);
-    if (parser.isSet(options.help)) {
-        PrintToStdout(parser.helpText());
-        return Fail(0, QString());
-    }
-    if (parser.isSet(options.version)) {
-        PrintToStdout(QStringLiteral("rp16 %1\n").arg(QStringLiteral(RP16_VERSION)));
-        return Fail(0, QString());
-    }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return Fail(2, QCoreApplication::translate("rp16::Application",
@@ -115,6 +129,8 @@ bool Application::Start(const QStringList& arguments)
                            + QLatin1Char(' ') + tryHelp);
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return Fail(2, QString());
+    if (!settingsFile.Ok())
+        reporter_.ShowMessage(SettingsUnusableMessage(settingsFile, state_.languageIndex));
 
     frame_ = std::make_unique<MainFrame>(state_, document_, recent_, reporter_);
     if (!settingsArgument.isEmpty())

@@ -39,6 +39,8 @@ public:
 
 private:
     bool LoadTranslations();
+    // --help or --version on stdout, in the locale's language.
+    bool PrintHelpOrVersion(const QStringList& arguments);
     // The view at the centre of the window; the channel grid goes here.
     ImageView* CreateView();
     bool Fail(int exitCode, const QString& message);

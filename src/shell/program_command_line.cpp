@@ -36,6 +36,20 @@ ProgramOptions AddProgramOptions(QCommandLineParser& parser)
     return options;
 }
 
+bool AsksForHelpOrVersion(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const ProgramOptions options = AddProgramOptions(parser);
+    return parser.parse(arguments) && (parser.isSet(options.help) || parser.isSet(options.version));
+}
+
+bool SettingsArgumentIsEmpty(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const ProgramOptions options = AddProgramOptions(parser);
+    return parser.parse(arguments) && parser.isSet(options.settings) && parser.value(options.settings).isEmpty();
+}
+
 bool WantsConsoleOnly(const QStringList& arguments)
 {
     QCommandLineParser parser;

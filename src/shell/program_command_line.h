@@ -23,6 +23,12 @@ ProgramOptions AddProgramOptions(QCommandLineParser& parser);
 // image): none of that needs a screen.
 bool WantsConsoleOnly(const QStringList& arguments);
 
+// True for a right command line that asks for help or the version.
+bool AsksForHelpOrVersion(const QStringList& arguments);
+
+// True when --settings names the empty text, which names no file.
+bool SettingsArgumentIsEmpty(const QStringList& arguments);
+
 // The value of --settings FILE or --settings=FILE, or the empty text.
 QString SettingsArgument(const QStringList& arguments);
 

@@ -1,7 +1,9 @@
 // rp16: the desktop program.
 #include "shell/application.h"
+#include "shell/toolkit_messages.h"
 
 int main(int argc, char* argv[])
 {
+    rp16::KeepToolkitMessagesOffTheTerminal();
     return rp16::RunProgram(argc, argv);
 }

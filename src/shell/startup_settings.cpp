@@ -1,9 +1,11 @@
 #include "shell/startup_settings.h"
 
+#include "texts/printable_text.h"
 #include "texts/program_texts.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace rp16 {
 
@@ -17,6 +19,15 @@ constexpr Texts3 kLibraryLoadFailedText{
     "auf en, de oder zh.",
     "找不到语言“%1”的界面文本。\n\n"
     "请重新安装 rp16，或将 %2 中 [Language] 节的 Language 设为 en、de 或 zh。",
+};
+
+constexpr Texts3 kSettingsUnusableText{
+    "rp16 cannot read its settings file. %1\n\n"
+    "rp16 starts in English with no port chosen, and leaves the settings file as it is.",
+    "rp16 kann seine Einstellungsdatei nicht lesen. %1\n\n"
+    "rp16 startet auf Englisch ohne gewählten Anschluss und lässt die Einstellungsdatei, wie sie ist.",
+    "rp16 无法读取其设置文件。%1\n\n"
+    "rp16 将以英文启动，不选择端口，并保持设置文件不变。",
 };
 
 bool IsPlainChar(QChar c)
@@ -124,11 +135,25 @@ StartupSettings ReadStartupSettings(const ProfileStore& profile)
     return s;
 }
 
+int LocaleLanguageIndex()
+{
+    switch (QLocale::system().language()) {
+    case QLocale::German: return 1;
+    case QLocale::Chinese: return 2;
+    default: return 0;
+    }
+}
+
+QString SettingsUnusableMessage(const FileResult& result, int languageIndex)
+{
+    return TextFor(kSettingsUnusableText, languageIndex).arg(FileMessage(result, languageIndex));
+}
+
 QString LibraryLoadFailedMessage(int languageIndex, const QString& languageValue,
                                  const QString& settingsFile)
 {
     return TextFor(kLibraryLoadFailedText, languageIndex)
-        .arg(languageValue, QDir::toNativeSeparators(settingsFile));
+        .arg(PrintableText(languageValue), QDir::toNativeSeparators(settingsFile));
 }
 
 }  // namespace rp16

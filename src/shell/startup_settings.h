@@ -3,6 +3,7 @@
 // translation file is.
 #pragma once
 
+#include "files/whole_file.h"
 #include "shell/profile_store.h"
 
 #include <QString>
@@ -66,7 +67,16 @@ struct StartupSettings {
 };
 StartupSettings ReadStartupSettings(const ProfileStore& profile);
 
-// The message for a missing translation set, in the given language.
+// The language of the user's locale (German and Chinese, else English), for
+// what runs without the settings file.
+int LocaleLanguageIndex();
+
+// The message, said once at start-up, that the settings file cannot be used
+// (unreadable, or no regular file), in the given language.
+QString SettingsUnusableMessage(const FileResult& result, int languageIndex);
+
+// The message for a missing translation set, in the given language; control
+// characters of the value are shown escaped.
 QString LibraryLoadFailedMessage(int languageIndex, const QString& languageValue,
                                  const QString& settingsFile);
 

@@ -1,6 +1,7 @@
 // rp16-sim: the virtual radio as a program. Prints the path of its port on
 // the first line of standard output and answers until it is told to end.
 #include "image/image_file.h"
+#include "shell/toolkit_messages.h"
 #include "sim/virtual_radio.h"
 
 #include <QCommandLineParser>
@@ -56,6 +57,7 @@ bool Save(const VirtualRadio& radio, const QString& path)
 
 int main(int argc, char* argv[])
 {
+    rp16::KeepToolkitMessagesOffTheTerminal();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("rp16-sim"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RP16_VERSION));

@@ -59,10 +59,16 @@ class TestShellProcess : public QObject {
         QString out;
         QString err;
     };
-    static Run Start(const Layout& layout, const QStringList& arguments, bool withConfigHome = true)
+    static Run Start(const Layout& layout, const QStringList& arguments, bool withConfigHome = true,
+                     const QString& locale = QString())
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!locale.isEmpty()) {
+            env.insert(QStringLiteral("LANG"), locale);
+            env.insert(QStringLiteral("LC_ALL"), locale);
+            env.remove(QStringLiteral("LANGUAGE"));
+        }
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         // Keep the user's own folders out of it.
         env.insert(QStringLiteral("HOME"), layout.home());
@@ -161,30 +167,33 @@ private Q_SLOTS:
     }
 
     // The translation beside the program wins over the installed one.
+    // Help reads no settings file: its language is the locale's, whatever
+    // the settings say, and a translation beside the program wins over the
+    // installed one.
     void helpIsTranslated_data()
     {
-        QTest::addColumn<QByteArray>("language");
-        QTest::addColumn<QString>("besideProgram");  // a .qm copied into bin/ under the language's name
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("besideProgram");  // a .qm copied into bin/ under the locale's language
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no settings file") << QByteArray() << "" << "Programs a two-way radio";
-        QTest::newRow("de") << QByteArray("de") << "" << QString::fromUtf8("Programmiert ein Funkgerät");
-        QTest::newRow("zh") << QByteArray("zh") << "" << QString::fromUtf8("为 16 信道对讲机编程");
-        QTest::newRow("de, zh beside the program") << QByteArray("de") << "zh"
+        QTest::newRow("C") << "C.UTF-8" << "" << "Programs a two-way radio";
+        QTest::newRow("de") << "de_DE.UTF-8" << "" << QString::fromUtf8("Programmiert ein Funkgerät");
+        QTest::newRow("zh") << "zh_CN.UTF-8" << "" << QString::fromUtf8("为 16 信道对讲机编程");
+        QTest::newRow("de, zh beside the program") << "de_DE.UTF-8" << "zh"
                                                    << QString::fromUtf8("为 16 信道对讲机编程");
     }
     void helpIsTranslated()
     {
-        QFETCH(QByteArray, language);
+        QFETCH(QString, locale);
         QFETCH(QString, besideProgram);
         QFETCH(QString, expected);
         Layout layout;
         QVERIFY(MakeLayout(layout, true));
-        if (!language.isEmpty())
-            QVERIFY(WriteText(layout.settings(), "[Language]\nLanguage=" + language + "\n"));
+        QVERIFY(QDir().mkpath(QFileInfo(layout.settings()).absolutePath()));
+        QVERIFY(WriteText(layout.settings(), "[Language]\nLanguage=de\n"));
         if (!besideProgram.isEmpty())
             QVERIFY(QFile::copy(layout.translations() + QLatin1Char('/') + besideProgram + QStringLiteral(".qm"),
-                                layout.bin() + QLatin1Char('/') + QString::fromLatin1(language) + QStringLiteral(".qm")));
-        const Run r = Start(layout, {QStringLiteral("--help")});
+                                layout.bin() + QLatin1Char('/') + locale.left(2) + QStringLiteral(".qm")));
+        const Run r = Start(layout, {QStringLiteral("--help")}, true, locale);
         QCOMPARE(r.status, 0);
         QVERIFY2(r.out.contains(expected), qPrintable(r.out));
         QVERIFY(r.out.contains(QStringLiteral("--settings")));
@@ -292,12 +301,30 @@ private Q_SLOTS:
         QVERIFY(MakeLayout(layout, true));
         const QString elsewhere = layout.root.filePath(QStringLiteral("elsewhere.ini"));
         QVERIFY(WriteText(elsewhere, "[Language]\nLanguage=de\n"));
-        const Run r = Start(layout, {QStringLiteral("--settings"), elsewhere, QStringLiteral("--help")});
+        const Run r = Start(layout, {QStringLiteral("--settings"), elsewhere, QStringLiteral("--help")}, true,
+                            QStringLiteral("C.UTF-8"));
         QCOMPARE(r.status, 0);
-        QVERIFY2(r.out.contains(QString::fromUtf8("Programmiert ein Funkgerät")), qPrintable(r.out));
+        // The option is offered, and help itself leaves every settings file alone.
+        QVERIFY2(r.out.contains(QStringLiteral("--settings")), qPrintable(r.out));
         QVERIFY(!QFile::exists(layout.settings()));
+        QFile file(elsewhere);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("[Language]\nLanguage=de\n"));
     }
 };
 
-QTEST_GUILESS_MAIN(TestShellProcess)
+int RunStartupFileTests(int argc, char* argv[]);  // test_startup_files.cpp
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    int status = 0;
+    {
+        TestShellProcess t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    status |= RunStartupFileTests(argc, argv);
+    return status;
+}
+
 #include "test_shell_process.moc"
