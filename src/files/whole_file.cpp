@@ -335,8 +335,12 @@ FileResult CheckWritable(const QString& path)
     if (exists && !S_ISREG(st.st_mode))
         return NotRegular(path, KindOfMode(st.st_mode));
     const QString folder = QFileInfo(target).absolutePath();
-    if (::access(Native(folder).constData(), W_OK | X_OK) == 0)
+    if (::access(Native(folder).constData(), W_OK | X_OK) == 0) {
+        // A file its owner made read-only stays as it is.
+        if (exists && ::access(Native(target).constData(), W_OK) != 0)
+            return Failure(FileStatus::CannotWrite, path, errno);
         return Success(path);
+    }
     const int folderError = errno;
     if (!exists)
         return Failure(FileStatus::CannotWrite, path, folderError);
@@ -350,16 +354,13 @@ FileResult CheckWritable(const QString& path)
 
 FileResult WriteWholeFile(const QString& path, const QByteArray& data)
 {
-    if (path.isEmpty())
-        return Failure(FileStatus::NoName, path);
+    if (const FileResult check = CheckWritable(path); !check.Ok())
+        return check;
     const QString target = LinkTarget(path);
     struct stat st{};
     const bool exists = ::stat(Native(target).constData(), &st) == 0;
-    if (exists && !S_ISREG(st.st_mode))
+    if (exists && !S_ISREG(st.st_mode))  // swapped in since the check
         return NotRegular(path, KindOfMode(st.st_mode));
-    // A file its owner made read-only stays as it is.
-    if (exists && ::access(Native(target).constData(), W_OK) != 0)
-        return Failure(FileStatus::CannotWrite, path, errno);
 
     int createError = 0;
     const FileResult replaced = ReplaceThroughTemporary(path, target, exists ? &st : nullptr, data, createError);
