@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <functional>
 #include <cstring>
 
 #include <fcntl.h>
@@ -105,6 +106,38 @@ int BytesWaiting(int fd)
     int waiting = -1;
     ioctl(fd, FIONREAD, &waiting);
     return waiting;
+}
+
+// Runs body in a forked child process; its text and exit status come back.
+struct ChildText {
+    int status = -1;
+    QByteArray text;
+};
+ChildText FromChild(const std::function<QByteArray()>& body)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child < 0)
+        return {};
+    if (child == 0) {
+        ::close(fds[0]);
+        const QByteArray text = body();
+        [[maybe_unused]] const ssize_t w = ::write(fds[1], text.constData(), std::size_t(text.size()));
+        _exit(0);
+    }
+    ::close(fds[1]);
+    ChildText result;
+    char buffer[1024];
+    ssize_t n;
+    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0)
+        result.text.append(buffer, n);
+    ::close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
 }
 
 termios SettingsOf(int fd)
@@ -269,43 +302,26 @@ private Q_SLOTS:
         QFETCH(bool, asDevTty);
         PtyPair pty;
         QVERIFY(pty.Ok());
-        int fds[2];
-        QVERIFY(pipe(fds) == 0);
-        const pid_t child = fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            ::close(fds[0]);
+        const ChildText child = FromChild([&] {
             // A session of its own, whose controlling terminal is the pty.
             QByteArray text;
             const int tty = setsid() >= 0 ? ::open(QFile::encodeName(pty.slavePath).constData(), O_RDWR) : -1;
-            if (tty < 0) {
-                text = "no controlling terminal";
-            } else {
-                const termios before = SettingsOf(tty);
-                const PortOpenResult opened = OpenSerialPort(asDevTty ? QStringLiteral("/dev/tty") : pty.slavePath);
-                const termios after = SettingsOf(tty);
-                if (opened.Ok())
-                    text = "opened";
-                else if (opened.failure.reason != PortOpenReason::OwnTerminal)
-                    text = "wrong reason: " + PortOpenFailedMessage(opened.failure, 0).toUtf8();
-                else if (std::memcmp(&before, &after, sizeof before) != 0)
-                    text = "settings changed";
-                else
-                    for (int language = 0; language < LanguageCount; ++language)
-                        text += PortOpenFailedMessage(opened.failure, language).toUtf8() + '\x1e';
-            }
-            [[maybe_unused]] const ssize_t w = ::write(fds[1], text.constData(), std::size_t(text.size()));
-            _exit(0);
-        }
-        ::close(fds[1]);
-        QByteArray text;
-        char buffer[1024];
-        ssize_t n;
-        while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0)
-            text.append(buffer, n);
-        ::close(fds[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
+            if (tty < 0)
+                return QByteArray("no controlling terminal");
+            const termios before = SettingsOf(tty);
+            const PortOpenResult opened = OpenSerialPort(asDevTty ? QStringLiteral("/dev/tty") : pty.slavePath);
+            const termios after = SettingsOf(tty);
+            if (opened.Ok())
+                return QByteArray("opened");
+            if (opened.failure.reason != PortOpenReason::OwnTerminal)
+                return "wrong reason: " + PortOpenFailedMessage(opened.failure, 0).toUtf8();
+            if (std::memcmp(&before, &after, sizeof before) != 0)
+                return QByteArray("settings changed");
+            for (int language = 0; language < LanguageCount; ++language)
+                text += PortOpenFailedMessage(opened.failure, language).toUtf8() + '\x1e';
+            return text;
+        });
+        const QByteArray& text = child.text;
         const QStringList messages = QString::fromUtf8(text).split(u'\x1e', Qt::SkipEmptyParts);
         QCOMPARE(messages.size(), LanguageCount);
         for (int language = 0; language < LanguageCount; ++language) {
@@ -481,33 +497,17 @@ private Q_SLOTS:
             expectedGroup = QStringLiteral("dialout");
             QCOMPARE(chown(path.constData(), 0, g->gr_gid), 0);
             QCOMPARE(chmod(path.constData(), 0660), 0);
-            int fds[2];
-            QCOMPARE(pipe(fds), 0);
-            const pid_t child = fork();
-            QVERIFY(child >= 0);
-            if (child == 0) {
-                ::close(fds[0]);
+            const ChildText child = FromChild([&] {
                 if (setgid(65534) != 0 || setuid(65534) != 0)
                     _exit(3);
                 const PortOpenResult opened = OpenSerialPort(pty.slavePath);
-                const QByteArray text = opened.Ok() ? QByteArray("opened")
-                                        : opened.failure.reason != PortOpenReason::PermissionDenied
-                                            ? QByteArray("wrong reason")
-                                            : PortOpenFailedMessage(opened.failure, 0).toUtf8();
-                [[maybe_unused]] const ssize_t w = ::write(fds[1], text.constData(), std::size_t(text.size()));
-                _exit(0);
-            }
-            ::close(fds[1]);
-            QByteArray text;
-            char buffer[512];
-            ssize_t n;
-            while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0)
-                text.append(buffer, n);
-            ::close(fds[0]);
-            int status = 0;
-            waitpid(child, &status, 0);
-            QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-            message = QString::fromUtf8(text);
+                return opened.Ok() ? QByteArray("opened")
+                       : opened.failure.reason != PortOpenReason::PermissionDenied
+                           ? QByteArray("wrong reason")
+                           : PortOpenFailedMessage(opened.failure, 0).toUtf8();
+            });
+            QCOMPARE(child.status, 0);
+            message = QString::fromUtf8(child.text);
         }
         QVERIFY2(message.startsWith(TextFor(PortOpenFailedText, 0)), qPrintable(message));
         QVERIFY2(message.contains(pty.slavePath), qPrintable(message));
