@@ -39,6 +39,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using namespace rp16;
 using namespace rp16::testing;
 
@@ -200,6 +202,7 @@ private Q_SLOTS:
     void printedPagePlacesEveryCell_data();
     void printedPagePlacesEveryCell();
     void exportedPdfIsOnePageOfTheGrid();
+    void pdfExportRefusesWhatIsNoFile();
 };
 
 void ChannelViewTest::typingIntoAnEmptyChannelStartsIt_data()
@@ -1059,4 +1062,26 @@ void ChannelViewTest::exportedPdfIsOnePageOfTheGrid()
 }
 
 QTEST_MAIN(ChannelViewTest)
+// A FIFO where the PDF should go is refused and stays a FIFO; an export
+// over an existing PDF replaces it whole.
+void ChannelViewTest::pdfExportRefusesWhatIsNoFile()
+{
+    ViewFixture f(0, [](MemoryImage&) {});
+    QVERIFY(f.Show());
+    const QString pipe = f.dir.filePath(QStringLiteral("channels.pdf"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    FileResult result;
+    QVERIFY(!f.view->ExportPdfTo(pipe, &result));
+    QCOMPARE(result.status, FileStatus::NotRegular);
+    QVERIFY(FileMessage(result, 0).contains(pipe));
+    QCOMPARE(KindOf(pipe), FileKind::Fifo);
+
+    const QString pdf = f.dir.filePath(QStringLiteral("again.pdf"));
+    QVERIFY(f.view->ExportPdfTo(pdf));
+    const qint64 size = QFileInfo(pdf).size();
+    QVERIFY(f.view->ExportPdfTo(pdf, &result));
+    QVERIFY(result.Ok());
+    QCOMPARE(QFileInfo(pdf).size(), size);
+}
+
 #include "test_channel_view.moc"

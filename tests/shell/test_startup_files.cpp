@@ -180,6 +180,18 @@ private Q_SLOTS:
         QVERIFY(!r.err.contains(QChar(u'\0')));
     }
 
+    // A FIFO named as the image: refused at once, the program ends.
+    void fifoAsTheImageIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath(QStringLiteral("radio.rp16"));
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const Run r = StartRp16(dir.path(), {pipe});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains(pipe) && r.err.contains(QStringLiteral("not an ordinary file")), qPrintable(r.err));
+        QVERIFY2(!HasToolkitWarning(r.err), qPrintable(r.err));
+    }
+
     void emptyNamesRefused_data()
     {
         QTest::addColumn<QStringList>("arguments");
