@@ -330,6 +330,9 @@ FileResult CheckWritable(const QString& path)
     if (path.isEmpty())
         return Failure(FileStatus::NoName, path);
     const QString target = LinkTarget(path);
+    // Links that never end (a loop) must not be replaced by a file.
+    if (QFileInfo(target).isSymLink())
+        return Failure(FileStatus::CannotWrite, path, ELOOP);
     struct stat st{};
     const bool exists = ::stat(Native(target).constData(), &st) == 0;
     if (exists && !S_ISREG(st.st_mode))

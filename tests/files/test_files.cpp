@@ -242,6 +242,18 @@ private Q_SLOTS:
         QCOMPARE(data, Pattern(1024, 2));
     }
 
+    void linkLoopIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.filePath(QStringLiteral("a.rp16"));
+        const QString b = dir.filePath(QStringLiteral("b.rp16"));
+        QVERIFY(QFile::link(b, a) && QFile::link(a, b));
+        const FileResult r = WriteWholeFile(a, Pattern(1024, 2));
+        QCOMPARE(r.status, FileStatus::CannotWrite);
+        QCOMPARE(r.reason, SystemText(ELOOP));
+        QVERIFY(QFileInfo(a).isSymLink() && QFileInfo(b).isSymLink());
+    }
+
     void emptyNameRefused()
     {
         QByteArray data = "untouched";
