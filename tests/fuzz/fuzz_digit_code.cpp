@@ -4,21 +4,11 @@
 // nothing outside the sixteen bytes changes; the key rule passes digits and
 // Backspace only.
 #include "fuzz_target.h"
+#include "image_checks.h"
 
 #include "settings/digit_code.h"
 
 using namespace rp16;
-
-namespace {
-
-void RequireOnlyTheCodeChanged(const MemoryImage& before, const MemoryImage& after)
-{
-    for (int offset = 0; offset < ImageSize; ++offset)
-        if (offset < DigitCodeOffset || offset >= DigitCodeOffset + CodeFieldLength)
-            FUZZ_REQUIRE(before[offset] == after[offset], QString::number(offset));
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -36,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      read);
     MemoryImage written = image;
     WriteDigitCode(written, read);
-    RequireOnlyTheCodeChanged(image, written);
+    fuzz::RequireOnlyRangeChanged(image, written, DigitCodeOffset, CodeFieldLength, "digit code");
     FUZZ_REQUIRE(ReadDigitCode(written) == read, read);
     for (int i = 0; i < CodeFieldLength; ++i) {
         const std::uint8_t expected = i < read.size() ? image[DigitCodeOffset + i] : Unset;
@@ -46,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = input.Line();
     MemoryImage stored = image;
     WriteDigitCode(stored, text);
-    RequireOnlyTheCodeChanged(image, stored);
+    fuzz::RequireOnlyRangeChanged(image, stored, DigitCodeOffset, CodeFieldLength, "digit code");
     QString expected;
     for (QChar c : text.left(CodeFieldLength)) {
         const char16_t low = c.unicode() & 0xFF;

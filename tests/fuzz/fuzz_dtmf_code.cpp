@@ -4,6 +4,7 @@
 // the code's own form of the bytes; nothing outside the sixteen bytes
 // changes; characters and codes map one to one.
 #include "fuzz_target.h"
+#include "image_checks.h"
 
 #include "settings/dtmf_code.h"
 
@@ -25,13 +26,6 @@ void RequireCharactersAndCodesAgree()
     }
 }
 
-void RequireOnlyTheCodeChanged(const MemoryImage& before, const MemoryImage& after)
-{
-    for (int offset = 0; offset < ImageSize; ++offset)
-        if (offset < DtmfCodeOffset || offset >= DtmfCodeOffset + CodeFieldLength)
-            FUZZ_REQUIRE(before[offset] == after[offset], QString::number(offset));
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -50,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(DtmfCharToCode(read[i]) == image[DtmfCodeOffset + int(i)], read);
     MemoryImage written = image;
     WriteDtmfCode(written, read);
-    RequireOnlyTheCodeChanged(image, written);
+    fuzz::RequireOnlyRangeChanged(image, written, DtmfCodeOffset, CodeFieldLength, "DTMF code");
     FUZZ_REQUIRE(ReadDtmfCode(written) == read, read);
     for (int i = int(read.size()); i < CodeFieldLength; ++i)
         FUZZ_REQUIRE(written[DtmfCodeOffset + i] == Unset, read);
@@ -59,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = input.Line();
     MemoryImage stored = image;
     WriteDtmfCode(stored, text);
-    RequireOnlyTheCodeChanged(image, stored);
+    fuzz::RequireOnlyRangeChanged(image, stored, DtmfCodeOffset, CodeFieldLength, "DTMF code");
     QString expected;
     for (QChar c : text.left(CodeFieldLength)) {
         if (DtmfCharToCode(c) == Unset)
