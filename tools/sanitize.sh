@@ -7,10 +7,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
 build_dir=${RP16_SANITIZE_BUILD_DIR:-build-sanitize}
-# Lean, to keep CI on two cores within its time: -O1 and line tables only
-# (enough for the reports' stack traces), no benchmarks.
+# Lean, to keep CI on two cores within its time: no optimisation (on two
+# cores -O0 saves a minute of building and costs half a minute of testing
+# against -O1; most test time is spent waiting on the serial line), line
+# tables only (enough for the reports' stack traces), no benchmarks.
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1 -DNDEBUG" \
   -DRP16_SANITIZE=ON -DRP16_BUILD_BENCH=OFF
 cmake --build "$build_dir" -j"$(nproc)"
 cd "$build_dir"
