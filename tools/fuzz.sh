@@ -29,9 +29,15 @@ shift $(($# < 2 ? $# : 2))
 
 ./tools/install-deps.sh
 build_dir=${RP16_FUZZ_BUILD_DIR:-build-fuzz}
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER="${RP16_FUZZ_CXX:-clang++-14}" -DRP16_FUZZ=ON -DRP16_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build_dir" -j"$(nproc)" --target "fuzz_$target"
+mkdir -p "$build_dir"
+# Several targets may be fuzzed at once: their builds take turns, since they
+# share one build folder; the fuzzing itself runs side by side.
+(
+  flock 9
+  cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER="${RP16_FUZZ_CXX:-clang++-14}" -DRP16_FUZZ=ON -DRP16_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$build_dir" -j"$(nproc)" --target "fuzz_$target"
+) 9>"$build_dir/.build-lock"
 
 work=$build_dir/corpus/$target
 findings=$build_dir/findings/$target
