@@ -1,5 +1,7 @@
 #include "channels/channel_table.h"
 
+#include "texts/program_texts.h"
+
 namespace rp16 {
 
 QStringList FirstSelectorEntries()
@@ -45,6 +47,24 @@ ChannelTable TableFromImage(const MemoryImage& image, int languageIndex)
     return table;
 }
 
+namespace {
+
+// A used record that shows exactly these texts, in any language. Records
+// that came from a radio or a file may hold bytes that no typed text gives
+// (a BCD digit above 9, an odd DCS code); encoding their texts again would
+// change bytes nobody edited, so such a row keeps its bytes.
+bool RecordShows(const std::uint8_t* record, const ChannelTexts& texts)
+{
+    if (record[3] == 0xFF)
+        return false;  // empty: stored as 0xFF throughout
+    for (int language = 0; language < LanguageCount; ++language)
+        if (DecodeChannelRecord(record, language) == texts)
+            return true;
+    return false;
+}
+
+}  // namespace
+
 void StoreTableInImage(const ChannelTable& table, MemoryImage& image)
 {
     auto index = [](int selected, qsizetype count) {
@@ -52,8 +72,11 @@ void StoreTableInImage(const ChannelTable& table, MemoryImage& image)
     };
     image[FirstSelectorOffset] = index(table.firstSelector, FirstSelectorEntries().size());
     image[BandSelectorOffset] = index(table.bandSelector, BandSelectorEntries().size());
-    for (int channel = 1; channel <= ChannelCount; ++channel)
-        EncodeChannelRecord(table.rows[static_cast<std::size_t>(channel - 1)], image.Row(channel));
+    for (int channel = 1; channel <= ChannelCount; ++channel) {
+        const ChannelTexts& texts = table.rows[static_cast<std::size_t>(channel - 1)];
+        if (!RecordShows(image.Row(channel), texts))
+            EncodeChannelRecord(texts, image.Row(channel));
+    }
 }
 
 }  // namespace rp16

@@ -32,6 +32,8 @@ BandLimits BandLimitsOf(const ChannelTable& table);
 
 // Selector bytes beyond their lists give entry 0.
 ChannelTable TableFromImage(const MemoryImage& image, int languageIndex);
+// A used channel whose record already shows its texts keeps its bytes, so
+// that storing a table nobody edited changes nothing.
 void StoreTableInImage(const ChannelTable& table, MemoryImage& image);
 
 }  // namespace rp16

@@ -530,6 +530,43 @@ private Q_SLOTS:
         }
     }
 
+    // Bytes that no typed text gives, as a radio or another tool may leave
+    // them: storing the table unedited keeps them, and editing the channel
+    // writes what its texts say.
+    void unEditedRecordsKeepTheirBytes_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<int>("language");
+        QTest::newRow("BCD digit above 9") << QByteArray("3a125514501255148508238015aabbcc") << 0;
+        QTest::newRow("DCS code beyond BCD") << QByteArray("501255145012551485086aae15ffffff") << 1;
+        QTest::newRow("tone low byte beyond BCD") << QByteArray("501255145012551485fa23c015ffffff") << 2;
+    }
+    void unEditedRecordsKeepTheirBytes()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(int, language);
+        MemoryImage image = DefaultImage();
+        const Record odd = RecordFromHex(record.constData());
+        std::copy(odd.begin(), odd.end(), image.Row(3));
+
+        ChannelWorkingCopy copy(language);
+        copy.ShowImage(image);
+        MemoryImage stored = image;
+        copy.StoreInImage(stored);
+        QCOMPARE(Hex(stored.Row(3), 16), Hex(odd.data(), 16));
+
+        QVERIFY(copy.Commit(5, 1, QStringLiteral("446.5")).changed);  // another channel
+        copy.StoreInImage(stored);
+        QCOMPARE(Hex(stored.Row(3), 16), Hex(odd.data(), 16));
+
+        QVERIFY(copy.Commit(3, 1, QStringLiteral("446.00625")).changed);
+        copy.StoreInImage(stored);
+        Record encoded = odd;
+        EncodeChannelRecord(copy.Row(3), encoded.data());
+        QCOMPARE(Hex(stored.Row(3), 16), Hex(encoded.data(), 16));
+        QCOMPARE(Hex(stored.Row(3), 4), QByteArray("25 06 60 44"));
+    }
+
     void builtPresets_data()
     {
         // The public band plans, computed here independently of presets/*.txt.

@@ -1,13 +1,12 @@
 // The channel table both ways. From an image: the selectors are always
 // entries of their lists, storing the table back changes no byte outside the
-// 16 channel rows and the two selector bytes, and rows in the codec's own
-// form come back byte for byte. From texts: any text committed into any cell
+// 16 channel rows and the two selector bytes, and every used row comes back
+// byte for byte. From texts: any text committed into any cell
 // of the working copy (as the grid, rp16-cli set and import do) is refused
 // without a change or taken into a valid cell, and the table so made is
 // stored into any image and read back unchanged.
 #include "fuzz_target.h"
 
-#include "canonical_bytes.h"
 #include "channel_rules.h"
 
 #include "channels/channel_codec.h"
@@ -57,16 +56,13 @@ void FromImage(const MemoryImage& image, int language)
         FUZZ_REQUIRE(stored[FirstSelectorOffset] == image[FirstSelectorOffset], QString());
         FUZZ_REQUIRE(stored[BandSelectorOffset] == image[BandSelectorOffset], QString());
     }
+    // Nothing was edited: every used channel keeps its bytes, whatever they
+    // are.
     for (int channel = 1; channel <= ChannelCount; ++channel) {
         const std::uint8_t* row = image.Row(channel);
-        if (!fuzz::IsCanonicalRecord(row) || row[3] == 0xFF)
+        if (row[3] == 0xFF)
             continue;
-        std::array<std::uint8_t, ChannelRecordSize> expected;
-        std::copy(row, row + ChannelRecordSize, expected.begin());
-        for (int tone : {8, 10})
-            if (row[tone + 1] == 0xFF)
-                expected[std::size_t(tone)] = 0xFF;  // an off tone's low byte is written as 0xFF
-        FUZZ_REQUIRE(std::equal(expected.begin(), expected.end(), stored.Row(channel)), QStringLiteral("channel %1").arg(channel));
+        FUZZ_REQUIRE(std::equal(row, row + ChannelRecordSize, stored.Row(channel)), QStringLiteral("channel %1").arg(channel));
     }
 }
 
