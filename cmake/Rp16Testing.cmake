@@ -4,6 +4,10 @@ function(rp16_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+  # A test's own code waits on events and the line, never on the processor:
+  # unoptimised it compiles a quarter faster, while the code under test keeps
+  # the build's flags.
+  target_compile_options(${name} PRIVATE -O0)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
   # Backups of any read or write a test makes land in the build tree, never in
