@@ -8,8 +8,10 @@
 
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <thread>
 
 namespace rp16 {
 
@@ -43,6 +45,10 @@ public:
     virtual int Read(std::uint8_t* buffer, int count) = 0;
     // How many received bytes wait to be read, at once, without waiting.
     virtual int BytesWaiting() = 0;
+    // The exchange's own pauses (the radio takes its request a byte at a
+    // time). The line must really wait; a port that stands in for the line
+    // in a test may note the pause and go on at once.
+    virtual void Pause(std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); }
     // The trace that sees this port's bytes, if one does: what the
     // diagnosis of a failure looks at.
     virtual const ProtocolTrace* Trace() const { return nullptr; }

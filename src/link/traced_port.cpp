@@ -38,6 +38,11 @@ int TracedPort::BytesWaiting()
     return inner_->BytesWaiting();
 }
 
+void TracedPort::Pause(std::chrono::milliseconds duration)
+{
+    inner_->Pause(duration);
+}
+
 PortOpenResult OpenTracedPort(const QString& portName, ProtocolTrace& trace, int languageIndex,
                               const PortOpener& openPort)
 {

@@ -20,6 +20,7 @@ public:
     int Write(const std::uint8_t* data, int count) override;
     int Read(std::uint8_t* buffer, int count) override;
     int BytesWaiting() override;
+    void Pause(std::chrono::milliseconds duration) override;
     const ProtocolTrace* Trace() const override { return &trace_; }
 
 private:

@@ -4,7 +4,6 @@
 #include "link/link_texts.h"
 
 #include <chrono>
-#include <thread>
 
 namespace rp16 {
 
@@ -31,7 +30,7 @@ bool RequestOnce(SerialPort& port)
 {
     // The radio takes the request a byte at a time, each after a pause.
     for (std::uint8_t byte : ProgrammingRequest) {
-        std::this_thread::sleep_for(2ms);
+        port.Pause(2ms);
         port.Purge();
         WriteOneByte(port, byte);
     }
@@ -51,7 +50,7 @@ bool SendProgrammingRequest(SerialPort& port, int windowMs)
 
 bool SendInquiry(SerialPort& port)
 {
-    std::this_thread::sleep_for(1ms);
+    port.Pause(1ms);
     port.Purge();
     WriteOneByte(port, InquiryByte);
     std::array<std::uint8_t, InquiryReplyLength> reply{};

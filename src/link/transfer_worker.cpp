@@ -32,6 +32,7 @@ public:
     int Write(const std::uint8_t* data, int count) override { return port_.Write(data, count); }
     int Read(std::uint8_t* buffer, int count) override { return port_.Read(buffer, count); }
     int BytesWaiting() override { return port_.BytesWaiting(); }
+    void Pause(std::chrono::milliseconds duration) override { port_.Pause(duration); }
     const ProtocolTrace* Trace() const override { return port_.Trace(); }
 
 private:
