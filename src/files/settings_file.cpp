@@ -34,6 +34,25 @@ QVariantMap Values(const QSettings& settings)
 
 QString SystemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
+// A file of bytes in a folder of its own, whose name QSettings has never seen.
+struct PrivateCopy {
+    QTemporaryDir folder;
+    QString path;
+    QString error;  // why the copy could not be made, or empty
+};
+
+void MakePrivateCopy(const QByteArray& bytes, PrivateCopy& copy)
+{
+    if (!copy.folder.isValid()) {
+        copy.error = copy.folder.errorString();
+        return;
+    }
+    copy.path = copy.folder.filePath(QStringLiteral("settings.ini"));
+    QFile file(copy.path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        copy.error = file.errorString();
+}
+
 }  // namespace
 
 FileResult CheckSettingsFile(const QString& path)
@@ -44,6 +63,24 @@ FileResult CheckSettingsFile(const QString& path)
         return missing;
     QByteArray nothing;
     return ReadWholeFile(path, 0, nothing);  // opens it, to learn whether it may be read
+}
+
+FileResult ReadSettingsFile(const QString& path, const std::function<void(const QSettings&)>& read)
+{
+    const FileResult check = CheckSettingsFile(path);
+    if (!check.Ok() || KindOf(path) != FileKind::Regular)
+        return check;
+    QByteArray bytes;
+    const FileResult whole = ReadWholeFile(path, kMaxSettingsBytes, bytes);
+    if (!whole.Ok())
+        return whole;
+    PrivateCopy copy;
+    MakePrivateCopy(bytes, copy);
+    // Without a place for the copy the file itself is read, as QSettings
+    // would read it: an old value at worst, rather than none at all.
+    const QSettings settings(copy.error.isEmpty() ? copy.path : path, QSettings::IniFormat);
+    read(settings);
+    return check;
 }
 
 FileResult UpdateSettingsFile(const QString& path, const std::function<void(QSettings&)>& change)
@@ -61,28 +98,27 @@ FileResult UpdateSettingsFile(const QString& path, const std::function<void(QSet
 
     // QSettings does the INI format on a private copy; the copy's bytes then
     // go to the real file in one piece.
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return CannotWrite(path, scratch.errorString());
-    const QString copy = scratch.filePath(QStringLiteral("settings.ini"));
+    PrivateCopy copy;
+    MakePrivateCopy(old, copy);
+    if (!copy.error.isEmpty())
+        return CannotWrite(path, copy.error);
     {
-        QFile file(copy);
-        if (!file.open(QIODevice::WriteOnly) || file.write(old) != old.size())
-            return CannotWrite(path, file.errorString());
-    }
-    {
-        QSettings settings(copy, QSettings::IniFormat);
+        QSettings settings(copy.path, QSettings::IniFormat);
         const QVariantMap before = Values(settings);
         change(settings);
         // The same values again leave the file, comments and all, as it is.
         if (Values(settings) == before)
             return check;
         settings.sync();
-        if (settings.status() != QSettings::NoError)
+        // A line that QSettings could not make sense of (a byte-order mark,
+        // a line without '=') leaves FormatError behind from the reading;
+        // the copy holds every value it read all the same. Only a failed
+        // write of the copy stops the update.
+        if (settings.status() == QSettings::AccessError)
             return CannotWrite(path, SystemText(EIO));
     }
     QByteArray updated;
-    const FileResult reread = ReadWholeFile(copy, kMaxSettingsBytes, updated);
+    const FileResult reread = ReadWholeFile(copy.path, kMaxSettingsBytes, updated);
     if (!reread.Ok())
         return CannotWrite(path, reread.reason);
     const QString folder = QFileInfo(path).absolutePath();

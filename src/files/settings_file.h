@@ -17,6 +17,15 @@ namespace rp16 {
 // Nothing opens the file unless it is Ok.
 FileResult CheckSettingsFile(const QString& path);
 
+// Lets read look at the file's values as they are now, through QSettings on
+// a private copy of its bytes. QSettings keeps what it parsed of a path and
+// parses it again only when its size or its modification time (to the
+// millisecond) differ, so a file that another copy of the program or a
+// person replaced by one of the same size within that time, or on a file
+// system with coarser times, would read as the old one. Nothing is read,
+// and read not called, when the file is missing or cannot be used.
+FileResult ReadSettingsFile(const QString& path, const std::function<void(const QSettings&)>& read);
+
 // Reads what change needs from the file's current values, lets it change
 // them, and writes the whole file anew (its folder made if need be). The
 // file is left as it was when it cannot be read, when nothing changed, or

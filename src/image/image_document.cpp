@@ -102,14 +102,15 @@ RecentFileList::RecentFileList(QString settingsFile) : settingsFile_(std::move(s
 QStringList RecentFileList::Files() const
 {
     QStringList files;
-    if (settingsFile_.isEmpty() || !CheckSettingsFile(settingsFile_).Ok())
+    if (settingsFile_.isEmpty())
         return files;
-    const QSettings settings(settingsFile_, QSettings::IniFormat);
-    for (int i = 0; i < MaxFiles; ++i) {
-        const QString f = settings.value(RecentKey(i)).toString();
-        if (!f.isEmpty() && !files.contains(f))
-            files.append(f);
-    }
+    ReadSettingsFile(settingsFile_, [&](const QSettings& settings) {
+        for (int i = 0; i < MaxFiles; ++i) {
+            const QString f = settings.value(RecentKey(i)).toString();
+            if (!f.isEmpty() && !files.contains(f))
+                files.append(f);
+        }
+    });
     return files;
 }
 

@@ -19,15 +19,16 @@ QString SettingsKey(const QString& section, const QString& key)
 
 QString ProfileStore::Read(const QString& section, const QString& key) const
 {
-    if (key.isEmpty() || fileName_.isEmpty() || !CheckSettingsFile(fileName_).Ok())
+    if (key.isEmpty() || fileName_.isEmpty())
         return QString();
-    const QSettings settings(fileName_, QSettings::IniFormat);
-    const QVariant value = settings.value(SettingsKey(section, key));
+    QVariant value;
+    ReadSettingsFile(fileName_, [&](const QSettings& settings) { value = settings.value(SettingsKey(section, key)); });
     // An unquoted value with commas, as a person may type it, comes back as
-    // a list; it is still the one text that the line holds.
-    const QString text = value.typeId() == QMetaType::QStringList
-        ? value.toStringList().join(QLatin1Char(','))
-        : value.toString();
+    // a list; it is still the one text that the line holds. QSettings writes
+    // such a list back as it found it, but an item it must escape (a NUL,
+    // say) makes the list read back as a list of variants.
+    const bool isList = value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList;
+    const QString text = isList ? value.toStringList().join(QLatin1Char(',')) : value.toString();
     return text.left(MaxValueLength);
 }
 

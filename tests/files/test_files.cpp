@@ -379,6 +379,33 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(path).lastModified(), old);
     }
 
+    // Lines that QSettings cannot read (it says FormatError) stop no update:
+    // every value it did read is kept and the new one is stored.
+    void settingsFileWithLinesQSettingsCannotRead_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[Language]\nLanguage=de\n[Port]\nPort=COM1\n");
+        QTest::newRow("line without =") << QByteArray("[Language]\nLanguage=de\nmy note\n[Port]\nPort=COM1\n");
+    }
+    void settingsFileWithLinesQSettingsCannotRead()
+    {
+        QFETCH(QByteArray, text);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rp16.ini"));
+        QVERIFY(WriteRaw(path, text));
+        const FileResult r = UpdateSettingsFile(path, [](QSettings& s) {
+            s.setValue(QStringLiteral("Port/Port"), QStringLiteral("/dev/ttyACM0"));
+        });
+        QVERIFY2(r.Ok(), qPrintable(FileMessage(r, 0)));
+        QString port, language;
+        QVERIFY(ReadSettingsFile(path, [&](const QSettings& s) {
+                    port = s.value(QStringLiteral("Port/Port")).toString();
+                    language = s.value(QStringLiteral("Language/Language")).toString();
+                }).Ok());
+        QCOMPARE(port, QStringLiteral("/dev/ttyACM0"));
+        QCOMPARE(language, QStringLiteral("de"));
+    }
+
     void settingsFileOnAFullDisk()
     {
         RP16_EXPECT_CHILD(InSmallFileSystem([](const QString& folder) -> QString {

@@ -128,6 +128,43 @@ private Q_SLOTS:
         QCOMPARE(store.Read(s, k), QString(255, QLatin1Char('p')));
     }
 
+    // QSettings keeps its parse of a path while the file's size and
+    // modification time (to the millisecond) stay the same: a file that
+    // another copy replaced within that millisecond, or on a file system
+    // with coarser times, must still read as it is now.
+    void settingsReadsSeeAFileOfTheSameSizeAndTime()
+    {
+        const QString path = dir_.filePath(QStringLiteral("same-size.ini"));
+        auto replace = [&](const QByteArray& text) {
+            const QDateTime time = QFileInfo(path).lastModified();
+            QFile f(path);
+            return WriteBytes(path, text) && f.open(QIODevice::ReadWrite)
+                && f.setFileTime(time, QFileDevice::FileModificationTime);
+        };
+        ProfileStore store;
+        store.SetFileName(path);
+        RecentFileList recent(path);
+        QVERIFY(WriteBytes(path, "[Port]\nPort=/dev/ttyUSB1\n[RecentFiles]\nFile1=/a/1.rp16\n"));
+        QCOMPARE(store.Read(QStringLiteral("Port"), QStringLiteral("Port")), QStringLiteral("/dev/ttyUSB1"));
+        QCOMPARE(recent.Files(), QStringList{QStringLiteral("/a/1.rp16")});
+        QVERIFY(replace("[Port]\nPort=/dev/ttyUSB2\n[RecentFiles]\nFile1=/a/2.rp16\n"));
+        QCOMPARE(store.Read(QStringLiteral("Port"), QStringLiteral("Port")), QStringLiteral("/dev/ttyUSB2"));
+        QCOMPARE(recent.Files(), QStringList{QStringLiteral("/a/2.rp16")});
+    }
+
+    // A typed list with an item that QSettings must escape comes back from
+    // QSettings' own rewrite as a list of variants: still the same text.
+    void profileStoreValueKeptThroughARewrite()
+    {
+        ProfileStore store;
+        store.SetFileName(dir_.filePath(QStringLiteral("list.ini")));
+        QVERIFY(WriteBytes(store.FileName(), QByteArray("[Port]\nPort=COM3, CO\0M4\n", 24)));
+        const QString port = store.Read(QStringLiteral("Port"), QStringLiteral("Port"));
+        QCOMPARE(port, QStringLiteral("COM3,CO") + QChar(0) + QStringLiteral("M4"));
+        QVERIFY(store.Write(QStringLiteral("Language"), QStringLiteral("Language"), QStringLiteral("de")));
+        QCOMPARE(store.Read(QStringLiteral("Port"), QStringLiteral("Port")), port);
+    }
+
     void programDirectory_data()
     {
         QTest::addColumn<QString>("executable");
