@@ -14,7 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-targets=$(sed -n 's/^rp16_add_fuzz_target(\([a-z0-9_]*\))$/\1/p' tests/fuzz/CMakeLists.txt)
+targets=$(sed -n 's/^rp16_add_fuzz_target(\([a-z0-9_]*\)[ )].*$/\1/p' tests/fuzz/CMakeLists.txt)
 if [ "${1:-}" = "--list" ]; then
   echo "$targets"
   exit 0
