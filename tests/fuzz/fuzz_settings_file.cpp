@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -188,6 +189,60 @@ void CheckReadValues(const Values& v, const QString& programDirectory, const QLi
     }
 }
 
+// The file's values after QSettings has rewritten it `rounds` times. It
+// writes odd section names and keys in its own form ("[/Language]" becomes a
+// key of [General], and that a key of [Language] at the next rewrite), so a
+// value that no read found may turn up at the first writes of anything, or
+// the other way round; the file's other values are kept as one of these
+// rewrites reads them.
+Values RewrittenValues(const QByteArray& contents, int rounds)
+{
+    // A new name for every file: QSettings keeps what it parsed, or wrote,
+    // of a name, where the program's own writes start from the bytes.
+    static int count = 0;
+    const auto fresh = [] { return Folder().filePath(QStringLiteral("rewritten-%1.ini").arg(++count)); };
+    const auto put = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        FUZZ_REQUIRE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(), file.errorString());
+    };
+    QByteArray bytes = contents;
+    for (int round = 0; round < rounds; ++round) {
+        const QString path = fresh();
+        put(path, bytes);
+        {
+            QSettings settings(path, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("FuzzMark/Round"), round);  // read by nothing
+        }
+        QFile file(path);
+        FUZZ_REQUIRE(file.open(QIODevice::ReadOnly), file.errorString());
+        bytes = file.readAll();
+        file.remove();
+    }
+    const QString path = fresh();
+    put(path, bytes);
+    ProfileStore profile;
+    profile.SetFileName(path);
+    const Values values = ReadValues(profile);
+    QFile::remove(path);
+    return values;
+}
+
+// Copies what the write changed.
+void CopyWrittenPart(WriteBack writeBack, const Values& from, Values& to)
+{
+    switch (writeBack) {
+    case WriteBack::Port: to.startup.portName = from.startup.portName; break;
+    case WriteBack::Language:
+        to.startup.languageValue = from.startup.languageValue;
+        to.startup.languageIndex = from.startup.languageIndex;
+        break;
+    case WriteBack::Placement: to.placement = from.placement; break;
+    case WriteBack::WriteSafety: to.safety = from.safety; break;
+    case WriteBack::RecentFile: to.recentFiles = from.recentFiles; break;
+    case WriteBack::Count: break;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -208,9 +263,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AppState state;
     state.programDirectory = programDirectory;
     state.profile.SetFileName(programDirectory + QLatin1String(SettingsFileName));
+    const QByteArray contents = input.Rest();
     {
         QFile file(state.profile.FileName());
-        const QByteArray contents = input.Rest();
         FUZZ_REQUIRE(file.open(QIODevice::WriteOnly | QIODevice::Truncate), file.errorString());
         FUZZ_REQUIRE(file.write(contents) == contents.size(), file.errorString());
     }
@@ -261,7 +316,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case WriteBack::Count: break;
     }
     const Values after = ReadValues(state.profile);
-    FUZZ_REQUIRE(after == expected, QStringLiteral("after writing %1 \"%2\": %3, expected %4")
-                                        .arg(int(writeBack)).arg(value, Describe(after), Describe(expected)));
+    if (after == expected)
+        return 0;
+    Values rewritten;
+    for (int rounds = 1; rounds <= 3; ++rounds) {
+        rewritten = RewrittenValues(contents, rounds);
+        CopyWrittenPart(writeBack, expected, rewritten);
+        if (after == rewritten)
+            return 0;
+    }
+    FUZZ_REQUIRE(after == rewritten, QStringLiteral("after writing %1 \"%2\": %3, expected %4")
+                                        .arg(int(writeBack)).arg(value, Describe(after), Describe(rewritten)));
     return 0;
 }
