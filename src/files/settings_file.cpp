@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -14,6 +15,9 @@ namespace {
 
 // Far more than the few keys the program keeps; a bigger file is not ours.
 constexpr qint64 kMaxSettingsBytes = 1 << 20;
+
+// An update takes milliseconds; a lock held much longer is a copy that hangs.
+constexpr int kLockWaitMs = 3000;
 
 FileResult CannotWrite(const QString& path, const QString& reason)
 {
@@ -88,6 +92,12 @@ FileResult UpdateSettingsFile(const QString& path, const std::function<void(QSet
     const FileResult check = CheckSettingsFile(path);
     if (!check.Ok())
         return check;
+    // Another copy of the program may be updating the file too; the lock
+    // (QSettings' own, rp16.ini.lock) keeps each update whole. A folder that
+    // takes no lock file, or a lock held for longer than any update takes,
+    // does not stop the update.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.tryLock(kLockWaitMs);
     const bool exists = KindOf(path) == FileKind::Regular;
     QByteArray old;
     if (exists) {

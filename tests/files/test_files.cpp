@@ -363,6 +363,36 @@ private Q_SLOTS:
         QCOMPARE(Others(QFileInfo(path).absolutePath(), {QStringLiteral("rp16.ini")}), QStringList());
     }
 
+    // Two copies of the program storing their values at the same time (both
+    // windows closed at once, say): each update starts from the other's
+    // result, so no value is lost.
+    void settingsUpdatedByTwoCopiesAtOnce()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rp16.ini"));
+        constexpr int kUpdates = 30;
+        auto copy = [&](const QString& section) {
+            return std::async(std::launch::async, [=] {
+                for (int i = 0; i < kUpdates; ++i) {
+                    const FileResult r = UpdateSettingsFile(path, [&](QSettings& s) {
+                        s.setValue(QStringLiteral("%1/Key%2").arg(section).arg(i), i);
+                    });
+                    if (!r.Ok())
+                        return false;
+                }
+                return true;
+            });
+        };
+        auto first = copy(QStringLiteral("First"));
+        auto second = copy(QStringLiteral("Second"));
+        QVERIFY(first.get());
+        QVERIFY(second.get());
+        QStringList keys;
+        QVERIFY(ReadSettingsFile(path, [&](const QSettings& s) { keys = s.allKeys(); }).Ok());
+        QCOMPARE(keys.size(), 2 * kUpdates);
+        QCOMPARE(Others(dir.path(), {QStringLiteral("rp16.ini")}), QStringList());
+    }
+
     // An unchanged value leaves the file alone, byte for byte and in time.
     void unchangedSettingsAreNotWritten()
     {
