@@ -209,6 +209,8 @@ void RadioTransferCommands::WriteSeveralRadios()
     dialog.BackupFolder = BackupFolder();
     if (hooks_.openPort)
         dialog.OpenPort = hooks_.openPort;
+    if (hooks_.protocolLogPath)
+        dialog.NewProtocolLogPath = [this] { return hooks_.protocolLogPath(QStringLiteral("write-several")); };
     dialog.exec();
 }
 

@@ -1,7 +1,10 @@
 #include "link/repeat_write_dialog.h"
 
+#include "link/protocol_log_text.h"
+#include "link/protocol_trace.h"
 #include "link/radio_job.h"
 #include "link/repeat_write_worker.h"
+#include "link/traced_port.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -115,7 +118,17 @@ void RepeatWriteDialog::StartRow()
     request.verify = Safety.verify;
     request.backupFolder = BackupFolder;
     request.languageIndex = LanguageIndex;
-    worker_ = new RepeatWriteWorker(request, OpenPort, this);
+    Written = 0;
+    Failed = 0;
+    failureList_->clear();
+    PortOpener openPort = OpenPort;
+    if (const QString logPath = NewProtocolLogPath ? NewProtocolLogPath() : QString(); !logPath.isEmpty()) {
+        trace_ = std::make_unique<ProtocolTrace>(QStringLiteral("write-several"));
+        if (const QString problem = StartProtocolLog(*trace_, logPath, LanguageIndex); !problem.isEmpty())
+            failureList_->appendPlainText(problem);
+        openPort = TracingOpener(*trace_, LanguageIndex, OpenPort);
+    }
+    worker_ = new RepeatWriteWorker(request, openPort, this);
     connect(worker_, &RepeatWriteWorker::StageStarted, this, &RepeatWriteDialog::ShowStage, Qt::QueuedConnection);
     connect(worker_, &RepeatWriteWorker::BlockDone, this, &RepeatWriteDialog::ShowBlockDone, Qt::QueuedConnection);
     connect(worker_, &RepeatWriteWorker::RadioFinished, this, &RepeatWriteDialog::ShowRadioFinished,
@@ -123,9 +136,6 @@ void RepeatWriteDialog::StartRow()
     connect(worker_, &RepeatWriteWorker::WaitingForRadio, this, &RepeatWriteDialog::ShowWaitingForRadio,
             Qt::QueuedConnection);
     connect(worker_, &RepeatWriteWorker::RowEnded, this, &RepeatWriteDialog::ShowRowEnded, Qt::QueuedConnection);
-    Written = 0;
-    Failed = 0;
-    failureList_->clear();
     ShowCount();
     SetRunning(true);
     statusText_->setText(tr("Writing radio %1.").arg(1));
@@ -199,6 +209,10 @@ void RepeatWriteDialog::ShowRowEnded(int written, int failed)
     SetRunning(false);
     stageText_->clear();
     statusText_->setText(tr("Ended: %1 written, %2 failed.").arg(written).arg(failed));
+    if (trace_) {
+        trace_->Note(QStringLiteral("result: ") + statusText_->text());
+        trace_.reset();
+    }
 }
 
 }  // namespace rp16

@@ -11,6 +11,9 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -18,6 +21,7 @@ class QPushButton;
 
 namespace rp16 {
 
+class ProtocolTrace;
 class RepeatWriteWorker;
 
 class RepeatWriteDialog : public QDialog {
@@ -34,6 +38,8 @@ public:
     QString BackupFolder;
     // How each job opens the port (a wrapper can watch the line).
     PortOpener OpenPort = OpenSerialPort;
+    // A new protocol log's path for each Start, or empty for none.
+    std::function<QString()> NewProtocolLogPath;
 
     // Radios written and failed so far.
     int Written = 0;
@@ -78,6 +84,7 @@ private:
     QPushButton* stopButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
     RepeatWriteWorker* worker_ = nullptr;
+    std::unique_ptr<ProtocolTrace> trace_;  // the row's log, while it runs
     bool running_ = false;
 };
 

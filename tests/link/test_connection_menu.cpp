@@ -6,6 +6,7 @@
 
 #include "link/diagnosis_texts.h"
 #include "link/link_texts.h"
+#include "link/repeat_write_dialog.h"
 #include "link/transfer_dialog.h"
 #include "link/transfer_worker.h"
 #include "shell/application.h"
@@ -195,6 +196,28 @@ private Q_SLOTS:
             QVERIFY(text.contains("# result: "));
             // One line per block command of the read, at least.
             QVERIFY(text.count("\n>") >= ReadBlockCount);
+
+            // Write to Several Radios: one log for the whole row.
+            OnNextModal([](QWidget* modal) {
+                auto* dialog = qobject_cast<RepeatWriteDialog*>(modal);
+                if (!dialog)
+                    return;
+                QTest::mouseClick(dialog->StartButton(), Qt::LeftButton);
+                QTRY_COMPARE_WITH_TIMEOUT(dialog->Written, 1, 20000);
+                QTest::mouseClick(dialog->StopButton(), Qt::LeftButton);
+                QTRY_VERIFY_WITH_TIMEOUT(dialog->CloseButton()->isEnabled(), 20000);
+                QTest::mouseClick(dialog->CloseButton(), Qt::LeftButton);
+            });
+            ClickMenuAction(frame->RadioMenu(), ActionNamed(frame->RadioMenu(), QStringLiteral("WriteSeveralRadios")));
+            QTRY_COMPARE(LogFiles().size(), 3);
+            const QString rowLog = LogFiles().filter(QStringLiteral("-write-several")).value(0);
+            QVERIFY2(!rowLog.isEmpty(), qPrintable(LogFiles().join(QLatin1Char(' '))));
+            const QByteArray row = FileBytes(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                                             + QStringLiteral("/rp16/logs/") + rowLog);
+            QVERIFY(row.contains("# port " + radio.PortPath().toUtf8()));
+            QVERIFY2(row.contains("# result: Ended: 1 written, 0 failed."), row.right(200).constData());
+            // The backup, the write and the check read, block by block.
+            QVERIFY(row.count("\n>") >= 2 * ReadBlockCount + WriteBlockCount);
             program.app.End();
             settingsAfter = FileBytes(program.settings);
         }
