@@ -238,7 +238,7 @@ void Settle(int ms)
 void PrintRatio(QTextStream& out, const char* what, double real, double bare)
 {
     const double ratio = bare > 0 ? real / bare : 0;
-    out << Qt::left << qSetFieldWidth(28) << what << qSetFieldWidth(0) << QString::number(real, 'f', 1)
+    out << Qt::left << qSetFieldWidth(32) << what << qSetFieldWidth(0) << QString::number(real, 'f', 1)
         << " ms against " << QString::number(bare, 'f', 1) << " ms: " << QString::number(ratio, 'f', 2) << " x ("
         << (ratio <= Target ? "within" : "over") << " the target of " << Target << " x)\n";
 }
