@@ -32,6 +32,7 @@ struct CsvImportResult {
     int channelsDeleted = 0;
     int movedTo5kHzRaster = 0;     // frequencies moved down onto the 5 kHz raster
     int movedTo6250HzRaster = 0;   // and onto the 6.25 kHz raster
+    bool readAsGb18030 = false;    // the file was no UTF-8 but Chinese GB18030 (GBK) text
 
     bool Ok() const { return errors.isEmpty(); }
 };
@@ -44,7 +45,8 @@ struct CsvImportResult {
 // that is no tone or option of the lists are errors; a frequency off the
 // channel raster moves onto it. Captions and texts of every language are
 // read; new texts are those of the copy's language, the messages those of
-// languageIndex. On any error the copy is left exactly as it was.
+// languageIndex. A file that is no UTF-8 is read as GB18030 where that
+// makes sense of it. On any error the copy is left exactly as it was.
 CsvImportResult ImportChannelCsv(const QByteArray& csv, ChannelWorkingCopy& copy, int languageIndex);
 // The same on a table whose texts are those of languageIndex.
 CsvImportResult ImportChannelCsv(const QByteArray& csv, ChannelTable& table, int languageIndex);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace rp16 {
 
@@ -93,6 +94,11 @@ constexpr Texts3 kMoreErrors{
     "… und %1 weitere Fehler",
     "……另有 %1 个错误",
 };
+constexpr Texts3 kReadAsGb18030{
+    "the file is not UTF-8 and was read as GB18030 (GBK), the Chinese code page that spreadsheet programs save CSV in",
+    "die Datei ist kein UTF-8 und wurde als GB18030 (GBK) gelesen, die chinesische Codepage, in der Tabellenprogramme CSV speichern",
+    "文件不是 UTF-8 编码，已按 GB18030（GBK）读取，即中文电子表格软件保存 CSV 所用的编码",
+};
 constexpr Texts3 kChannelsImported{
     "%1 channels set, %2 deleted",
     "%1 Kanäle gesetzt, %2 gelöscht",
@@ -169,13 +175,17 @@ public:
             Error(1, 1, TextFor(kEmptyFile, lang_).arg(AllCaptions()));
             return;
         }
-        if (document.notUtf8)
+        if (document.undecodable)
             ReportUndecodedFields(document);
-        if (!ReadHeader(document.records.first()))
+        headerNamed_ = ReadHeader(document.records.first());
+        if (!headerNamed_)
             return;
         for (qsizetype i = 1; i < document.records.size(); ++i)
             ReadRow(document.records[i]);
     }
+
+    // Whether the header row named every column.
+    bool HeaderNamed() const { return headerNamed_; }
 
 private:
     QString AllCaptions() const { return GridCaptions(lang_).join(QStringLiteral(", ")); }
@@ -350,21 +360,56 @@ private:
     std::array<int, kColumnCount> fieldOf_{};  // the field index of each column
     QHash<int, int> lineOfChannel_;
     QSet<QPair<int, int>> undecoded_;  // line and field number
+    bool headerNamed_ = false;
 };
+
+// One reading of the file into a copy of the working copy.
+struct ImportAttempt {
+    CsvImportResult result;
+    ChannelWorkingCopy work;
+    bool headerNamed = false;
+};
+
+ImportAttempt Attempt(const CsvDocument& document, const ChannelWorkingCopy& copy, int languageIndex)
+{
+    ImportAttempt attempt{CsvImportResult(), copy, false};
+    CsvImporter importer(attempt.work, languageIndex, attempt.result);
+    importer.Run(document);
+    attempt.headerNamed = importer.HeaderNamed();
+    attempt.result.readAsGb18030 = document.encoding == CsvEncoding::Gb18030;
+    std::stable_sort(attempt.result.errors.begin(), attempt.result.errors.end(),
+                     [](const CsvImportError& x, const CsvImportError& y) {
+                         return x.line != y.line ? x.line < y.line : x.column < y.column;
+                     });
+    return attempt;
+}
+
+// A file that is no UTF-8 may be GB18030 text, as a Chinese spreadsheet
+// program saves it. It is read so when it is all GB18030 and its header
+// names the columns only so, or when it imports only so; otherwise the
+// UTF-8 reading's errors say what is wrong.
+bool PreferGb18030(const CsvDocument& gb18030, const ImportAttempt& asGb18030, const ImportAttempt& asUtf8)
+{
+    if (gb18030.undecodable)
+        return false;
+    return asGb18030.result.Ok() || (asGb18030.headerNamed && !asUtf8.headerNamed);
+}
 
 }  // namespace
 
 CsvImportResult ImportChannelCsv(const QByteArray& csv, ChannelWorkingCopy& copy, int languageIndex)
 {
-    CsvImportResult result;
-    ChannelWorkingCopy work = copy;
-    CsvImporter(work, languageIndex, result).Run(ReadCsv(csv));
-    std::stable_sort(result.errors.begin(), result.errors.end(), [](const CsvImportError& x, const CsvImportError& y) {
-        return x.line != y.line ? x.line < y.line : x.column < y.column;
-    });
-    if (result.Ok())
-        copy = work;
-    return result;
+    const CsvDocument utf8 = ReadCsv(csv);
+    ImportAttempt attempt = Attempt(utf8, copy, languageIndex);
+    if (utf8.undecodable) {
+        const CsvDocument gb18030 = ReadCsv(csv, CsvEncoding::Gb18030);
+        ImportAttempt other = Attempt(gb18030, copy, languageIndex);
+        if (PreferGb18030(gb18030, other, attempt))
+            attempt = std::move(other);
+    }
+    if (attempt.result.Ok())
+        copy = attempt.work;
+    return attempt.result;
 }
 
 CsvImportResult ImportChannelCsv(const QByteArray& csv, ChannelTable& table, int languageIndex)
@@ -397,6 +442,8 @@ QStringList CsvImportSummary(const CsvImportResult& result, int languageIndex)
     };
     moved(result.movedTo6250HzRaster, QStringLiteral("6.25"));
     moved(result.movedTo5kHzRaster, QStringLiteral("5"));
+    if (result.readAsGb18030)
+        lines.append(TextFor(kReadAsGb18030, languageIndex));
     return lines;
 }
 

@@ -24,12 +24,18 @@ bool IsBlank(const QStringList& fields)
     return true;
 }
 
-QString DecodeUtf8(const QByteArray& bytes, bool& hadErrors)
+QString Decode(const QByteArray& bytes, CsvEncoding encoding, bool& hadErrors)
 {
     QByteArrayView data(bytes);
     if (data.startsWith("\xEF\xBB\xBF"))
         data = data.sliced(3);
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder decoder = encoding == CsvEncoding::Gb18030
+        ? QStringDecoder("GB18030", QStringDecoder::Flag::Stateless)
+        : QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    if (!decoder.isValid()) {  // a Qt without that code page
+        hadErrors = true;
+        return QString();
+    }
     QString text = decoder.decode(data);
     hadErrors = decoder.hasError();
     return text;
@@ -175,10 +181,11 @@ QChar FindCsvSeparator(const QString& headerLine)
     return QChar(kSeparators[best]);
 }
 
-CsvDocument ReadCsv(const QByteArray& bytes)
+CsvDocument ReadCsv(const QByteArray& bytes, CsvEncoding encoding)
 {
     CsvDocument document;
-    const QString text = DecodeUtf8(bytes, document.notUtf8);
+    document.encoding = encoding;
+    const QString text = Decode(bytes, encoding, document.undecodable);
     document.separator = FindCsvSeparator(FirstNonBlankLine(text));
     CsvParser(text, document.separator).Run(document);
     return document;

@@ -16,6 +16,11 @@ struct CsvRecord {
     QStringList fields;
 };
 
+// How the bytes are read as text. Spreadsheet programs save CSV in UTF-8 or
+// in the system's own code page; of those only the Chinese one, GB18030 (a
+// superset of GBK), can hold the program's texts.
+enum class CsvEncoding { Utf8, Gb18030 };
+
 enum class CsvReadStatus {
     Ok,
     UnclosedQuote,  // at errorLine, field errorColumn: the file ends inside a quoted field
@@ -26,7 +31,8 @@ struct CsvDocument {
     int errorLine = 0;
     int errorColumn = 0;
     QChar separator = u',';
-    bool notUtf8 = false;  // some bytes were no UTF-8; they read as U+FFFD
+    CsvEncoding encoding = CsvEncoding::Utf8;
+    bool undecodable = false;  // some bytes were no text of the encoding; they read as U+FFFD
     // Every record but blank ones (no text in any field), in file order;
     // the first is the header.
     QList<CsvRecord> records;
@@ -36,7 +42,8 @@ struct CsvDocument {
 // occurs most often outside quotes; comma when it holds none.
 QChar FindCsvSeparator(const QString& headerLine);
 
-CsvDocument ReadCsv(const QByteArray& bytes);
+// A UTF-8 byte order mark is skipped in either encoding.
+CsvDocument ReadCsv(const QByteArray& bytes, CsvEncoding encoding = CsvEncoding::Utf8);
 
 // One record, fields quoted where they hold the separator, a quote or a line
 // end, ended by CRLF.

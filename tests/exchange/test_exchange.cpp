@@ -16,6 +16,7 @@
 #include "texts/program_texts.h"
 
 #include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QTest>
 
 using namespace rp16;
@@ -25,6 +26,13 @@ namespace {
 QByteArray U(const char* text)
 {
     return QByteArray(text);
+}
+
+// The text as a Chinese Windows program saves it.
+QByteArray Gb18030(const char* text)
+{
+    QStringEncoder encoder("GB18030");
+    return encoder.encode(QString::fromUtf8(text));
 }
 
 // A new image as saving a new document gives it: empty channels, both
@@ -126,7 +134,7 @@ private Q_SLOTS:
         const CsvDocument document = ReadCsv(bytes);
         QCOMPARE(document.status, CsvReadStatus::Ok);
         QCOMPARE(QString(document.separator), separator);
-        QVERIFY(!document.notUtf8);
+        QVERIFY(!document.undecodable);
         QStringList got;
         for (const CsvRecord& record : document.records)
             got.append(QString::number(record.line) + u':' + record.fields.join(u'|'));
@@ -140,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(unclosed.errorLine, 3);
         QCOMPARE(unclosed.errorColumn, 2);
         const CsvDocument latin1 = ReadCsv("a,b\nK\xE4nal,2\n");
-        QVERIFY(latin1.notUtf8);
+        QVERIFY(latin1.undecodable);
         QVERIFY(latin1.records[1].fields[0].contains(QChar::ReplacementCharacter));
     }
 
@@ -291,6 +299,48 @@ private Q_SLOTS:
         }
     }
 
+    // A Chinese spreadsheet program saves CSV in GB18030 (GBK). Such a file
+    // imports as its UTF-8 twin does, and the summary says how it was read;
+    // its errors are those of that reading. Bytes that are neither still
+    // say that the file is no UTF-8.
+    void importReadsTheChineseCodePage_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("outcome");  // "CHANNEL=texts" after the import, or the first error
+        const QByteArray chineseHeader = Gb18030("信道,频率 1,频率 2,亚音 1,亚音 2,选项 A,选项 B,选项 C\r\n");
+        QTest::newRow("Chinese captions and texts")
+            << chineseHeader + Gb18030("3,446.03125,446.03125,关闭,67.0,开,关,开\r\n")
+            << "3=446.03125|446.03125|Off|67.0|On|Off|On";
+        QTest::newRow("English captions, Chinese texts")
+            << kHeader + Gb18030("3,446.1,446.1,关闭,关闭,开,关,开\r\n") << "3=446.10000|446.10000|Off|Off|On|Off|On";
+        QTest::newRow("Chinese captions, a frequency outside the band")
+            << chineseHeader + "3,480\r\n" << "2:2: 480 MHz lies outside the band";
+        QTest::newRow("Chinese captions, an unknown text")
+            << chineseHeader + Gb18030("3,446.1,446.1,关闭,关闭,是,关,开\r\n") << "2:6: \"是\" is no text of Option A";
+        QTest::newRow("neither UTF-8 nor GB18030") << kHeader + "3,446.1,446.1,Off,Off,\xFF\xFF,Off,On\r\n"
+                                                   << "2:6: this field is not UTF-8 text";
+    }
+    void importReadsTheChineseCodePage()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, outcome);
+        ChannelTable table = BaseTable();
+        const ChannelTable before = table;
+        const CsvImportResult result = ImportChannelCsv(csv, table, 0);
+        if (!outcome.contains(u'=')) {
+            QVERIFY(!result.Ok());
+            QVERIFY2(CsvImportErrorLines(result, 0).value(0).startsWith(outcome),
+                     qPrintable(CsvImportErrorLines(result, 0).join(u'\n')));
+            QCOMPARE(Row(table, 3), Row(before, 3));
+            return;
+        }
+        QVERIFY2(result.Ok(), qPrintable(CsvImportErrorLines(result, 0).join(u'\n')));
+        QCOMPARE(Row(table, outcome.section(u'=', 0, 0).toInt()), outcome.section(u'=', 1));
+        QVERIFY(result.readAsGb18030);
+        QVERIFY2(CsvImportSummary(result, 2).last().contains(QStringLiteral("GB18030")),
+                 qPrintable(CsvImportSummary(result, 2).join(u'\n')));
+    }
+
     void importMovesOffRasterFrequenciesAndSaysSo()
     {
         ChannelTable table = BaseTable();
@@ -344,11 +394,6 @@ private Q_SLOTS:
                                         << QStringList{"2:2: a quoted field is not closed"};
         QTest::newRow("not UTF-8") << kHeader + "3,446.1,446.1,Off,Off,\xC4in,Off,On\r\n"
                                    << QStringList{"2:6: this field is not UTF-8 text"};
-        // A header that is no UTF-8 (here "信道" as a Chinese spreadsheet saves it,
-        // in GBK) names no column: the rows are not read as if it did.
-        QTest::newRow("header caption not UTF-8")
-            << U("\xD0\xC5\xB5\xC0,Frequency 1,Frequency 2,Tone 1,Tone 2,Option A,Option B,Option C\r\n3,446.1\r\n")
-            << QStringList{"1:1: this field is not UTF-8 text"};
         QTest::newRow("the line of a row after a quoted line end")
             << kHeader + "3,446.1,446.1,\"Off\n\",Off,Off,Off,On\r\n4,480\r\n"
             << QStringList{"4:2: 480 MHz lies outside the band"};

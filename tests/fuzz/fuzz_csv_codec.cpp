@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             expected << fields;
     }
     const CsvDocument document = ReadCsv(csv);
-    FUZZ_REQUIRE(document.status == CsvReadStatus::Ok && !document.notUtf8, QString::fromUtf8(csv.left(2000)));
+    FUZZ_REQUIRE(document.status == CsvReadStatus::Ok && !document.undecodable, QString::fromUtf8(csv.left(2000)));
     FUZZ_REQUIRE(document.separator == separator, QString::fromUtf8(csv.left(2000)));
     QList<QStringList> read;
     for (const CsvRecord& record : document.records)
