@@ -54,6 +54,7 @@ QStringList BusyPortLines(const PortOpenFailure& failure, int languageIndex)
 void DiagnosePortOpenFailure(PortOpenFailure& failure, long long ownPid, const PortRoots& roots)
 {
     switch (failure.reason) {
+    case PortOpenReason::NoPortNamed:
     case PortOpenReason::NoSuchPort:
         failure.presentPorts = ListPresentPorts(roots);
         break;
@@ -96,6 +97,7 @@ QString PortOpenFailedMessage(const PortOpenFailure& failure, int languageIndex)
     switch (failure.reason) {
     case PortOpenReason::NoPortNamed:
         lines.append(TextFor(NoPortNamedText, languageIndex));
+        lines.append(MissingPortLines(failure, languageIndex));
         break;
     case PortOpenReason::NoSuchPort:
         lines.append(TextFor(NoSuchPortText, languageIndex).arg(failure.path));

@@ -3,6 +3,7 @@
 // virtual radio, with every way the radio can fail them.
 #include "link_fixtures.h"
 
+#include "link/diagnosis_texts.h"
 #include "link/link_texts.h"
 #include "link/transfer_exchange.h"
 #include "platform/low_latency.h"
@@ -420,8 +421,11 @@ private Q_SLOTS:
             const QString message = PortOpenFailedMessage(opened.failure, language);
             QVERIFY2(message.startsWith(TextFor(PortOpenFailedText, language)), qPrintable(message));
             QVERIFY2(message.contains(path), qPrintable(message));
+            // No name: the ports there are, as for a port that is missing.
             if (kind == QLatin1String("empty"))
-                QVERIFY2(message.endsWith(TextFor(NoPortNamedText, language)), qPrintable(message));
+                QVERIFY2(message.contains(TextFor(NoPortNamedText, language))
+                             && message.endsWith(TextFor(UsbCableNamesText, language)),
+                         qPrintable(message));
         }
         // Nothing is created and nothing is touched.
         if (kind == QLatin1String("missing"))
