@@ -104,6 +104,11 @@ constexpr Texts3 kChannelsImported{
     "%1 Kanäle gesetzt, %2 gelöscht",
     "已设置 %1 个信道，删除 %2 个",
 };
+constexpr Texts3 kOneChannelImported{
+    "1 channel set, %1 deleted",
+    "1 Kanal gesetzt, %1 gelöscht",
+    "已设置 1 个信道，删除 %1 个",
+};
 constexpr Texts3 kMovedOne{
     "1 frequency moved to the %1 kHz raster",
     "1 Frequenz auf das %1-kHz-Raster verschoben",
@@ -433,7 +438,9 @@ QStringList CsvImportErrorLines(const CsvImportResult& result, int languageIndex
 
 QStringList CsvImportSummary(const CsvImportResult& result, int languageIndex)
 {
-    QStringList lines{TextFor(kChannelsImported, languageIndex).arg(result.channelsSet).arg(result.channelsDeleted)};
+    QStringList lines{result.channelsSet == 1
+                          ? TextFor(kOneChannelImported, languageIndex).arg(result.channelsDeleted)
+                          : TextFor(kChannelsImported, languageIndex).arg(result.channelsSet).arg(result.channelsDeleted)};
     auto moved = [&lines, languageIndex](int count, const QString& raster) {
         if (count == 1)
             lines.append(TextFor(kMovedOne, languageIndex).arg(raster));

@@ -105,7 +105,7 @@ private Q_SLOTS:
                                "1;;;;;;;\n";
         const Run run = RunCli({L("import"), image, L("-")}, L("C.UTF-8"), csv);
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.out, L("1 channels set, 1 deleted\n2 frequencies moved to the 6.25 kHz raster\n"));
+        QCOMPARE(run.out, L("1 channel set, 1 deleted\n2 frequencies moved to the 6.25 kHz raster\n"));
         const Run show = RunCli({L("show"), image, L("--tsv")});
         QCOMPARE(show.out.section(u'\n', 0, 2),
                  L("1\t\t\t\t\t\t\t\n2\t\t\t\t\t\t\t\n3\t446.00625\t446.00625\t67.0\tOff\tOn\tOff\tOn"));

@@ -149,7 +149,7 @@ private Q_SLOTS:
         // The frequencies that moved onto the raster are reported.
         QCOMPARE(f.reports.size(), 1);
         QVERIFY2(f.reports[0].contains(S("2 frequencies moved to the 6.25 kHz raster")), qPrintable(f.reports[0]));
-        QVERIFY(f.statusTexts.value(0).startsWith(S("plan.csv imported: 1 channels set, 1 deleted")));
+        QVERIFY(f.statusTexts.value(0).startsWith(S("plan.csv imported: 1 channel set, 1 deleted")));
         f.view->History().Undo();
         QCOMPARE(f.Cell(1, 1), S("446.00625"));
         QCOMPARE(f.Cell(3, 1), QString());
