@@ -11,8 +11,11 @@ function(rp16_add_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
   # Backups of any read or write a test makes land in the build tree, never in
-  # the real home; a test that looks at them sets a folder of its own.
+  # the real home; a test that looks at them sets a folder of its own. No
+  # unsaved changes are kept for recovery (an empty folder), so that no test
+  # meets another's at its start; the tests of recovery name a folder.
   set(env QT_QPA_PLATFORM=offscreen RP16_BIN_DIR=${RP16_BIN_DIR} RP16_DATA_DIR=${RP16_DATA_DIR}
-    RP16_SOURCE_DIR=${CMAKE_SOURCE_DIR} RP16_BACKUP_DIR=${CMAKE_BINARY_DIR}/test-backups ${RP16_SANITIZER_ENV})
+    RP16_SOURCE_DIR=${CMAKE_SOURCE_DIR} RP16_BACKUP_DIR=${CMAKE_BINARY_DIR}/test-backups RP16_RECOVERY_DIR=
+    ${RP16_SANITIZER_ENV})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()

@@ -66,6 +66,25 @@ Dieses Programm ist freie Software: Sie können es unter den Bedingungen dieser 
     </message>
 </context>
 <context>
+    <name>rp16::DocumentRecovery</name>
+    <message>
+        <source>rp16 ended (at %1) before the changes to a new image were saved. Restore them?</source>
+        <translation>rp16 wurde (um %1) beendet, bevor die Änderungen an einem neuen Abbild gespeichert waren. Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>rp16 ended (at %1) before the changes to %2 were saved. That file is no longer there; restore the changes as a new image?</source>
+        <translation>rp16 wurde (um %1) beendet, bevor die Änderungen an %2 gespeichert waren. Diese Datei gibt es nicht mehr; die Änderungen als neues Abbild wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>rp16 ended (at %1) before the changes to %2 were saved. Restore them?</source>
+        <translation>rp16 wurde (um %1) beendet, bevor die Änderungen an %2 gespeichert waren. Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Restore unsaved changes</source>
+        <translation>Ungespeicherte Änderungen wiederherstellen</translation>
+    </message>
+</context>
+<context>
     <name>rp16::LanguageDialog</name>
     <message>
         <source>Language</source>
@@ -268,6 +287,18 @@ Das Abbild stattdessen in eine andere Datei speichern?</translation>
     <message>
         <source>&amp;Replace</source>
         <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
     </message>
 </context>
 <context>

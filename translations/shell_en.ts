@@ -65,6 +65,25 @@ This program is free software: you can redistribute it and/or modify it under th
     </message>
 </context>
 <context>
+    <name>rp16::DocumentRecovery</name>
+    <message>
+        <source>rp16 ended (at %1) before the changes to a new image were saved. Restore them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rp16 ended (at %1) before the changes to %2 were saved. That file is no longer there; restore the changes as a new image?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rp16 ended (at %1) before the changes to %2 were saved. Restore them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore unsaved changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>rp16::LanguageDialog</name>
     <message>
         <source>Language</source>
@@ -262,6 +281,18 @@ Save the image to another file instead?</source>
     </message>
     <message>
         <source>&amp;Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -66,6 +66,25 @@ This program is free software: you can redistribute it and/or modify it under th
     </message>
 </context>
 <context>
+    <name>rp16::DocumentRecovery</name>
+    <message>
+        <source>rp16 ended (at %1) before the changes to a new image were saved. Restore them?</source>
+        <translation>rp16 于 %1 结束，对新映像的更改尚未保存。要恢复这些更改吗？</translation>
+    </message>
+    <message>
+        <source>rp16 ended (at %1) before the changes to %2 were saved. That file is no longer there; restore the changes as a new image?</source>
+        <translation>rp16 于 %1 结束，对 %2 的更改尚未保存。该文件已不存在；要将这些更改恢复为新映像吗？</translation>
+    </message>
+    <message>
+        <source>rp16 ended (at %1) before the changes to %2 were saved. Restore them?</source>
+        <translation>rp16 于 %1 结束，对 %2 的更改尚未保存。要恢复这些更改吗？</translation>
+    </message>
+    <message>
+        <source>Restore unsaved changes</source>
+        <translation>恢复未保存的更改</translation>
+    </message>
+</context>
+<context>
     <name>rp16::LanguageDialog</name>
     <message>
         <source>Language</source>
@@ -268,6 +287,18 @@ Save the image to another file instead?</source>
     <message>
         <source>&amp;Replace</source>
         <translation>替换(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>恢复(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>丢弃(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>稍后(&amp;L)</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,11 @@ DocumentState DocumentHistory::State() const
     return DocumentState{image_, copy_.Table()};
 }
 
+MemoryImage DocumentHistory::StoredImage() const
+{
+    return rp16::StoredImage(State());
+}
+
 bool DocumentHistory::Record(const QString& name, const std::function<void()>& change, StepKind kind)
 {
     if (recording_ > 0) {

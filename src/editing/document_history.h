@@ -56,6 +56,8 @@ public:
     bool IsModified() const;
 
     DocumentState State() const;
+    // The image as saving it now would write it.
+    MemoryImage StoredImage() const;
 
 Q_SIGNALS:
     // Undo or Redo put another state in place; the views show it.

@@ -10,6 +10,7 @@
 #include "link/radio_transfer_commands.h"
 #include "link/write_safety.h"
 #include "settings/settings_commands.h"
+#include "shell/document_recovery.h"
 #include "shell/main_frame.h"
 #include "shell/message_box_reporter.h"
 #include "shell/protocol_log_command.h"
@@ -23,6 +24,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTranslator>
 
 #include <algorithm>
@@ -148,6 +150,11 @@ bool Application::Start(const QStringList& arguments)
     frame_->show();
     frame_->raise();
     frame_->activateWindow();
+    // Asked once the window is up and the program runs, over the window.
+    QTimer::singleShot(0, frame_.get(), [this] {
+        if (recovery_)
+            recovery_->OfferLeftChanges(*frame_, reporter_);
+    });
     return true;
 }
 
@@ -157,6 +164,7 @@ ImageView* Application::CreateView()
     view->SetDocumentFileName([this] { return document_.FileName(); });
     MainFrame* frame = frame_.get();
     FollowDocument(view->History(), document_);
+    recovery_ = new DocumentRecovery(view->History(), document_, RecoveryFolder(), view);
 
     // The transfers and the settings dialogs are commands of the view: a
     // read or write goes through the grid first, a read refills it.
@@ -209,6 +217,8 @@ void Application::End()
     WritePortName(state_);
     if (frame_)
         frame_->StorePlacement();
+    if (recovery_)
+        recovery_->Drop();
 }
 
 int RunProgram(int argc, char* argv[])

@@ -7,6 +7,7 @@
 #include "shell/app_state.h"
 #include "shell/reporter.h"
 
+#include <QPointer>
 #include <QStringList>
 
 #include <memory>
@@ -15,6 +16,7 @@ class QTranslator;
 
 namespace rp16 {
 
+class DocumentRecovery;
 class ImageView;
 class MainFrame;
 
@@ -28,7 +30,8 @@ public:
     // window shown. False when the program is to end now with ExitCode()
     // (the reason has been reported, or help or version printed).
     bool Start(const QStringList& arguments);
-    // Program end: the port in use goes into the settings file.
+    // Program end: the port in use goes into the settings file, and the
+    // unsaved changes kept for a crash go (they were saved or given up).
     void End();
     int ExitCode() const { return exitCode_; }
 
@@ -53,6 +56,7 @@ private:
     std::unique_ptr<QTranslator> translator_;
     std::unique_ptr<QTranslator> qtTranslator_;
     std::unique_ptr<MainFrame> frame_;
+    QPointer<DocumentRecovery> recovery_;  // owned by the view
     int exitCode_ = 0;
 };
 

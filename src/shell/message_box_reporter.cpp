@@ -120,4 +120,31 @@ ReplaceChoice MessageBoxReporter::AskToReplace(const QString& path, ReplaceReaso
     return ReplaceChoice::Cancel;
 }
 
+RestoreChoice MessageBoxReporter::AskToRestore(const QString& question)
+{
+    if (!interactive_) {
+        PrintToStderr(question);
+        return RestoreChoice::Later;
+    }
+    QMessageBox box(QMessageBox::Question, Caption(), question, QMessageBox::NoButton, parent_);
+    box.setObjectName(QStringLiteral("AskToRestoreBox"));
+    QPushButton* restore =
+        box.addButton(QApplication::translate("rp16::MessageBoxReporter", "&Restore"), QMessageBox::AcceptRole);
+    restore->setObjectName(QStringLiteral("RestoreButton"));
+    QPushButton* discard =
+        box.addButton(QApplication::translate("rp16::MessageBoxReporter", "&Discard"), QMessageBox::DestructiveRole);
+    discard->setObjectName(QStringLiteral("DiscardButton"));
+    QPushButton* later =
+        box.addButton(QApplication::translate("rp16::MessageBoxReporter", "&Later"), QMessageBox::RejectRole);
+    later->setObjectName(QStringLiteral("LaterButton"));
+    box.setDefaultButton(restore);
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() == restore)
+        return RestoreChoice::Restore;
+    if (box.clickedButton() == discard)
+        return RestoreChoice::Discard;
+    return RestoreChoice::Later;
+}
+
 }  // namespace rp16

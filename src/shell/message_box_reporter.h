@@ -20,6 +20,9 @@ public:
     SaveChoice AskToSave(const QString& documentName) override;
     // Without a screen nothing can be asked; writing nothing is safe.
     ReplaceChoice AskToReplace(const QString& path, ReplaceReason reason) override;
+    // Without a screen nothing can be asked; the changes wait for a start
+    // that can.
+    RestoreChoice AskToRestore(const QString& question) override;
 
     // False on a platform without a screen.
     static bool ScreenAvailable();

@@ -10,6 +10,7 @@ namespace rp16 {
 
 enum class SaveChoice { Save, Discard, Cancel };
 enum class ReplaceChoice { SaveAs, Replace, Cancel };
+enum class RestoreChoice { Restore, Discard, Later };
 
 class Reporter {
 public:
@@ -25,6 +26,13 @@ public:
         Q_UNUSED(path);
         Q_UNUSED(reason);
         return ReplaceChoice::SaveAs;
+    }
+    // Whether to restore the unsaved changes that the question describes.
+    // Later keeps them for the next start.
+    virtual RestoreChoice AskToRestore(const QString& question)
+    {
+        Q_UNUSED(question);
+        return RestoreChoice::Later;
     }
 };
 

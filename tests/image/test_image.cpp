@@ -1,11 +1,16 @@
 // The memory image's defaults and the rules for opening and saving image files.
 #include "image/image_file.h"
+#include "image/image_recovery.h"
 #include "image/memory_image.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace rp16;
@@ -144,6 +149,48 @@ private Q_SLOTS:
             QCOMPARE(f.readAll(), Pattern(ImageSize));
         }
         QFile::setPermissions(roDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    // A running copy's kept changes are its own; those of a copy that was
+    // killed are found, with the file they belong to, and removed on request.
+    void recoveryImagesLeftByACopyThatIsGone()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("recovery"));
+        MemoryImage edited = DefaultImage();
+        edited[500] = 0x42;
+
+        ImageRecovery running(folder);
+        QVERIFY(running.Keep(DefaultImage(), QStringLiteral("/radios/running.rp16")).Ok());
+        const pid_t child = fork();
+        if (child == 0) {
+            ImageRecovery killed(folder);
+            killed.Keep(edited, QString::fromUtf8("/radios/verein \u00e4.rp16"));
+            kill(getpid(), SIGKILL);  // no clean-up of any kind
+            _exit(0);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status));
+
+        const QList<LeftRecovery> left = FindLeftRecoveries(folder);
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(left.first().origin, QString::fromUtf8("/radios/verein \u00e4.rp16"));
+        MemoryImage image;
+        QVERIFY(ReadLeftRecovery(left.first(), image));
+        QVERIFY(image == edited);
+        RemoveLeftRecovery(left.first());
+        QVERIFY(FindLeftRecoveries(folder).isEmpty());
+
+        // The running copy's own is there until it drops it.
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*.rp16")}, QDir::Files).size(), 1);
+        running.Drop();
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+        // No folder, nothing kept.
+        ImageRecovery off{QString()};
+        QVERIFY(!off.Enabled());
+        QVERIFY(off.Keep(edited, QString()).Ok());
+        QVERIFY(FindLeftRecoveries(QString()).isEmpty());
     }
 };
 

@@ -1138,6 +1138,7 @@ private Q_SLOTS:
 };
 
 int RunSaveQuestionTests(int argc, char* argv[]);  // test_save_questions.cpp
+int RunRecoveryTests(int argc, char* argv[]);      // test_recovery.cpp
 
 int main(int argc, char* argv[])
 {
@@ -1153,6 +1154,7 @@ int main(int argc, char* argv[])
         status |= QTest::qExec(&t, argc, argv);
     }
     status |= RunSaveQuestionTests(argc, argv);
+    status |= RunRecoveryTests(argc, argv);
     {
         TestTranslations t;
         status |= QTest::qExec(&t, argc, argv);

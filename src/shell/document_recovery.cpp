@@ -1,0 +1,109 @@
+#include "shell/document_recovery.h"
+
+#include "editing/document_history.h"
+#include "image/image_document.h"
+#include "shell/image_view.h"
+#include "shell/main_frame.h"
+#include "shell/reporter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace rp16 {
+
+namespace {
+
+// Long enough to gather a burst of typing into one write, short enough that
+// a crash takes hardly anything along.
+constexpr int kKeepDelayMs = 1000;
+
+}  // namespace
+
+QString RestoreQuestion(const LeftRecovery& left)
+{
+    const QString when = left.saved.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    if (left.origin.isEmpty())
+        return QCoreApplication::translate("rp16::DocumentRecovery",
+                                           "rp16 ended (at %1) before the changes to a new image were saved. "
+                                           "Restore them?")
+            .arg(when);
+    const QString shown = QDir::toNativeSeparators(left.origin);
+    if (!QFileInfo(left.origin).isFile())
+        return QCoreApplication::translate("rp16::DocumentRecovery",
+                                           "rp16 ended (at %1) before the changes to %2 were saved. That file "
+                                           "is no longer there; restore the changes as a new image?")
+            .arg(when, shown);
+    return QCoreApplication::translate("rp16::DocumentRecovery",
+                                       "rp16 ended (at %1) before the changes to %2 were saved. Restore them?")
+        .arg(when, shown);
+}
+
+DocumentRecovery::DocumentRecovery(DocumentHistory& history, ImageDocument& document, QString folder,
+                                   QObject* parent)
+    : QObject(parent), history_(history), document_(document), recovery_(std::move(folder))
+{
+    delay_.setSingleShot(true);
+    delay_.setInterval(kKeepDelayMs);
+    connect(&delay_, &QTimer::timeout, this, &DocumentRecovery::KeepNow);
+    connect(&document_, &ImageDocument::StateChanged, this, &DocumentRecovery::FollowModifiedFlag);
+    connect(&history_, &DocumentHistory::StepsChanged, this, &DocumentRecovery::FollowModifiedFlag);
+}
+
+void DocumentRecovery::FollowModifiedFlag()
+{
+    if (!recovery_.Enabled())
+        return;
+    if (document_.IsModified()) {
+        delay_.start();
+    } else {
+        delay_.stop();
+        recovery_.Drop();
+    }
+}
+
+void DocumentRecovery::KeepNow()
+{
+    delay_.stop();
+    if (!document_.IsModified()) {
+        recovery_.Drop();
+        return;
+    }
+    const QString name = document_.FileName();
+    // A failure to keep them costs nothing now; the document is as it was.
+    recovery_.Keep(history_.StoredImage(), name.isEmpty() ? name : QFileInfo(name).absoluteFilePath());
+}
+
+void DocumentRecovery::OfferLeftChanges(MainFrame& frame, Reporter& reporter)
+{
+    if (!recovery_.Enabled() || document_.IsModified())
+        return;
+    const QList<LeftRecovery> left = FindLeftRecoveries(recovery_.Folder());
+    if (left.isEmpty())
+        return;
+    const LeftRecovery& newest = left.first();
+    MemoryImage image;
+    if (!ReadLeftRecovery(newest, image)) {
+        RemoveLeftRecovery(newest);  // no image: nothing to give back
+        return;
+    }
+    switch (reporter.AskToRestore(RestoreQuestion(newest))) {
+    case RestoreChoice::Later: return;
+    case RestoreChoice::Discard: RemoveLeftRecovery(newest); return;
+    case RestoreChoice::Restore: break;
+    }
+    const bool fileThere = !newest.origin.isEmpty() && QFileInfo(newest.origin).isFile();
+    if (!(fileThere && frame.OpenFile(newest.origin)))
+        frame.NewDocument();
+    ImageView* view = frame.View();
+    history_.Record(tr("Restore unsaved changes"), [&] {
+        document_.Image() = image;
+        if (view)
+            view->ShowImageInGrid();
+    });
+    // Kept under this copy's name before the old one goes.
+    KeepNow();
+    RemoveLeftRecovery(newest);
+}
+
+}  // namespace rp16
