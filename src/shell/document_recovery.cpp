@@ -55,7 +55,10 @@ void DocumentRecovery::FollowModifiedFlag()
     if (!recovery_.Enabled())
         return;
     if (document_.IsModified()) {
-        delay_.start();
+        // Not put off again by the next change: a steady stream of edits
+        // is kept a second behind, not only once it stops.
+        if (!delay_.isActive())
+            delay_.start();
     } else {
         delay_.stop();
         recovery_.Drop();
