@@ -1,8 +1,14 @@
 #include "exchange/compare_dialog.h"
 
+#include "editing/cell_text_table.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -40,11 +46,45 @@ CompareDialog::CompareDialog(const QList<ImageDifference>& differences, const QS
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    copyButton_ = buttons->addButton(tr("&Copy"), QDialogButtonBox::ActionRole);
+    copyButton_->setObjectName(QStringLiteral("CopyButton"));
+    copyButton_->setEnabled(!differences.isEmpty());
+    connect(copyButton_, &QPushButton::clicked, this, &CompareDialog::CopyRows);
+    auto* copy = new QAction(this);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, &CompareDialog::CopyRows);
+    table_->addAction(copy);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
     layout->addWidget(table_, 1);
     layout->addWidget(buttons);
     resize(560, differences.isEmpty() ? 120 : 420);
+}
+
+void CompareDialog::CopyRows()
+{
+    QList<int> rows;
+    for (int row = 0; row < table_->rowCount(); ++row)
+        if (table_->selectionModel()->isRowSelected(row, QModelIndex()))
+            rows.append(row);
+    if (rows.isEmpty())
+        for (int row = 0; row < table_->rowCount(); ++row)
+            rows.append(row);
+    if (rows.isEmpty())
+        return;
+    QList<QStringList> lines;
+    QStringList headings;
+    for (int column = 0; column < table_->columnCount(); ++column)
+        headings.append(table_->horizontalHeaderItem(column)->text());
+    lines.append(headings);
+    for (int row : rows) {
+        QStringList cells;
+        for (int column = 0; column < table_->columnCount(); ++column)
+            cells.append(table_->item(row, column)->text());
+        lines.append(cells);
+    }
+    QApplication::clipboard()->setText(CellTextTable(lines));
 }
 
 }  // namespace rp16

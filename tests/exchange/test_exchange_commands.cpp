@@ -16,6 +16,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -247,6 +249,18 @@ private Q_SLOTS:
         QCOMPARE(table->item(8, 0)->text(), S("Byte 600 (0x258)"));
         QCOMPARE(table->item(8, 2)->text(), S("42"));
         Screenshot(dialog, QStringLiteral("exchange-compare-file-de"));
+
+        // Copy: every row under the headings; Ctrl+C on a chosen row, that row.
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(dialog->CopyButton(), Qt::LeftButton);
+        const QStringList all = QApplication::clipboard()->text().split(u'\n');
+        QCOMPARE(all.size(), 1 + 9);
+        QCOMPARE(all.first(), S("Wo\tDieses Fenster\tother.rp16"));
+        QCOMPARE(all.value(1), S("Kanal 2, Frequenz 1\t(leer)\t446.10000"));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(8, 1)).center());
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), S("Wo\tDieses Fenster\tother.rp16\nByte 600 (0x258)\tFF\t42"));
         dialog->close();
 
         QVERIFY(f.commands->CompareWithFile(f.File("copy.rp16")) == false);
