@@ -45,6 +45,14 @@ mkdir -p "$work" "$findings"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tools/sanitize/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1:suppressions=$PWD/tools/sanitize/ubsan.supp}
+# The settings file's typed values (@Variant(...)) make QSettings read a Qt
+# data stream, which reserves as much memory as its bytes claim (gigabytes
+# for a few bytes) and never touches it: a normal build takes that in its
+# stride (10 MB, also under ulimit -v 2 GB), so only far larger requests count.
+limits=()
+case $target in
+  settings_file) limits=(-malloc_limit_mb=65536) ;;
+esac
 # New inputs go into the first folder only; the committed seeds stay as they are.
 exec "$build_dir/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=4096 \
-  -print_final_stats=1 -artifact_prefix="$findings/" "$@" "$work" "tests/fuzz/corpus/$target"
+  -print_final_stats=1 -artifact_prefix="$findings/" "${limits[@]}" "$@" "$work" "tests/fuzz/corpus/$target"
