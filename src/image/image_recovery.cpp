@@ -42,6 +42,13 @@ QString FreeBase(const QString& folder)
     return base;
 }
 
+// The image and the name of its file; the lock goes with whoever holds it.
+void RemoveImageAndOrigin(const QString& base)
+{
+    QFile::remove(base + QLatin1String(kImageSuffix));
+    QFile::remove(base + QLatin1String(kOriginSuffix));
+}
+
 }  // namespace
 
 QString RecoveryFolder()
@@ -88,8 +95,7 @@ void ImageRecovery::Drop()
 {
     if (base_.isEmpty())
         return;
-    QFile::remove(base_ + QLatin1String(kImageSuffix));
-    QFile::remove(base_ + QLatin1String(kOriginSuffix));
+    RemoveImageAndOrigin(base_);
     lock_.reset();  // removes the lock file
     base_.clear();
 }
@@ -123,8 +129,7 @@ bool ReadLeftRecovery(const LeftRecovery& left, MemoryImage& image)
 void RemoveLeftRecovery(const LeftRecovery& left)
 {
     const QString base = WithoutSuffix(left.imagePath);
-    QFile::remove(left.imagePath);
-    QFile::remove(base + QLatin1String(kOriginSuffix));
+    RemoveImageAndOrigin(base);
     QFile::remove(base + QLatin1String(kLockSuffix));
 }
 

@@ -23,6 +23,14 @@ QString Caption()
     return QStringLiteral("rp16");
 }
 
+// A button of the box's own, found by its object name in tests.
+QPushButton* AddButton(QMessageBox& box, const char* text, QMessageBox::ButtonRole role, const char* name)
+{
+    QPushButton* button = box.addButton(QApplication::translate("rp16::MessageBoxReporter", text), role);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+
 }  // namespace
 
 MessageBoxReporter::MessageBoxReporter(QWidget* parent)
@@ -104,12 +112,10 @@ ReplaceChoice MessageBoxReporter::AskToReplace(const QString& path, ReplaceReaso
     }
     QMessageBox box(QMessageBox::Warning, Caption(), question, QMessageBox::Cancel, parent_);
     box.setObjectName(QStringLiteral("AskToReplaceBox"));
-    QPushButton* saveAs =
-        box.addButton(QApplication::translate("rp16::MessageBoxReporter", "Save &As..."), QMessageBox::AcceptRole);
-    saveAs->setObjectName(QStringLiteral("SaveAsButton"));
-    QPushButton* replace =
-        box.addButton(QApplication::translate("rp16::MessageBoxReporter", "&Replace"), QMessageBox::DestructiveRole);
-    replace->setObjectName(QStringLiteral("ReplaceButton"));
+    QPushButton* saveAs = AddButton(box, QT_TRANSLATE_NOOP("rp16::MessageBoxReporter", "Save &As..."),
+                                    QMessageBox::AcceptRole, "SaveAsButton");
+    QPushButton* replace = AddButton(box, QT_TRANSLATE_NOOP("rp16::MessageBoxReporter", "&Replace"),
+                                     QMessageBox::DestructiveRole, "ReplaceButton");
     box.setDefaultButton(saveAs);
     box.setEscapeButton(QMessageBox::Cancel);
     box.exec();
@@ -128,15 +134,12 @@ RestoreChoice MessageBoxReporter::AskToRestore(const QString& question)
     }
     QMessageBox box(QMessageBox::Question, Caption(), question, QMessageBox::NoButton, parent_);
     box.setObjectName(QStringLiteral("AskToRestoreBox"));
-    QPushButton* restore =
-        box.addButton(QApplication::translate("rp16::MessageBoxReporter", "&Restore"), QMessageBox::AcceptRole);
-    restore->setObjectName(QStringLiteral("RestoreButton"));
-    QPushButton* discard =
-        box.addButton(QApplication::translate("rp16::MessageBoxReporter", "&Discard"), QMessageBox::DestructiveRole);
-    discard->setObjectName(QStringLiteral("DiscardButton"));
-    QPushButton* later =
-        box.addButton(QApplication::translate("rp16::MessageBoxReporter", "&Later"), QMessageBox::RejectRole);
-    later->setObjectName(QStringLiteral("LaterButton"));
+    QPushButton* restore = AddButton(box, QT_TRANSLATE_NOOP("rp16::MessageBoxReporter", "&Restore"),
+                                     QMessageBox::AcceptRole, "RestoreButton");
+    QPushButton* discard = AddButton(box, QT_TRANSLATE_NOOP("rp16::MessageBoxReporter", "&Discard"),
+                                     QMessageBox::DestructiveRole, "DiscardButton");
+    QPushButton* later = AddButton(box, QT_TRANSLATE_NOOP("rp16::MessageBoxReporter", "&Later"),
+                                   QMessageBox::RejectRole, "LaterButton");
     box.setDefaultButton(restore);
     box.setEscapeButton(later);
     box.exec();
