@@ -17,7 +17,7 @@
 // each at most 1.2 x the bare one.
 #include "shell/application.h"
 #include "shell/main_frame.h"
-#include "shell/reporter.h"
+#include "program/reporter.h"
 
 #include <QApplication>
 #include <QComboBox>

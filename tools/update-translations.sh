@@ -14,7 +14,7 @@ declare -A areas=(
   [editing]="src/editing"
   [exchange]="src/exchange"
   [settings]="src/settings"
-  [shell]="src/shell src/platform"
+  [shell]="src/shell src/program src/platform"
   [transfer]="src/link"
 )
 

@@ -1,6 +1,6 @@
 #include "cli/cli_common.h"
 
-#include "shell/startup_settings.h"
+#include "program/startup_settings.h"
 
 
 namespace rp16::cli {

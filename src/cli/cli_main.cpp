@@ -2,7 +2,7 @@
 // takes --lang, finds the command in the table and runs it.
 #include "cli/cli_commands.h"
 #include "cli/cli_transfer.h"
-#include "shell/toolkit_messages.h"
+#include "program/toolkit_messages.h"
 
 #include <QCoreApplication>
 

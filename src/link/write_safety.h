@@ -3,7 +3,7 @@
 // unless the user turned them off.
 #pragma once
 
-#include "shell/profile_store.h"
+#include "program/profile_store.h"
 
 namespace rp16 {
 

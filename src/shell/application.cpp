@@ -14,8 +14,8 @@
 #include "shell/main_frame.h"
 #include "shell/message_box_reporter.h"
 #include "shell/protocol_log_command.h"
-#include "shell/program_command_line.h"
-#include "shell/startup_settings.h"
+#include "program/program_command_line.h"
+#include "program/startup_settings.h"
 
 #include <QAction>
 #include <QApplication>

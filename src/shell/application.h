@@ -4,8 +4,8 @@
 
 #include "image/image_document.h"
 #include "image/memory_image.h"
-#include "shell/app_state.h"
-#include "shell/reporter.h"
+#include "program/app_state.h"
+#include "program/reporter.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -4,7 +4,7 @@
 #include "image/image_document.h"
 #include "shell/image_view.h"
 #include "shell/main_frame.h"
-#include "shell/reporter.h"
+#include "program/reporter.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // given back to it: the widget side of window_placement.h.
 #pragma once
 
-#include "shell/window_placement.h"
+#include "program/window_placement.h"
 
 class QMainWindow;
 class QToolBar;

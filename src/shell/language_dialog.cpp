@@ -1,6 +1,6 @@
 #include "shell/language_dialog.h"
 
-#include "shell/language_names.h"
+#include "program/language_names.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

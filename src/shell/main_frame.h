@@ -8,9 +8,9 @@
 // MainToolBar(), and InsertMenu() for a whole menu before Language.
 #pragma once
 
-#include "shell/app_state.h"
-#include "shell/change_language.h"
-#include "shell/reporter.h"
+#include "program/app_state.h"
+#include "program/change_language.h"
+#include "program/reporter.h"
 
 #include <QList>
 #include <QMainWindow>

@@ -3,7 +3,7 @@
 // screen exists (the offscreen platform) no box waits for an answer.
 #pragma once
 
-#include "shell/reporter.h"
+#include "program/reporter.h"
 
 class QWidget;
 

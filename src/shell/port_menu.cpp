@@ -1,8 +1,8 @@
 #include "shell/port_menu.h"
 
 #include "ports/port_scanner.h"
-#include "shell/port_names.h"
-#include "shell/profile_store.h"
+#include "program/port_names.h"
+#include "program/profile_store.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // its own in $XDG_DATA_HOME/rp16/logs/.
 #pragma once
 
-#include "shell/profile_store.h"
+#include "program/profile_store.h"
 
 #include <QObject>
 #include <QString>

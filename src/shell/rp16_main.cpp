@@ -1,6 +1,6 @@
 // rp16: the desktop program.
 #include "shell/application.h"
-#include "shell/toolkit_messages.h"
+#include "program/toolkit_messages.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,7 +1,7 @@
 // rp16-sim: the virtual radio as a program. Prints the path of its port on
 // the first line of standard output and answers until it is told to end.
 #include "image/image_file.h"
-#include "shell/toolkit_messages.h"
+#include "program/toolkit_messages.h"
 #include "sim/virtual_radio.h"
 
 #include <QCommandLineParser>

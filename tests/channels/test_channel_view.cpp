@@ -12,7 +12,7 @@
 #include "platform/grid_control.h"
 #include "shell/application.h"
 #include "shell/main_frame.h"
-#include "shell/reporter.h"
+#include "program/reporter.h"
 
 #include <QAction>
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "platform/grid_control.h"
 #include "shell/application.h"
 #include "shell/main_frame.h"
-#include "shell/reporter.h"
+#include "program/reporter.h"
 #include "../shell/shell_test_support.h"
 
 #include <QApplication>

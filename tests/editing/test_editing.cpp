@@ -7,7 +7,7 @@
 #include "editing/cell_text_table.h"
 #include "editing/edit_commands.h"
 #include "image/image_document.h"
-#include "shell/change_language.h"
+#include "program/change_language.h"
 #include "shell/fitted_status_bar.h"
 #include "sim/virtual_radio.h"
 

@@ -12,9 +12,9 @@
 
 #include "image/image_document.h"
 #include "link/write_safety.h"
-#include "shell/app_state.h"
-#include "shell/startup_settings.h"
-#include "shell/window_placement.h"
+#include "program/app_state.h"
+#include "program/startup_settings.h"
+#include "program/window_placement.h"
 
 #include <QDir>
 #include <QFile>

@@ -15,8 +15,8 @@
 #include "platform/grid_control.h"
 #include "shell/application.h"
 #include "shell/main_frame.h"
-#include "shell/profile_store.h"
-#include "shell/reporter.h"
+#include "program/profile_store.h"
+#include "program/reporter.h"
 #include "sim/virtual_radio.h"
 
 #include <QApplication>

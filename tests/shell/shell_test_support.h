@@ -4,7 +4,7 @@
 
 #include "image/memory_image.h"
 #include "shell/image_view.h"
-#include "shell/reporter.h"
+#include "program/reporter.h"
 
 #include <QAction>
 #include <QApplication>

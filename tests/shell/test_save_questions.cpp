@@ -5,7 +5,7 @@
 #include "shell_test_support.h"
 
 #include "image/image_document.h"
-#include "shell/app_state.h"
+#include "program/app_state.h"
 #include "shell/main_frame.h"
 #include "shell/message_box_reporter.h"
 

@@ -5,16 +5,16 @@
 #include "image/image_document.h"
 #include "shell/application.h"
 #include "shell/language_dialog.h"
-#include "shell/language_names.h"
+#include "program/language_names.h"
 #include "shell/main_frame.h"
 #include "shell/message_box_reporter.h"
 #include "shell/port_menu.h"
-#include "shell/port_names.h"
+#include "program/port_names.h"
 #include "ports/port_scanner.h"
 #include "../ports/fake_system_tree.h"
-#include "shell/profile_store.h"
-#include "shell/startup_settings.h"
-#include "shell/window_placement.h"
+#include "program/profile_store.h"
+#include "program/startup_settings.h"
+#include "program/window_placement.h"
 
 #include <QAction>
 #include <QComboBox>

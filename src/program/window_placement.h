@@ -3,7 +3,7 @@
 // ToolBarVisible), and the check that a kept position is still on a screen.
 #pragma once
 
-#include "shell/profile_store.h"
+#include "program/profile_store.h"
 
 #include <QList>
 #include <QPoint>

@@ -3,7 +3,7 @@
 // injectable so that tests can see what would be started.
 #pragma once
 
-#include "shell/app_state.h"
+#include "program/app_state.h"
 
 #include <QStringList>
 

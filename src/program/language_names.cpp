@@ -1,4 +1,4 @@
-#include "shell/language_names.h"
+#include "program/language_names.h"
 
 #include "texts/program_texts.h"
 

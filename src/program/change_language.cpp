@@ -1,6 +1,6 @@
-#include "shell/change_language.h"
+#include "program/change_language.h"
 
-#include "shell/startup_settings.h"
+#include "program/startup_settings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "shell/window_placement.h"
+#include "program/window_placement.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "shell/startup_settings.h"
+#include "program/startup_settings.h"
 
 #include "texts/printable_text.h"
 #include "texts/program_texts.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "files/whole_file.h"
-#include "shell/profile_store.h"
+#include "program/profile_store.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "shell/program_command_line.h"
+#include "program/program_command_line.h"
 
 #include <QCoreApplication>
 

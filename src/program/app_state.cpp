@@ -1,6 +1,6 @@
-#include "shell/app_state.h"
+#include "program/app_state.h"
 
-#include "shell/startup_settings.h"
+#include "program/startup_settings.h"
 
 namespace rp16 {
 

@@ -2,7 +2,7 @@
 // and passed by reference to whoever needs them.
 #pragma once
 
-#include "shell/profile_store.h"
+#include "program/profile_store.h"
 
 #include <QString>
 

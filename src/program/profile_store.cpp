@@ -1,4 +1,4 @@
-#include "shell/profile_store.h"
+#include "program/profile_store.h"
 
 #include "files/settings_file.h"
 

@@ -1,4 +1,4 @@
-#include "shell/port_names.h"
+#include "program/port_names.h"
 
 namespace rp16 {
 

@@ -1,4 +1,4 @@
-#include "shell/toolkit_messages.h"
+#include "program/toolkit_messages.h"
 
 #include <QtGlobal>
 
