@@ -4,46 +4,64 @@
 
 namespace rp16 {
 
+namespace {
+
+constexpr std::size_t TextIndex(int column)
+{
+    return static_cast<std::size_t>(column - 1);
+}
+
+}  // namespace
+
 FrequencyOutcome CommitFrequencyText(ChannelTexts& row, int column, const QString& typed, BandLimits limits,
                                      int languageIndex)
 {
     const NormalisedFrequency taken = NormaliseFrequency(typed, limits);
+    if (ColumnKindOf(column) != ColumnKind::Frequency)
+        return taken.outcome;
     const QString& text = taken.text;
-    const bool wasEmpty = row[0].isEmpty();
-    if (column == 1) {
+    const bool wasEmpty = row[TextIndex(FirstFrequencyColumn)].isEmpty();
+    if (column == FirstFrequencyColumn) {
         if (text.isEmpty())
             row = ChannelTexts{};  // the channel is deleted
         else if (wasEmpty)
             row = NewChannelRow(text, languageIndex);
         else
-            row[0] = text;
-    } else if (column == 2) {
-        // A second frequency cannot start a channel.
-        row[1] = wasEmpty ? QString() : text;
+            row[TextIndex(column)] = text;
+    } else {
+        // Only the first frequency can start a channel.
+        row[TextIndex(column)] = wasEmpty ? QString() : text;
     }
     return taken.outcome;
 }
 
 void CommitListText(ChannelTexts& row, int column, const QString& text)
 {
-    if (column < 3 || column > ChannelTextCount)
+    const ColumnKind kind = ColumnKindOf(column);
+    if (kind != ColumnKind::Tone && kind != ColumnKind::Option)
         return;
-    row[static_cast<std::size_t>(column - 1)] = row[0].isEmpty() ? QString() : text;
+    row[TextIndex(column)] = row[TextIndex(FirstFrequencyColumn)].isEmpty() ? QString() : text;
 }
 
 ChannelTexts NewChannelRow(const QString& frequencyText, int languageIndex)
 {
-    // OptionA starts clear and OptionC set: the states that any text outside
-    // their lists stands for, so a new channel and a garbled one agree.
-    return ChannelTexts{
-        frequencyText,
-        frequencyText,
-        ToneOffText(languageIndex),
-        ToneOffText(languageIndex),
-        OptionClearText(0, languageIndex),
-        OptionClearText(1, languageIndex),
-        OptionSetText(2, languageIndex),
-    };
+    // Each option starts in the state that any text outside its list stands
+    // for, so a new channel and a garbled one agree.
+    ChannelTexts row;
+    for (int column = 1; column <= ChannelTextCount; ++column) {
+        const ChannelColumn& field = ChannelColumnAt(column);
+        QString& text = row[TextIndex(column)];
+        switch (field.kind) {
+        case ColumnKind::Frequency: text = frequencyText; break;
+        case ColumnKind::Tone: text = ToneOffText(languageIndex); break;
+        case ColumnKind::Option:
+            text = field.optionSetByDefault ? OptionSetText(OptionOfColumn(column), languageIndex)
+                                            : OptionClearText(OptionOfColumn(column), languageIndex);
+            break;
+        case ColumnKind::Channel: break;
+        }
+    }
+    return row;
 }
 
 }  // namespace rp16

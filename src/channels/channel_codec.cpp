@@ -1,8 +1,9 @@
 #include "channels/channel_codec.h"
 
+#include "channels/channel_columns.h"
+#include "channels/channel_texts.h"
 #include "channels/exact_decimal.h"
 #include "channels/leading_number.h"
-#include "channels/channel_texts.h"
 #include "channels/tone_code.h"
 
 #include <cmath>
@@ -13,14 +14,6 @@ namespace rp16 {
 namespace {
 
 constexpr std::uint32_t kMaxCount = std::numeric_limits<std::uint32_t>::max();
-
-// Record layout.
-constexpr int kFrequency1 = 0;
-constexpr int kFrequency2 = 4;
-constexpr int kTone1 = 8;
-constexpr int kTone2 = 10;
-constexpr int kOptionFlags = 12;
-constexpr std::uint8_t kOptionBits[3]{0x01, 0x04, 0x10};
 
 std::uint32_t DecodeFrequency(const std::uint8_t* bytes)
 {
@@ -42,34 +35,59 @@ QString OptionText(int option, bool set, int languageIndex)
 }
 
 // Clear, set or, for any other text, the option's fallback (OptionC sets).
-bool OptionBitFromText(int option, const QString& text)
+bool OptionBitFromText(int column, const QString& text)
 {
+    const int option = OptionOfColumn(column);
     if (IsOptionClearText(option, text))
         return false;
     if (IsOptionSetText(option, text))
         return true;
-    return option == 2;
+    return ChannelColumnAt(column).optionSetByDefault;
+}
+
+// The most significant byte of the first frequency: 0xFF there marks an
+// empty channel, whatever the other bytes hold.
+int EmptyMarkOffset()
+{
+    const ChannelColumn& first = ChannelColumnAt(FirstFrequencyColumn);
+    return first.recordOffset + first.byteCount - 1;
+}
+
+QString FieldText(int column, const std::uint8_t* record, int languageIndex)
+{
+    const ChannelColumn& field = ChannelColumnAt(column);
+    const std::uint8_t* bytes = record + field.recordOffset;
+    switch (field.kind) {
+    case ColumnKind::Frequency: return FrequencyText(DecodeFrequency(bytes));
+    case ColumnKind::Tone: return ToneText(bytes[0], bytes[1], languageIndex);
+    case ColumnKind::Option: return OptionText(OptionOfColumn(column), (bytes[0] & field.bits) != 0, languageIndex);
+    case ColumnKind::Channel: break;
+    }
+    return QString();
+}
+
+void EncodeField(int column, const QString& text, std::uint8_t* record)
+{
+    const ChannelColumn& field = ChannelColumnAt(column);
+    std::uint8_t* bytes = record + field.recordOffset;
+    switch (field.kind) {
+    case ColumnKind::Frequency:
+        // An empty second frequency stores a zero count.
+        EncodeFrequency(text.isEmpty() ? 0 : CountFromNumber(LeadingNumber(text), 100000), bytes);
+        break;
+    case ColumnKind::Tone: EncodeToneText(text, bytes[0], bytes[1]); break;
+    case ColumnKind::Option:
+        // Only the option's own bit changes.
+        if (OptionBitFromText(column, text))
+            bytes[0] |= field.bits;
+        else
+            bytes[0] &= static_cast<std::uint8_t>(~field.bits);
+        break;
+    case ColumnKind::Channel: break;
+    }
 }
 
 }  // namespace
-
-int ChannelColumnOfByte(int recordOffset, std::uint8_t changedBits)
-{
-    if (recordOffset >= kFrequency1 && recordOffset < kFrequency2)
-        return 1;
-    if (recordOffset >= kFrequency2 && recordOffset < kTone1)
-        return 2;
-    if (recordOffset >= kTone1 && recordOffset < kTone2)
-        return 3;
-    if (recordOffset >= kTone2 && recordOffset < kOptionFlags)
-        return 4;
-    if (recordOffset == kOptionFlags) {
-        for (int option = 0; option < 3; ++option)
-            if (changedBits & kOptionBits[option])
-                return 5 + option;
-    }
-    return 0;
-}
 
 int DecodeBcdPair(std::uint8_t byte)
 {
@@ -174,35 +192,22 @@ QString FrequencyText(std::uint32_t count)
 ChannelTexts DecodeChannelRecord(const std::uint8_t* record, int languageIndex)
 {
     ChannelTexts texts;
-    if (record[3] == 0xFF)
+    if (record[EmptyMarkOffset()] == 0xFF)
         return texts;
-    texts[0] = FrequencyText(DecodeFrequency(record + kFrequency1));
-    texts[1] = FrequencyText(DecodeFrequency(record + kFrequency2));
-    texts[2] = ToneText(record[kTone1], record[kTone1 + 1], languageIndex);
-    texts[3] = ToneText(record[kTone2], record[kTone2 + 1], languageIndex);
-    for (int option = 0; option < 3; ++option)
-        texts[4 + option] = OptionText(option, (record[kOptionFlags] & kOptionBits[option]) != 0, languageIndex);
+    for (int column = 1; column <= ChannelTextCount; ++column)
+        texts[std::size_t(column - 1)] = FieldText(column, record, languageIndex);
     return texts;
 }
 
 void EncodeChannelRecord(const ChannelTexts& texts, std::uint8_t* record)
 {
-    if (texts[0].isEmpty()) {
+    if (texts[FirstFrequencyColumn - 1].isEmpty()) {
         for (int i = 0; i < ChannelRecordSize; ++i)
             record[i] = 0xFF;
         return;
     }
-    EncodeFrequency(CountFromNumber(LeadingNumber(texts[0]), 100000), record + kFrequency1);
-    EncodeFrequency(texts[1].isEmpty() ? 0 : CountFromNumber(LeadingNumber(texts[1]), 100000),
-                    record + kFrequency2);
-    EncodeToneText(texts[2], record[kTone1], record[kTone1 + 1]);
-    EncodeToneText(texts[3], record[kTone2], record[kTone2 + 1]);
-    for (int option = 0; option < 3; ++option) {
-        if (OptionBitFromText(option, texts[4 + option]))
-            record[kOptionFlags] |= kOptionBits[option];
-        else
-            record[kOptionFlags] &= static_cast<std::uint8_t>(~kOptionBits[option]);
-    }
+    for (int column = 1; column <= ChannelTextCount; ++column)
+        EncodeField(column, texts[std::size_t(column - 1)], record);
 }
 
 }  // namespace rp16

@@ -4,6 +4,8 @@
 // the user's locale.
 #pragma once
 
+#include "channels/channel_columns.h"
+
 #include <QString>
 
 #include <array>
@@ -12,7 +14,7 @@
 namespace rp16 {
 
 inline constexpr int ChannelCount = 16;
-inline constexpr int ChannelTextCount = 7;  // grid columns 1..7
+inline constexpr int ChannelTextCount = ChannelColumnCount - 1;  // grid columns 1..7
 inline constexpr int ChannelRecordSize = 16;
 
 // The texts of grid columns 1..7 of one channel row, at indices 0..6.
@@ -55,11 +57,6 @@ BandLimits ParseBandLimits(const QString& bandText);
 
 // Frequency text of a count of 10 Hz: MHz with five decimals.
 QString FrequencyText(std::uint32_t count);
-
-// The grid column (1..7) whose field holds byte recordOffset (0..15) of a
-// ChannelRecord; for the option byte, changedBits says which bits are meant.
-// 0 for bytes and bits that no column shows.
-int ChannelColumnOfByte(int recordOffset, std::uint8_t changedBits = 0xFF);
 
 ChannelTexts DecodeChannelRecord(const std::uint8_t* record, int languageIndex);
 void EncodeChannelRecord(const ChannelTexts& texts, std::uint8_t* record);

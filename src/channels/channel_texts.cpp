@@ -1,5 +1,6 @@
 #include "channels/channel_texts.h"
 
+#include "channels/channel_columns.h"
 #include "channels/tone_code.h"
 #include "texts/program_texts.h"
 
@@ -13,17 +14,6 @@ constexpr Texts3 kToneOffText{"Off", "Aus", "关闭"};
 // its bit is clear or set.
 constexpr Texts3 kOptionClearText{"Off", "Aus", "关"};
 constexpr Texts3 kOptionSetText{"On", "Ein", "开"};
-
-constexpr Texts3 kCaptions[8]{
-    {"Channel", "Kanal", "信道"},
-    {"Frequency 1", "Frequenz 1", "频率 1"},
-    {"Frequency 2", "Frequenz 2", "频率 2"},
-    {"Tone 1", "Ton 1", "亚音 1"},
-    {"Tone 2", "Ton 2", "亚音 2"},
-    {"Option A", "Option A", "选项 A"},
-    {"Option B", "Option B", "选项 B"},
-    {"Option C", "Option C", "选项 C"},
-};
 
 }  // namespace
 
@@ -72,16 +62,8 @@ bool IsOptionSetText(int option, const QString& text)
 
 QStringList OptionEditorEntries(int column, int languageIndex)
 {
-    const int option = column - 5;
+    const int option = OptionOfColumn(column);
     return {OptionClearText(option, languageIndex), OptionSetText(option, languageIndex)};
-}
-
-QStringList GridCaptions(int languageIndex)
-{
-    QStringList captions;
-    for (const Texts3& caption : kCaptions)
-        captions.append(TextFor(caption, languageIndex));
-    return captions;
 }
 
 }  // namespace rp16

@@ -1,7 +1,9 @@
 // Texts of the channel table that the program holds itself, in three
-// languages: column captions, the tone-off text, the option texts, and the
-// ToneTable that the tone editor offers.
+// languages: the tone-off text, the option texts, and the ToneTable that the
+// tone editor offers. The column captions are in the table of columns.
 #pragma once
+
+#include "channels/channel_columns.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,10 +23,7 @@ QString OptionSetText(int option, int languageIndex);
 // Whether text is the option's clear or set text in any language.
 bool IsOptionClearText(int option, const QString& text);
 bool IsOptionSetText(int option, const QString& text);
-// The two entries of the option editor for grid column 5, 6 or 7.
+// The two entries of the option editor for an option column (5, 6 or 7).
 QStringList OptionEditorEntries(int column, int languageIndex);
-
-// The eight captions of grid row 0.
-QStringList GridCaptions(int languageIndex);
 
 }  // namespace rp16

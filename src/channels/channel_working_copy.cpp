@@ -26,15 +26,6 @@ const ChannelTexts& EmptyRow()
 
 }  // namespace
 
-ColumnKind ColumnKindOf(int column)
-{
-    if (column <= 2)
-        return ColumnKind::Frequency;
-    if (column <= 4)
-        return ColumnKind::Tone;
-    return ColumnKind::Option;
-}
-
 bool IsTypeableFrequency(const QString& text)
 {
     for (QChar c : text)
@@ -71,7 +62,7 @@ QString ChannelWorkingCopy::Text(int channel, int column) const
 
 bool ChannelWorkingCopy::IsEmpty(int channel) const
 {
-    return Row(channel)[0].isEmpty();
+    return Row(channel)[TextIndex(FirstFrequencyColumn)].isEmpty();
 }
 
 bool ChannelWorkingCopy::SetFirstSelector(int index)
@@ -95,7 +86,7 @@ CommitReport ChannelWorkingCopy::Commit(int channel, int column, const QString& 
     if (!ValidPlace(channel, column))
         return CommitReport{CommitRefusal::EmptyChannel};
     // As in the grid, an empty channel can only be started from column 1.
-    if (column != 1 && IsEmpty(channel))
+    if (column != FirstFrequencyColumn && IsEmpty(channel))
         return CommitReport{CommitRefusal::EmptyChannel};
     switch (ColumnKindOf(column)) {
     case ColumnKind::Frequency:
@@ -104,6 +95,8 @@ CommitReport ChannelWorkingCopy::Commit(int channel, int column, const QString& 
         return CommitTone(channel, column, text);
     case ColumnKind::Option:
         return CommitOption(channel, column, text);
+    case ColumnKind::Channel:
+        break;
     }
     return CommitReport{};
 }
@@ -135,7 +128,7 @@ CommitReport ChannelWorkingCopy::CommitTone(int channel, int column, const QStri
 
 CommitReport ChannelWorkingCopy::CommitOption(int channel, int column, const QString& text)
 {
-    const int option = column - 5;
+    const int option = OptionOfColumn(column);
     QString entry;
     if (IsOptionClearText(option, text))
         entry = OptionClearText(option, languageIndex_);

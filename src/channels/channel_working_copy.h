@@ -5,14 +5,11 @@
 // StoreInImage, before the image is used as a whole.
 #pragma once
 
+#include "channels/channel_columns.h"
 #include "channels/channel_table.h"
 #include "image/memory_image.h"
 
 namespace rp16 {
-
-// What a grid column (1..7) holds, and so which editor and rules it has.
-enum class ColumnKind { Frequency, Tone, Option };
-ColumnKind ColumnKindOf(int column);
 
 enum class CommitRefusal {
     None,

@@ -39,19 +39,18 @@ constexpr Texts3 kOr{" or ", " oder ", " 或 "};
 QString CommitRefusalText(CommitRefusal refusal, int channel, int column, const QString& text,
                           int languageIndex)
 {
-    const QStringList captions = GridCaptions(languageIndex);
     switch (refusal) {
     case CommitRefusal::None:
         return QString();
     case CommitRefusal::EmptyChannel:
-        return TextFor(kEmptyChannel, languageIndex).arg(channel).arg(captions[1]);
+        return TextFor(kEmptyChannel, languageIndex).arg(channel).arg(ColumnCaption(FirstFrequencyColumn, languageIndex));
     case CommitRefusal::NotAFrequency:
         return TextFor(kBadFrequency, languageIndex).arg(text);
     case CommitRefusal::UnknownTone:
         return TextFor(kBadTone, languageIndex).arg(text, ToneOffText(languageIndex));
     case CommitRefusal::UnknownOption:
         return TextFor(kBadOption, languageIndex)
-            .arg(text, captions.value(column),
+            .arg(text, ColumnCaption(column, languageIndex),
                  OptionEditorEntries(column, languageIndex).join(TextFor(kOr, languageIndex)));
     }
     return QString();

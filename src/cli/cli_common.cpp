@@ -190,9 +190,13 @@ int Failure(const CliCommand& command, const QString& message, CliContext& conte
 
 void PrintCommandHelp(const CliCommand& command, CliContext& context)
 {
+    QString help = Tr(command.help, context);
+    if (command.helpArguments)
+        for (const QString& argument : command.helpArguments(context.languageIndex))
+            help = help.arg(argument);
     context.out << Tr(kUsage, context) << "rp16-cli " << QLatin1String(command.name) << ' '
                 << Tr(command.synopsis, context) << "\n\n"
-                << Tr(command.help, context) << '\n';
+                << help << '\n';
     context.out.flush();
 }
 

@@ -29,6 +29,8 @@ int ScriptLanguage(const CliContext& context);
 
 struct CliCommand;
 using CliRun = int (*)(const CliCommand& command, const QStringList& args, CliContext& context);
+// What stands for %1, %2 … of a help text, in a language.
+using CliHelpArguments = QStringList (*)(int languageIndex);
 
 // One entry of the dispatcher table.
 struct CliCommand {
@@ -37,6 +39,7 @@ struct CliCommand {
     Texts3 summary;   // one line for the overview
     Texts3 help;      // what --help says beneath the synopsis
     CliRun run;
+    CliHelpArguments helpArguments = nullptr;
 };
 
 // The language of messages when no --lang is given: the user's locale.

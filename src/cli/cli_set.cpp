@@ -3,6 +3,7 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_show.h"
 
+#include "channels/channel_columns.h"
 #include "channels/channel_texts.h"
 #include "channels/channel_working_copy.h"
 #include "channels/commit_refusal.h"
@@ -19,12 +20,9 @@ constexpr Texts3 kBadChannel{
     "信道必须是 1 到 16 之间的数字，而不是“%1”",
 };
 constexpr Texts3 kBadColumn{
-    "COLUMN must be a number from 1 to 7, not \"%1\" (1 Frequency 1, 2 Frequency 2, "
-    "3 Tone 1, 4 Tone 2, 5 Option A, 6 Option B, 7 Option C)",
-    "SPALTE muss eine Zahl von 1 bis 7 sein, nicht „%1“ (1 Frequenz 1, 2 Frequenz 2, "
-    "3 Ton 1, 4 Ton 2, 5 Option A, 6 Option B, 7 Option C)",
-    "列必须是 1 到 7 之间的数字，而不是“%1”（1 频率 1，2 频率 2，3 亚音 1，4 亚音 2，"
-    "5 选项 A，6 选项 B，7 选项 C）",
+    "COLUMN must be a number from 1 to 7, not \"%1\" (%2)",
+    "SPALTE muss eine Zahl von 1 bis 7 sein, nicht „%1“ (%2)",
+    "列必须是 1 到 7 之间的数字，而不是“%1”（%2）",
 };
 constexpr Texts3 kNotAnImageSize{
     "%1 holds %2 bytes, not the 1024 bytes of a radio image; set would cut it to 1024. "
@@ -69,6 +67,12 @@ QString ToneHelp(const QString& text, int languageIndex)
              WrapList(dcsCodes, 78, 4));
 }
 
+// The captions of columns 1..7, for the column list of the help.
+QStringList ColumnCaptionsOfCells(int languageIndex)
+{
+    return GridCaptions(languageIndex).mid(1);
+}
+
 int RunSet(const CliCommand& command, const QStringList& args, CliContext& context)
 {
     ParsedArgs parsed;
@@ -82,7 +86,8 @@ int RunSet(const CliCommand& command, const QStringList& args, CliContext& conte
     if (!ParseNumber(parsed.positional[1], 1, ChannelCount, channel))
         return UsageError(command, Tr(kBadChannel, context).arg(parsed.positional[1]), context);
     if (!ParseNumber(parsed.positional[2], 1, ChannelTextCount, column))
-        return UsageError(command, Tr(kBadColumn, context).arg(parsed.positional[2]), context);
+        return UsageError(command, Tr(kBadColumn, context).arg(parsed.positional[2], NumberedColumnList(lang)),
+                          context);
 
     MemoryImage image = DefaultImage();
     const ImageFileResult read = ReadImageFile(path, image);
@@ -120,9 +125,9 @@ const CliCommand SetCommand{
     {"Takes TEXT into the cell of CHANNEL (1-16) and COLUMN (1-7) exactly as\n"
      "typing it into that cell and pressing Enter would, with the band of the\n"
      "image's band selector, stores the table into FILE and prints the channel.\n\n"
-     "Columns: 1 Frequency 1, 2 Frequency 2 (MHz, e.g. 446.00625), 3 Tone 1,\n"
-     "4 Tone 2 (Off, a CTCSS tone such as 88.5, or a DCS code such as D023N or\n"
-     "D023I), 5 Option A, 6 Option B, 7 Option C (Off or On).\n\n"
+     "Columns: 1 %1, 2 %2 (MHz, e.g. 446.00625), 3 %3,\n"
+     "4 %4 (Off, a CTCSS tone such as 88.5, or a DCS code such as D023N or\n"
+     "D023I), 5 %5, 6 %6, 7 %7 (Off or On).\n\n"
      "A frequency outside the band is moved to the band edge, one off the 5 kHz\n"
      "and 6.25 kHz steps down to the nearer step. A new channel (column 1 of an\n"
      "empty channel) gets the same second frequency, tones Off and the default\n"
@@ -138,9 +143,9 @@ const CliCommand SetCommand{
      "Übernimmt TEXT in die Zelle von KANAL (1-16) und SPALTE (1-7) genau so, wie\n"
      "ihn in diese Zelle tippen und Enter drücken es täte, mit dem Band der\n"
      "Bandauswahl des Abbilds, speichert die Tabelle in DATEI und gibt den Kanal aus.\n\n"
-     "Spalten: 1 Frequenz 1, 2 Frequenz 2 (MHz, z. B. 446.00625), 3 Ton 1,\n"
-     "4 Ton 2 (Aus, ein CTCSS-Ton wie 88.5 oder ein DCS-Code wie D023N oder\n"
-     "D023I), 5 Option A, 6 Option B, 7 Option C (Aus oder Ein).\n\n"
+     "Spalten: 1 %1, 2 %2 (MHz, z. B. 446.00625), 3 %3,\n"
+     "4 %4 (Aus, ein CTCSS-Ton wie 88.5 oder ein DCS-Code wie D023N oder\n"
+     "D023I), 5 %5, 6 %6, 7 %7 (Aus oder Ein).\n\n"
      "Eine Frequenz außerhalb des Bandes wird an die Bandgrenze gesetzt, eine\n"
      "außerhalb der 5-kHz- und 6,25-kHz-Schritte auf den näheren Schritt darunter.\n"
      "Ein neuer Kanal (Spalte 1 eines leeren Kanals) erhält dieselbe zweite\n"
@@ -156,9 +161,9 @@ const CliCommand SetCommand{
      "  rp16-cli set funk.rp16 1 1 \"\"",
      "将文本写入信道（1-16）和列（1-7）所指的单元格，效果与在该单元格中输入文本\n"
      "并按回车完全相同（使用映像频段选择中的频段），然后将信道表存入文件并输出该信道。\n\n"
-     "列：1 频率 1，2 频率 2（MHz，例如 446.00625），3 亚音 1，4 亚音 2\n"
+     "列：1 %1，2 %2（MHz，例如 446.00625），3 %3，4 %4\n"
      "（关闭、CTCSS 亚音如 88.5，或 DCS 码如 D023N、D023I），\n"
-     "5 选项 A，6 选项 B，7 选项 C（关 或 开）。\n\n"
+     "5 %5，6 %6，7 %7（关 或 开）。\n\n"
      "频段外的频率移到频段边缘，不在 5 kHz 和 6.25 kHz 步进上的频率向下移到较近的步进。\n"
      "新信道（空信道的第 1 列）的第二频率与第一频率相同，亚音为关闭，选项为默认值。\n"
      "在第 1 列中写入空文本或 0 会删除该信道。空信道的其他列会被拒绝：请先设置第 1 列。\n\n"
@@ -169,6 +174,7 @@ const CliCommand SetCommand{
      "  rp16-cli set radio.rp16 1 7 关\n"
      "  rp16-cli set radio.rp16 1 1 \"\""},
     RunSet,
+    ColumnCaptionsOfCells,
 };
 
 }  // namespace rp16::cli

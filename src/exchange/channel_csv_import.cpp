@@ -1,7 +1,8 @@
 #include "exchange/channel_csv.h"
 
-#include "channels/channel_working_copy.h"
+#include "channels/channel_columns.h"
 #include "channels/channel_texts.h"
+#include "channels/channel_working_copy.h"
 #include "channels/leading_number.h"
 #include "channels/tone_code.h"
 #include "exchange/csv_codec.h"
@@ -19,7 +20,6 @@ namespace rp16 {
 
 namespace {
 
-constexpr int kColumnCount = 8;  // Channel and the seven cells
 constexpr int kChannelColumn = 0;
 
 constexpr Texts3 kEmptyFile{
@@ -119,19 +119,6 @@ constexpr Texts3 kMovedMany{
     "%1 Frequenzen auf das %2-kHz-Raster verschoben",
     "%1 个频率已移到 %2 kHz 步进",
 };
-
-// The column (0 Channel, 1..7 the cells) a caption of any language names.
-int ColumnOfCaption(const QString& caption)
-{
-    const QString wanted = caption.trimmed();
-    for (int language = 0; language < LanguageCount; ++language) {
-        const QStringList captions = GridCaptions(language);
-        for (int column = 0; column < kColumnCount; ++column)
-            if (captions[column].compare(wanted, Qt::CaseInsensitive) == 0)
-                return column;
-    }
-    return -1;
-}
 
 // The list text of a tone cell: any language's tone-off text, a DCS text in
 // any letter case, or a number equal to a CTCSS tone of the list.
@@ -234,10 +221,9 @@ private:
                 fieldOf_[std::size_t(column)] = int(i);
             }
         }
-        const QStringList captions = GridCaptions(lang_);
-        for (int column = 0; column < kColumnCount; ++column) {
+        for (int column = 0; column < ChannelColumnCount; ++column) {
             if (fieldOf_[std::size_t(column)] < 0) {
-                Error(header.line, 1, TextFor(kMissingCaption, lang_).arg(captions[column]));
+                Error(header.line, 1, TextFor(kMissingCaption, lang_).arg(ColumnCaption(column, lang_)));
                 named = false;
             }
         }
@@ -259,15 +245,21 @@ private:
         const std::optional<int> channel = ReadChannel(record);
         if (!channel)
             return;
-        if (TakeFrequency(*channel, 1, record) == CellOutcome::Empty) {
+        if (TakeFrequency(*channel, FirstFrequencyColumn, record) == CellOutcome::Empty) {
             ++result_.channelsDeleted;
             return;
         }
-        TakeFrequency(*channel, 2, record);
-        for (int column = 3; column <= 4; ++column)
-            TakeTone(*channel, column, record);
-        for (int column = 5; column <= ChannelTextCount; ++column)
-            TakeOption(*channel, column, record);
+        for (int column = 1; column < ChannelColumnCount; ++column) {
+            switch (ColumnKindOf(column)) {
+            case ColumnKind::Frequency:
+                if (column != FirstFrequencyColumn)
+                    TakeFrequency(*channel, column, record);
+                break;
+            case ColumnKind::Tone: TakeTone(*channel, column, record); break;
+            case ColumnKind::Option: TakeOption(*channel, column, record); break;
+            case ColumnKind::Channel: break;
+            }
+        }
         ++result_.channelsSet;
     }
 
@@ -292,7 +284,7 @@ private:
 
     enum class CellOutcome { Taken, Empty, Refused };
 
-    // Column 1 or 2. An empty or zero frequency is committed as typing an
+    // A frequency column. An empty or zero frequency is committed as typing an
     // empty text would: in column 1 that deletes the channel. Unlike typing,
     // a frequency outside the band is refused rather than moved to its edge:
     // a file that names one was meant for another band.
@@ -346,12 +338,12 @@ private:
         const QString text = Field(record, column);
         if (text.trimmed().isEmpty())
             return;
-        const int option = column - 5;
+        const int option = OptionOfColumn(column);
         const std::optional<QString> entry = OptionListText(option, text, lang_);
         if (!entry) {
             Error(record.line, FieldNumber(column),
                   TextFor(kBadOption, lang_)
-                      .arg(text.trimmed(), GridCaptions(lang_)[column], OptionClearText(option, lang_),
+                      .arg(text.trimmed(), ColumnCaption(column, lang_), OptionClearText(option, lang_),
                            OptionSetText(option, lang_)));
             return;
         }
@@ -362,7 +354,7 @@ private:
     const int lang_;
     CsvImportResult& result_;
     const BandLimits limits_;
-    std::array<int, kColumnCount> fieldOf_{};  // the field index of each column
+    std::array<int, ChannelColumnCount> fieldOf_{};  // the field index of each column
     QHash<int, int> lineOfChannel_;
     QSet<QPair<int, int>> undecoded_;  // line and field number
     bool headerNamed_ = false;

@@ -1,7 +1,7 @@
 #include "exchange/image_comparison.h"
 
+#include "channels/channel_columns.h"
 #include "channels/channel_table.h"
-#include "channels/channel_texts.h"
 #include "settings/digit_code.h"
 #include "settings/dtmf_code.h"
 #include "settings/function_settings.h"
@@ -21,17 +21,6 @@ constexpr Texts3 kOptionPlace{"Option %1", "Option %1", "选项 %1"};
 constexpr Texts3 kDtmfPlace{"DTMF code", "DTMF-Code", "DTMF 码"};
 constexpr Texts3 kDigitPlace{"Digit code", "Zifferncode", "数字码"};
 constexpr Texts3 kBytePlace{"Byte %1 (0x%2)", "Byte %1 (0x%2)", "字节 %1 (0x%2)"};
-
-// Where a channel cell lies in its ChannelRecord: first byte, byte count and
-// the bits of those bytes that the cell's text shows.
-struct CellBytes {
-    int first;
-    int count;
-    std::uint8_t bits;
-};
-constexpr std::array<CellBytes, ChannelTextCount> kCellBytes{{
-    {0, 4, 0xFF}, {4, 4, 0xFF}, {8, 2, 0xFF}, {10, 2, 0xFF}, {12, 1, 0x01}, {12, 1, 0x04}, {12, 1, 0x10},
-}};
 
 // The bits of each byte whose difference a listed text already shows.
 class Coverage {
@@ -74,8 +63,8 @@ void CompareChannels(const ChannelTable& a, const ChannelTable& b, QList<ImageDi
             d.channel = channel;
             d.column = column;
             out.append(d);
-            const CellBytes& cell = kCellBytes[index];
-            covered.Cover(channel * ImageRowSize + cell.first, cell.count, cell.bits);
+            const ChannelColumn& field = ChannelColumnAt(column);
+            covered.Cover(channel * ImageRowSize + field.recordOffset, field.byteCount, field.bits);
         }
     }
 }
@@ -160,7 +149,7 @@ QString DifferencePlaceText(const ImageDifference& difference, int languageIndex
     case DifferenceKind::ChannelCell:
         return TextFor(kChannelPlace, languageIndex)
             .arg(difference.channel)
-            .arg(GridCaptions(languageIndex).value(difference.column));
+            .arg(ColumnCaption(difference.column, languageIndex));
     case DifferenceKind::FirstSelector: return TextFor(kFirstSelectorPlace, languageIndex);
     case DifferenceKind::BandSelector: return TextFor(kBandPlace, languageIndex);
     case DifferenceKind::Option: return TextFor(kOptionPlace, languageIndex).arg(difference.optionId);

@@ -1,9 +1,8 @@
 #include "link/write_verification.h"
 
-#include "channels/channel_codec.h"
-#include "channels/channel_texts.h"
+#include "channels/channel_columns.h"
 #include "link/transfer_exchange.h"
-#include "settings/function_settings.h"
+#include "settings/image_place.h"
 #include "texts/program_texts.h"
 
 namespace rp16 {
@@ -35,17 +34,25 @@ constexpr Texts3 kDifferenceText{
     "电台中的数据与写入的不一致：共有 %1 个字节不同，第一个位于%2。",
 };
 
-constexpr int kLastChannelEnd = FirstChannelOffset + ChannelCount * ChannelRecordSize;
-constexpr int kFunctionSettingsEnd = FunctionSettingsOffset + ImageRowSize;
-
-QString OptionPlace(int offset, std::uint8_t changedBits, int languageIndex)
+// A write never sends the selectors' row, so they are named by their byte.
+QString PlaceText(const ImagePlace& place, int languageIndex)
 {
-    for (const OptionLayout& option : FunctionOptions()) {
-        const int mask = ((1 << option.bits) - 1) << option.shift;
-        if (option.offset == offset && (mask & changedBits) != 0)
-            return TextFor(kOptionText, languageIndex).arg(option.id);
+    switch (place.area) {
+    case ImageArea::ChannelCell:
+        return TextFor(kChannelColumnText, languageIndex)
+            .arg(place.channel)
+            .arg(ColumnCaption(place.column, languageIndex));
+    case ImageArea::ChannelRecordByte:
+        return TextFor(kChannelByteText, languageIndex).arg(place.channel).arg(place.recordByte);
+    case ImageArea::DigitCode: return TextFor(kDigitCodeText, languageIndex);
+    case ImageArea::FunctionOption: return TextFor(kOptionText, languageIndex).arg(place.optionId);
+    case ImageArea::FunctionSettingsByte: return TextFor(kSettingsByteText, languageIndex).arg(place.offset);
+    case ImageArea::DtmfCode: return TextFor(kDtmfCodeText, languageIndex);
+    case ImageArea::FirstSelector:
+    case ImageArea::BandSelector:
+    case ImageArea::Unread: break;
     }
-    return TextFor(kSettingsByteText, languageIndex).arg(offset);
+    return TextFor(kPlainByteText, languageIndex).arg(place.offset);
 }
 
 }  // namespace
@@ -65,21 +72,7 @@ WriteDifference CompareWritten(const MemoryImage& sent, const MemoryImage& readB
 
 QString ImagePlaceText(int offset, std::uint8_t changedBits, int languageIndex)
 {
-    if (offset >= FirstChannelOffset && offset < kLastChannelEnd) {
-        const int channel = (offset - FirstChannelOffset) / ChannelRecordSize + 1;
-        const int byte = (offset - FirstChannelOffset) % ChannelRecordSize;
-        const int column = ChannelColumnOfByte(byte, changedBits);
-        if (column == 0)
-            return TextFor(kChannelByteText, languageIndex).arg(channel).arg(byte);
-        return TextFor(kChannelColumnText, languageIndex).arg(channel).arg(GridCaptions(languageIndex).value(column));
-    }
-    if (offset >= DigitCodeOffset && offset < DigitCodeOffset + CodeFieldLength)
-        return TextFor(kDigitCodeText, languageIndex);
-    if (offset >= FunctionSettingsOffset && offset < kFunctionSettingsEnd)
-        return OptionPlace(offset, changedBits, languageIndex);
-    if (offset >= DtmfCodeOffset && offset < DtmfCodeOffset + CodeFieldLength)
-        return TextFor(kDtmfCodeText, languageIndex);
-    return TextFor(kPlainByteText, languageIndex).arg(offset);
+    return PlaceText(PlaceOfByte(offset, changedBits), languageIndex);
 }
 
 QString WriteDifferenceText(const WriteDifference& difference, const MemoryImage& sent, const MemoryImage& readBack,

@@ -13,9 +13,11 @@
 #include "image/image_file.h"
 #include "image/preset_image.h"
 #include "settings/function_settings.h"
+#include "settings/image_place.h"
 #include "texts/program_texts.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStringEncoder>
 #include <QTest>
 
@@ -498,6 +500,45 @@ private Q_SLOTS:
         d.column = 4;
         QCOMPARE(DifferencePlaceText(d, 1), QStringLiteral("Kanal 3, Ton 2"));
         QCOMPARE(DifferencePlaceText(d, 2), QString::fromUtf8("信道 3，亚音 2"));
+    }
+
+    // Every one-bit change of the bytes a write sends that the comparison
+    // shows as a field's text is, for the verify message, a change of that
+    // same field: both read one table of where the fields lie.
+    void comparisonAndVerifyNameTheSameField()
+    {
+        MemoryImage a = NewImage();
+        StoreTableInImage(BaseTable(), a);
+        a[DtmfCodeOffset] = 0x05;  // a DTMF code whose low bits can change into another
+        QSet<int> areasSeen;
+        for (int offset = 0; offset < 992; ++offset) {
+            for (int bit = 0; bit < 8; ++bit) {
+                const auto changed = static_cast<std::uint8_t>(1 << bit);
+                MemoryImage b = a;
+                b[offset] = static_cast<std::uint8_t>(b[offset] ^ changed);
+                const QList<ImageDifference> differences = CompareImages(a, b, 0);
+                QVERIFY(!differences.isEmpty());
+                const ImageDifference& shown = differences.first();
+                const ImagePlace place = PlaceOfByte(offset, changed);
+                const QByteArray where = QByteArray::number(offset) + " bit " + QByteArray::number(bit);
+                switch (shown.kind) {
+                case DifferenceKind::ChannelCell:
+                    QVERIFY2(place.area == ImageArea::ChannelCell, where);
+                    QVERIFY2(place.channel == shown.channel && place.column == shown.column, where);
+                    break;
+                case DifferenceKind::Option:
+                    QVERIFY2(place.area == ImageArea::FunctionOption && place.optionId == shown.optionId, where);
+                    break;
+                case DifferenceKind::DtmfCode: QVERIFY2(place.area == ImageArea::DtmfCode, where); break;
+                case DifferenceKind::DigitCode: QVERIFY2(place.area == ImageArea::DigitCode, where); break;
+                case DifferenceKind::FirstSelector:
+                case DifferenceKind::BandSelector: QFAIL(where.constData()); break;
+                case DifferenceKind::Byte: continue;  // no text shows it
+                }
+                areasSeen.insert(int(place.area));
+            }
+        }
+        QCOMPARE(areasSeen.size(), 4);
     }
 };
 
