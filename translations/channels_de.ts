@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>rp16::ChannelTableModel</name>
+    <message>
+        <source>%1 of channel %2</source>
+        <translation>%1 von Kanal %2</translation>
+    </message>
+</context>
+<context>
     <name>rp16::ChannelView</name>
     <message>
         <source>Channel &amp;plan:</source>

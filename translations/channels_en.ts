@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>rp16::ChannelTableModel</name>
+    <message>
+        <source>%1 of channel %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>rp16::ChannelView</name>
     <message>
         <source>Channel &amp;plan:</source>

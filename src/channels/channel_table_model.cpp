@@ -1,0 +1,143 @@
+#include "channels/channel_table_model.h"
+
+#include "channels/channel_texts.h"
+
+namespace rp16 {
+
+ChannelTableModel::ChannelTableModel(ChannelWorkingCopy& copy, QObject* parent)
+    : QAbstractTableModel(parent), copy_(copy)
+{
+    const QStringList captions = GridCaptions(copy_.LanguageIndex());
+    numberCaption_ = captions.value(0);
+    captions_ = captions.mid(1, ChannelTextCount);
+}
+
+int ChannelTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ChannelCount;
+}
+
+int ChannelTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ChannelTextCount;
+}
+
+QVariant ChannelTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return copy_.Text(ChannelOf(index), ColumnOf(index));
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return captions_.value(section);
+    if (section >= 0 && section < ChannelCount)
+        return QString::number(section + 1);
+    return {};
+}
+
+bool ChannelTableModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)
+{
+    if (orientation != Qt::Horizontal || (role != Qt::EditRole && role != Qt::DisplayRole) || section < 0
+        || section >= captions_.size())
+        return false;
+    captions_[section] = value.toString();
+    Q_EMIT headerDataChanged(orientation, section, section);
+    return true;
+}
+
+Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemNeverHasChildren;
+}
+
+bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid())
+        return false;
+    const int channel = ChannelOf(index);
+    const int column = ColumnOf(index);
+    const QString text = value.toString();
+    CommitReport report;
+    Apply(CellStepName(channel, column), [&] {
+        report = copy_.Commit(channel, column, text);
+        return report.changed;
+    });
+    return report.Taken();
+}
+
+QModelIndex ChannelTableModel::buddy(const QModelIndex& index) const
+{
+    if (index.isValid() && copy_.IsEmpty(ChannelOf(index)))
+        return this->index(index.row(), 0);
+    return index;
+}
+
+bool ChannelTableModel::Apply(const QString& stepName, const std::function<bool()>& change, StepKind kind)
+{
+    // The recorder says whether the document came out different; change
+    // itself says so within a larger step.
+    bool said = false;
+    bool changed = false;
+    if (recorder_)
+        changed = recorder_(stepName, [&] { said = change(); }, kind) && said;
+    else
+        changed = said = change();
+    if (changed) {
+        ShowAll();
+        if (kind == StepKind::Change)
+            Q_EMIT Edited();
+    }
+    return changed;
+}
+
+void ChannelTableModel::ShowImage(const MemoryImage& image)
+{
+    Q_EMIT AboutToBeReplaced();
+    copy_.ShowImage(image);
+    ShowAll();
+}
+
+void ChannelTableModel::StoreInImage(MemoryImage& image)
+{
+    Q_EMIT PendingEditsWanted();
+    copy_.StoreInImage(image);
+}
+
+void ChannelTableModel::Refresh()
+{
+    Q_EMIT AboutToBeReplaced();
+    ShowAll();
+}
+
+void ChannelTableModel::ShowAll()
+{
+    // Rows and columns stay as they are, so that the current cell and the
+    // selection keep their places.
+    Q_EMIT dataChanged(index(0, 0), index(ChannelCount - 1, ChannelTextCount - 1),
+                       {Qt::DisplayRole, Qt::EditRole});
+    Q_EMIT SelectorsChanged();
+}
+
+QString ChannelTableModel::CellStepName(int channel, int column) const
+{
+    return tr("%1 of channel %2").arg(GridCaptions(copy_.LanguageIndex()).value(column)).arg(channel);
+}
+
+}  // namespace rp16
