@@ -74,26 +74,7 @@ QHash<QString, QString> ByIdLinks(const PortRoots& roots)
     return links;
 }
 
-// ttyUSB2 before ttyUSB10: the letters first, then the number at the end.
-bool NameBefore(const PresentPort& a, const PresentPort& b)
-{
-    auto split = [](const QString& name) {
-        qsizetype digits = name.size();
-        while (digits > 0 && name[digits - 1].isDigit())
-            --digits;
-        return std::pair{name.left(digits), name.mid(digits).toLongLong()};
-    };
-    return split(a.name) < split(b.name);
-}
-
 }  // namespace
-
-QString PresentPort::UsbId() const
-{
-    if (vendorId.isEmpty() && productId.isEmpty())
-        return {};
-    return vendorId + QLatin1Char(':') + productId;
-}
 
 QList<PresentPort> ListPresentPorts(const PortRoots& roots)
 {
@@ -126,7 +107,7 @@ QList<PresentPort> ListPresentPorts(const PortRoots& roots)
         port.byIdName = link.value();
         ports.append(port);
     }
-    std::sort(ports.begin(), ports.end(), NameBefore);
+    SortPortsByName(ports);
     return ports;
 }
 

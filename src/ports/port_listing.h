@@ -1,6 +1,7 @@
 // The serial ports the system has right now, with what identifies each
 // cable: description, maker, USB ids, serial number and the stable
-// /dev/serial/by-id name. Read from sysfs and /dev; no port is opened.
+// /dev/serial/by-id name. Read from sysfs and /dev (on Windows from the
+// registry and the device manager's records); no port is opened.
 #pragma once
 
 #include "ports/port_roots.h"
@@ -30,6 +31,10 @@ struct PresentPort {
 // a terminal the kernel's tty class does not show (a pseudo-terminal, say)
 // is listed too, under the name it points to.
 QList<PresentPort> ListPresentPorts(const PortRoots& roots = {});
+
+// ttyUSB2 before ttyUSB10, COM2 before COM10: the letters first, then the
+// number at the end.
+void SortPortsByName(QList<PresentPort>& ports);
 
 // The /dev/serial/by-id link that points at devicePath, or empty.
 QString ByIdNameFor(const QString& devicePath, const PortRoots& roots = {});
