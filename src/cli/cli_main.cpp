@@ -6,6 +6,10 @@
 
 #include <QCoreApplication>
 
+#ifdef Q_OS_WIN
+#include "cli/console_win.h"
+#endif
+
 using namespace rp16;
 using namespace rp16::cli;
 
@@ -98,6 +102,9 @@ bool IsHelp(const QString& arg)
 
 int main(int argc, char* argv[])
 {
+#ifdef Q_OS_WIN
+    const Utf8Console console;
+#endif
     rp16::KeepToolkitMessagesOffTheTerminal();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);

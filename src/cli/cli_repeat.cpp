@@ -1,14 +1,8 @@
 #include "cli/cli_repeat.h"
 
 #include "cli/cli_progress.h"
+#include "cli/interrupt_watch.h"
 #include "link/row_of_radios.h"
-
-#include <cerrno>
-#include <csignal>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
 
 namespace rp16::cli {
 
@@ -40,61 +34,6 @@ constexpr Texts3 kSummaryText{
 };
 constexpr Texts3 kFailureLineText{"Radio %1: %2", "Funkgerät %1: %2", "第 %1 台电台：%2"};
 constexpr Texts3 kVerifiedText{"Verified.", "Geprüft.", "已校验。"};
-
-// Ctrl+C through a self-pipe: the handler only writes a byte, and the waits
-// between radios poll the pipe, so a press ends a wait at once.
-class InterruptWatch {
-public:
-    InterruptWatch()
-    {
-        if (pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0)
-            return;
-        writeEnd_ = pipe_[1];
-        struct sigaction action {};
-        action.sa_handler = &InterruptWatch::OnSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;  // a read in progress on the port carries on
-        sigaction(SIGINT, &action, &previous_);
-    }
-    ~InterruptWatch()
-    {
-        if (pipe_[0] < 0)
-            return;
-        sigaction(SIGINT, &previous_, nullptr);
-        writeEnd_ = -1;
-        ::close(pipe_[0]);
-        ::close(pipe_[1]);
-    }
-    InterruptWatch(const InterruptWatch&) = delete;
-    InterruptWatch& operator=(const InterruptWatch&) = delete;
-
-    // Waits up to ms; true once Ctrl+C has been pressed (the byte stays in
-    // the pipe, so every later call says so too).
-    bool WaitFor(int ms) const
-    {
-        if (pipe_[0] < 0)
-            return false;
-        pollfd fd{pipe_[0], POLLIN, 0};
-        const int r = poll(&fd, 1, ms);
-        if (r < 0 && errno == EINTR)
-            return WaitFor(0);
-        return r > 0;
-    }
-    bool Pressed() const { return WaitFor(0); }
-
-private:
-    static void OnSignal(int)
-    {
-        const char byte = 1;
-        if (writeEnd_ >= 0) {
-            [[maybe_unused]] const ssize_t r = ::write(writeEnd_, &byte, 1);
-        }
-    }
-
-    static inline volatile sig_atomic_t writeEnd_ = -1;
-    int pipe_[2] = {-1, -1};
-    struct sigaction previous_ {};
-};
 
 }  // namespace
 

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Cross-builds rp16.exe (windowed) and rp16-cli.exe (console) for 64-bit
+# Windows from the same sources as the Linux programs, with the same
+# warnings (and none allowed), and gathers them with Qt's DLLs, the
+# compiler's runtime, the translations and the presets into one program
+# folder, build-windows/rp16/. Qt for Windows comes from build-qt.sh (its
+# first run takes a while; after that it is cached).
+#   RP16_WINDOWS_DIR    the build folder (default build-windows)
+#   RP16_WINDOWS_TESTS  ON (default) also builds the tests that run under Wine
+#   RP16_JOBS           parallel compile jobs (default: all processors)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+. tools/windows/common.sh
+rp16_install_windows_deps
+qt=$(tools/windows/build-qt.sh)
+out=${RP16_WINDOWS_DIR:-build-windows}
+jobs=${RP16_JOBS:-$(nproc)}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+
+# The preset images are made during the build by a generator that must run
+# here: the generator alone, built for this machine.
+cmake -S . -B "$out/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DRP16_BUILD_BENCH=OFF >/dev/null
+cmake --build "$out/host" --target rp16-make-preset -j"$jobs"
+
+"$qt/bin/qt-cmake" -S . -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DRP16_HOST_MAKE_PRESET="$out/host/tools/rp16-make-preset" \
+  -DBUILD_TESTING="${RP16_WINDOWS_TESTS:-ON}" -DRP16_BUILD_BENCH=OFF \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+cmake --build "$out/build" -j"$jobs"
+
+rm -rf "$out/rp16"
+cmake --install "$out/build" --prefix "$out/rp16" >/dev/null
+# Symbols off: they would triple the folder's size.
+x86_64-w64-mingw32-strip "$out/rp16/rp16.exe" "$out/rp16/rp16-cli.exe"
+echo "build-windows: the program folder is $out/rp16"
