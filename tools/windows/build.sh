@@ -31,6 +31,6 @@ cmake --build "$out/build" -j"$jobs"
 
 rm -rf "$out/rp16"
 cmake --install "$out/build" --prefix "$out/rp16" >/dev/null
-# Symbols off: they would triple the folder's size.
-x86_64-w64-mingw32-strip "$out/rp16/rp16.exe" "$out/rp16/rp16-cli.exe"
+# Symbols off: they would more than double the folder's size.
+find "$out/rp16" \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 echo "build-windows: the program folder is $out/rp16"
