@@ -1,9 +1,12 @@
 // A safe write (backup read, write, read-back) against the virtual radio
 // paced like a 9600-baud line: each stage's time against the time its bytes
 // and the request's pauses need on the line, and the gaps between stages
-// (the backup file, the next session's start). Run by hand:
-// bench/bench_safe_write [--runs N]
+// (the backup file, the next session's start). The port is opened as the
+// programs open it, inside a protocol trace that writes no file. Run by
+// hand: bench/bench_safe_write [--runs N]
+#include "link/protocol_trace.h"
 #include "link/safe_write_job.h"
+#include "link/traced_port.h"
 #include "link/transfer_exchange.h"
 #include "sim/virtual_radio.h"
 
@@ -69,7 +72,8 @@ bool TimeOneSafeWrite(const QString& folder, RunTimes& times)
     request.backupFolder = folder;
     std::array<Clock::time_point, StageCount> start{};
     std::array<Clock::time_point, StageCount> end{};
-    const JobOutcome outcome = RunSafeWrite(request, OpenSerialPort, [&](const JobStep& step) {
+    ProtocolTrace trace(QStringLiteral("write"));
+    const JobOutcome outcome = RunSafeWrite(request, TracingOpener(trace, 0), [&](const JobStep& step) {
         const int i = StageIndex(step.stage);
         if (step.stageDone == 0)
             start[std::size_t(i)] = Clock::now();

@@ -38,22 +38,24 @@ void ProgressReport::Step(const JobStep& step)
         Finish();
         started_ = true;
         stage_ = step.stage;
+        label_ = Label(step.stage);
         lastTenth_ = -1;
     }
     if (step.stageDone == 0)
         return;  // a stage starting; its first block draws it
     const int percent = step.stageDone * 100 / step.stageBlocks;  // as the transfer dialog shows it
-    const QString label = Label(step.stage);
     if (terminal_) {
         constexpr int width = 32;
         const int filled = step.stageDone * width / step.stageBlocks;
-        context_.err << '\r' << label << " [" << QString(filled, QLatin1Char('#'))
+        context_.err << '\r' << label_ << " [" << QString(filled, QLatin1Char('#'))
                      << QString(width - filled, QLatin1Char('-')) << "] "
                      << QString::number(percent).rightJustified(3) << " %";
         drawn_ = true;
     } else if (percent / 10 != lastTenth_) {
         lastTenth_ = percent / 10;
-        context_.err << label << ": " << percent << " %\n";
+        context_.err << label_ << ": " << percent << " %\n";
+    } else {
+        return;
     }
     context_.err.flush();
 }

@@ -27,6 +27,7 @@ private:
     bool drawn_ = false;
     int lastTenth_ = -1;
     JobStage stage_ = JobStage::Reading;
+    QString label_;  // of stage_, made when the stage starts
     bool started_ = false;
 };
 

@@ -56,11 +56,11 @@ void ProtocolTrace::Burst(bool sent, const std::uint8_t* data, int count)
 {
     if (count <= 0)
         return;
+    recent_.Add(sent, data, count);
+    if (!file_.isOpen())
+        return;
     const double ms = double(clock_.nsecsElapsed()) / 1e6;
-    const QByteArray bytes(reinterpret_cast<const char*>(data), count);
-    if (recent_.size() == RecentBurstsKept)
-        recent_.removeFirst();
-    recent_.append({sent, bytes});
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), count);
     WriteLine((sent ? QByteArray("> ") : QByteArray("< ")) + QByteArray::number(ms, 'f', 1).rightJustified(9) + "  "
               + HexBytes(bytes).toLatin1());
 }

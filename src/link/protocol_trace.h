@@ -3,24 +3,21 @@
 // direction and the milliseconds since the start, in hex. Kept in a file
 // when one is named, flushed line by line so that it survives whatever
 // comes next; the last bursts are also kept at hand for the diagnosis of a
-// failure.
+// failure. Without a file a burst costs a copy of its bytes into a ring and
+// nothing more: a line is formatted only to be written.
 #pragma once
+
+#include "link/burst_ring.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QList>
 #include <QString>
 
 #include <cstdint>
 
 namespace rp16 {
-
-struct TraceBurst {
-    bool sent = false;  // to the radio; else received from it
-    QByteArray bytes;
-};
 
 class ProtocolTrace {
 public:
@@ -41,9 +38,10 @@ public:
     // A line of its own ("# text"): the open failure, the result.
     void Note(const QString& text);
 
-    // The last bursts, oldest first, at most RecentBurstsKept.
-    const QList<TraceBurst>& RecentBursts() const { return recent_; }
-    static constexpr int RecentBurstsKept = 64;
+    // The last bursts, oldest first, at most RecentBurstsKept (of a long
+    // burst its first BurstRing::BytesKept bytes).
+    QList<TraceBurst> RecentBursts() const { return recent_.Bursts(); }
+    static constexpr int RecentBurstsKept = BurstRing::Capacity;
 
 private:
     void Burst(bool sent, const std::uint8_t* data, int count);
@@ -54,7 +52,7 @@ private:
     QDateTime started_;
     QElapsedTimer clock_;
     QFile file_;
-    QList<TraceBurst> recent_;
+    BurstRing recent_;
 };
 
 // The bytes as the log writes them: two hex digits each, spaced.

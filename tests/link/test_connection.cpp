@@ -310,6 +310,47 @@ private Q_SLOTS:
         QCOMPARE(AnswersToRequest(bursts), answers);
     }
 
+    // What a trace keeps for the diagnosis, with no file written: the last
+    // bursts both ways, oldest first.
+    void recentBursts_data()
+    {
+        QTest::addColumn<QList<TraceBurst>>("bursts");  // as they pass
+        QTest::addColumn<QList<TraceBurst>>("kept");
+        QList<TraceBurst> many;
+        for (int i = 0; i < ProtocolTrace::RecentBurstsKept + 6; ++i)
+            many.append({i % 3 == 0, QByteArray(1 + i % 12, char(i))});
+        const QByteArray longBurst = ImageBytes(PatternImage(5)).left(100);
+        QTest::newRow("a few") << QList<TraceBurst>{{true, Bytes({0x02})}, {false, Bytes({0x06, 0x07})}}
+                               << QList<TraceBurst>{{true, Bytes({0x02})}, {false, Bytes({0x06, 0x07})}};
+        QTest::newRow("more than are kept") << many << many.mid(6);
+        QTest::newRow("a long burst keeps its first bytes")
+            << QList<TraceBurst>{{false, longBurst}, {true, Bytes({0x06})}}
+            << QList<TraceBurst>{{false, longBurst.left(BurstRing::BytesKept)}, {true, Bytes({0x06})}};
+        QTest::newRow("nothing moved is no burst")
+            << QList<TraceBurst>{{true, QByteArray()}, {false, Bytes({0x15})}, {false, QByteArray()}}
+            << QList<TraceBurst>{{false, Bytes({0x15})}};
+    }
+
+    void recentBursts()
+    {
+        QFETCH(QList<TraceBurst>, bursts);
+        QFETCH(QList<TraceBurst>, kept);
+        ProtocolTrace trace(QStringLiteral("test"));
+        for (const TraceBurst& burst : bursts) {
+            const auto* data = reinterpret_cast<const std::uint8_t*>(burst.bytes.constData());
+            if (burst.sent)
+                trace.Sent(data, int(burst.bytes.size()));
+            else
+                trace.Received(data, int(burst.bytes.size()));
+        }
+        const QList<TraceBurst> got = trace.RecentBursts();
+        QCOMPARE(got.size(), kept.size());
+        for (int i = 0; i < kept.size(); ++i) {
+            QCOMPARE(got[i].sent, kept[i].sent);
+            QCOMPARE(got[i].bytes, kept[i].bytes);
+        }
+    }
+
     void protocolLogNames()
     {
         QTemporaryDir dir;
