@@ -1,77 +1,80 @@
 #include "program/program_command_line.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 
 namespace rp16 {
 
 namespace {
 
-const QString kSettingsOption = QStringLiteral("settings");
+constexpr CommandOption kOptions[] = {
+    {"help", 'h', nullptr, QT_TRANSLATE_NOOP("rp16::Application", "Show this help and end.")},
+    {"version", 'v', nullptr, QT_TRANSLATE_NOOP("rp16::Application", "Show the version and end.")},
+    {"settings", 0, QT_TRANSLATE_NOOP("rp16::Application", "file"),
+     QT_TRANSLATE_NOOP("rp16::Application", "Use <file> as the settings file (language and port).")},
+};
 
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate(ProgramOptionsContext, text);
+}
 
 }  // namespace
 
-ProgramOptions AddProgramOptions(QCommandLineParser& parser)
+std::span<const CommandOption> ProgramOptions()
 {
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "rp16::Application", "Programs a two-way radio with 16 memory channels."));
-    ProgramOptions options{
-        QCommandLineOption(
-            {QStringLiteral("h"), QStringLiteral("help")},
-            QCoreApplication::translate("rp16::Application", "Show this help and end.")),
-        QCommandLineOption(
-            {QStringLiteral("v"), QStringLiteral("version")},
-            QCoreApplication::translate("rp16::Application", "Show the version and end.")),
-        QCommandLineOption(kSettingsOption,
-                           QCoreApplication::translate(
-                               "rp16::Application",
-                               "Use <file> as the settings file (language and port)."),
-                           QCoreApplication::translate("rp16::Application", "file")),
-    };
-    parser.addOptions({options.help, options.version, options.settings});
-    parser.addPositionalArgument(
-        QCoreApplication::translate("rp16::Application", "image"),
-        QCoreApplication::translate("rp16::Application", "A radio image file to open."),
-        QCoreApplication::translate("rp16::Application", "[image]"));
-    return options;
+    return kOptions;
+}
+
+ParsedCommandLine ParseProgramCommandLine(const QStringList& arguments)
+{
+    return ParseCommandLine(kOptions, arguments.mid(1), OtherArguments::Refused);
+}
+
+QString ProgramHelpText()
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(Translated("Programs a two-way radio with 16 memory channels."));
+    DeclareForHelp(parser, kOptions, ProgramOptionsContext);
+    parser.addPositionalArgument(Translated("image"), Translated("A radio image file to open."),
+                                 Translated("[image]"));
+    return parser.helpText();
+}
+
+QString ProgramCommandLineError(const QStringList& arguments)
+{
+    const ParsedCommandLine parsed = ParseProgramCommandLine(arguments);
+    QString error;
+    if (!parsed.Ok())
+        error = StandardErrorText(parsed);
+    else if (parsed.positional.size() > 1)
+        error = Translated("Name one image file at most.");
+    if (error.isEmpty())
+        return error;
+    return error + QLatin1Char(' ') + Translated("Try \"rp16 --help\".");
 }
 
 bool AsksForHelpOrVersion(const QStringList& arguments)
 {
-    QCommandLineParser parser;
-    const ProgramOptions options = AddProgramOptions(parser);
-    return parser.parse(arguments) && (parser.isSet(options.help) || parser.isSet(options.version));
+    const ParsedCommandLine parsed = ParseProgramCommandLine(arguments);
+    return parsed.Ok() && (parsed.IsSet(u"help") || parsed.IsSet(u"version"));
 }
 
 bool SettingsArgumentIsEmpty(const QStringList& arguments)
 {
-    QCommandLineParser parser;
-    const ProgramOptions options = AddProgramOptions(parser);
-    return parser.parse(arguments) && parser.isSet(options.settings) && parser.value(options.settings).isEmpty();
+    const ParsedCommandLine parsed = ParseProgramCommandLine(arguments);
+    return parsed.Ok() && parsed.IsSet(u"settings") && parsed.Value(u"settings").isEmpty();
 }
 
 bool WantsConsoleOnly(const QStringList& arguments)
 {
-    QCommandLineParser parser;
-    const ProgramOptions options = AddProgramOptions(parser);
-    if (!parser.parse(arguments))
-        return true;
-    return parser.isSet(options.help) || parser.isSet(options.version)
-        || parser.positionalArguments().size() > 1;
+    const ParsedCommandLine parsed = ParseProgramCommandLine(arguments);
+    return !parsed.Ok() || parsed.IsSet(u"help") || parsed.IsSet(u"version") || parsed.positional.size() > 1;
 }
 
 QString SettingsArgument(const QStringList& arguments)
 {
-    const QString option = QStringLiteral("--") + kSettingsOption;
-    for (int i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("--"))
-            break;
-        if (arguments[i] == option && i + 1 < arguments.size())
-            return arguments[i + 1];
-        if (arguments[i].startsWith(option + QLatin1Char('=')))
-            return arguments[i].mid(option.size() + 1);
-    }
-    return QString();
+    return ParseProgramCommandLine(arguments).Value(u"settings");
 }
 
 }  // namespace rp16

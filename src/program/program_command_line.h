@@ -1,22 +1,29 @@
-// rp16's command line: its options, and what can be decided from it before
-// any window exists (help, version and a wrong command line need none).
+// rp16's command line: its options, declared once, and what can be decided
+// from it before any window exists (help, version and a wrong command line
+// need none).
 #pragma once
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
+#include "program/command_line.h"
+
 #include <QStringList>
 
 namespace rp16 {
 
-struct ProgramOptions {
-    QCommandLineOption help;
-    QCommandLineOption version;
-    QCommandLineOption settings;
-};
+// The translation context of rp16's command-line texts.
+inline constexpr const char* ProgramOptionsContext = "rp16::Application";
 
-// Adds rp16's options and its one positional argument to parser, with texts
-// in the language of the translation in force.
-ProgramOptions AddProgramOptions(QCommandLineParser& parser);
+// -h/--help, -v/--version and --settings FILE.
+std::span<const CommandOption> ProgramOptions();
+
+// arguments as the process got them, the program's path first.
+ParsedCommandLine ParseProgramCommandLine(const QStringList& arguments);
+
+// The --help page, in the language of the translation in force.
+QString ProgramHelpText();
+
+// What is wrong with the command line, followed by a hint at --help: an
+// unknown option, a missing value, more than one image. Empty when nothing is.
+QString ProgramCommandLineError(const QStringList& arguments);
 
 // True when the command line asks only for text on the terminal (help,
 // version) or is wrong (an unknown option, a missing value, more than one

@@ -19,7 +19,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -82,11 +81,9 @@ bool Application::PrintHelpOrVersion(const QStringList& arguments)
     // Neither reads nor writes the settings file: the texts follow the locale.
     state_.languageValue = LanguageValues()[LocaleLanguageIndex()];
     LoadTranslations();
-    QCommandLineParser parser;
-    const ProgramOptions options = AddProgramOptions(parser);
-    parser.parse(arguments);
-    PrintToStdout(parser.isSet(options.help) ? parser.helpText()
-                                             : QStringLiteral("rp16 %1\n").arg(QStringLiteral(RP16_VERSION)));
+    PrintToStdout(ParseProgramCommandLine(arguments).IsSet(u"help")
+                      ? ProgramHelpText()
+                      : QStringLiteral("rp16 %1\n").arg(QStringLiteral(RP16_VERSION)));
     return Fail(0, QString());
 }
 
@@ -119,16 +116,9 @@ bool Application::Start(const QStringList& arguments)
         return Fail(1, LibraryLoadFailedMessage(state_.languageIndex, state_.languageValue,
                                                 state_.profile.FileName()));
 
-    QCommandLineParser parser;
-    const ProgramOptions options = AddProgramOptions(parser);
-    const QString tryHelp = QCoreApplication::translate("rp16::Application", "Try \"rp16 --help\".");
-    if (!parser.parse(arguments))
-        return Fail(2, parser.errorText() + QLatin1Char(' ') + tryHelp);
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1)
-        return Fail(2, QCoreApplication::translate("rp16::Application",
-                                                   "Name one image file at most.")
-                           + QLatin1Char(' ') + tryHelp);
+    if (const QString wrong = ProgramCommandLineError(arguments); !wrong.isEmpty())
+        return Fail(2, wrong);
+    const QStringList files = ParseProgramCommandLine(arguments).positional;
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return Fail(2, QString());
     if (!settingsFile.Ok())
