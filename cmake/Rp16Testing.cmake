@@ -4,6 +4,10 @@ function(rp16_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+  # test_language.h: a test's texts in the language it asserts, from the
+  # translation files the build makes.
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/texts)
+  add_dependencies(${name} rp16_translations)
   # A test's own code waits on events and the line, never on the processor:
   # unoptimised it compiles a quarter faster, while the code under test keeps
   # the build's flags.

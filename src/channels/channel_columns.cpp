@@ -1,5 +1,7 @@
 #include "channels/channel_columns.h"
 
+#include "texts/languages.h"
+
 #include <array>
 
 namespace rp16 {
@@ -74,7 +76,7 @@ QString NumberedColumnList(int languageIndex)
 int ColumnOfCaption(const QString& caption)
 {
     const QString wanted = caption.trimmed();
-    for (int language = 0; language < LanguageCount; ++language)
+    for (int language = 0; language < LanguageCount(); ++language)
         for (int column = 0; column < ChannelColumnCount; ++column)
             if (ColumnCaption(column, language).compare(wanted, Qt::CaseInsensitive) == 0)
                 return column;

@@ -1,5 +1,6 @@
 #include "channels/channel_table.h"
 
+#include "texts/languages.h"
 #include "texts/program_texts.h"
 
 namespace rp16 {
@@ -57,7 +58,7 @@ bool RecordShows(const std::uint8_t* record, const ChannelTexts& texts)
 {
     if (record[3] == 0xFF)
         return false;  // empty: stored as 0xFF throughout
-    for (int language = 0; language < LanguageCount; ++language)
+    for (int language = 0; language < LanguageCount(); ++language)
         if (DecodeChannelRecord(record, language) == texts)
             return true;
     return false;

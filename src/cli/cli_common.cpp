@@ -1,22 +1,15 @@
 #include "cli/cli_common.h"
 
 #include "program/startup_settings.h"
+#include "texts/languages.h"
+
+#include <QCoreApplication>
 
 
 namespace rp16::cli {
 
 namespace {
 
-constexpr Texts3 kMissingLanguage{
-    "--lang needs a value: 0 (English), 1 (German) or 2 (Chinese)",
-    "--lang braucht einen Wert: 0 (Englisch), 1 (Deutsch) oder 2 (Chinesisch)",
-    "--lang 需要一个值：0（英语）、1（德语）或 2（中文）",
-};
-constexpr Texts3 kUnknownLanguage{
-    "unknown language \"%1\": use 0 (English), 1 (German) or 2 (Chinese)",
-    "unbekannte Sprache „%1“: verwenden Sie 0 (Englisch), 1 (Deutsch) oder 2 (Chinesisch)",
-    "未知语言“%1”：请使用 0（英语）、1（德语）或 2（中文）",
-};
 constexpr Texts3 kUnknownOption{
     "unknown option %1",
     "unbekannte Option %1",
@@ -72,6 +65,20 @@ int LanguageFromLocale()
     return LocaleLanguageIndex();
 }
 
+QString LanguageChoices()
+{
+    QStringList choices;
+    for (int i = 0; i < LanguageCount(); ++i)
+        choices.append(QCoreApplication::translate("cli", "%1 (%2)", "a value of --lang and its language, in a message")
+                           .arg(i)
+                           .arg(LanguageNames()[i]));
+    const QString last = choices.takeLast();
+    if (choices.isEmpty())
+        return last;
+    return choices.join(QCoreApplication::translate("cli", ", ", "between the values of --lang in a message"))
+         + QCoreApplication::translate("cli", " or ", "before the last value of --lang in a message") + last;
+}
+
 int ScriptLanguage(const CliContext& context)
 {
     return context.languageGiven ? context.languageIndex : 0;
@@ -86,7 +93,7 @@ bool TakeLanguageOption(QStringList& args, int& languageIndex, QString* error)
         qsizetype taken = 0;
         if (args[i] == QLatin1String("--lang")) {
             if (i + 1 >= args.size()) {
-                *error = TextFor(kMissingLanguage, languageIndex);
+                *error = QCoreApplication::translate("cli", "--lang needs a value: %1").arg(LanguageChoices());
                 return false;
             }
             value = args[i + 1];
@@ -98,10 +105,12 @@ bool TakeLanguageOption(QStringList& args, int& languageIndex, QString* error)
             continue;
         }
         int index = int(LanguageValues().indexOf(value));
-        if (index < 0 && value.size() == 1 && value[0] >= u'0' && value[0] <= u'2')
-            index = value[0].unicode() - u'0';
+        bool isNumber = false;
+        const int number = value.toInt(&isNumber);
+        if (index < 0 && isNumber && number >= 0 && number < LanguageCount() && value == QString::number(number))
+            index = number;
         if (index < 0) {
-            *error = TextFor(kUnknownLanguage, languageIndex).arg(value);
+            *error = QCoreApplication::translate("cli", "unknown language \"%1\": use %2").arg(value, LanguageChoices());
             return false;
         }
         languageIndex = index;

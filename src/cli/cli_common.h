@@ -45,9 +45,13 @@ struct CliCommand {
 // The language of messages when no --lang is given: the user's locale.
 int LanguageFromLocale();
 
-// Takes "--lang N" / "--lang=N" (N = 0, 1, 2 or en, de, zh) out of args.
-// False, with *error set, for a missing or unknown value.
+// Takes "--lang N" / "--lang=N" out of args: N is a listed language's code
+// or its index. False, with *error set, for a missing or unknown value.
 bool TakeLanguageOption(QStringList& args, int& languageIndex, QString* error);
+
+// "0 (English), 1 (German) or 2 (Chinese)": the values --lang takes, for a
+// message in the current language.
+QString LanguageChoices();
 
 // The command's positional arguments and flags. Accepts exactly the flags
 // in allowedFlags; "--" ends the options. False after printing a usage

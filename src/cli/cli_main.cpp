@@ -2,7 +2,10 @@
 // takes --lang, finds the command in the table and runs it.
 #include "cli/cli_commands.h"
 #include "cli/cli_transfer.h"
+#include "program/program_translation.h"
+#include "program/startup_settings.h"
 #include "program/toolkit_messages.h"
+#include "texts/languages.h"
 
 #include <QCoreApplication>
 
@@ -29,60 +32,47 @@ const CliCommand* const kCommands[] = {
     &DiffCommand,
 };
 
-constexpr Texts3 kOverview{
-    "rp16-cli works on radio image files (the 1024 bytes of the radio's memory).\n\n"
-    "Usage: rp16-cli COMMAND [ARGUMENTS] [--lang N]\n"
-    "       rp16-cli COMMAND --help\n\n"
-    "Commands:",
-    "rp16-cli bearbeitet Abbilddateien des Funkgeräts (die 1024 Bytes seines Speichers).\n\n"
-    "Aufruf: rp16-cli BEFEHL [ARGUMENTE] [--lang N]\n"
-    "        rp16-cli BEFEHL --help\n\n"
-    "Befehle:",
-    "rp16-cli 用于处理电台映像文件（电台存储器的 1024 字节）。\n\n"
-    "用法：rp16-cli 命令 [参数] [--lang N]\n"
-    "      rp16-cli 命令 --help\n\n"
-    "命令：",
-};
-constexpr Texts3 kOverviewEnd{
-    "Options:\n"
-    "  --lang N       language of texts and messages: 0 English, 1 German, 2 Chinese\n"
-    "                 (also en, de, zh); without it, the language of the locale\n"
-    "  -h, --help     this help, or with a command, help on that command\n"
-    "  -v, --version  the version of rp16-cli\n\n"
-    "Exit status: 0 success, 1 a file or the radio failed, 2 a wrong command line.",
-    "Optionen:\n"
-    "  --lang N       Sprache der Texte und Meldungen: 0 Englisch, 1 Deutsch, 2 Chinesisch\n"
-    "                 (auch en, de, zh); ohne sie die Sprache der Locale\n"
-    "  -h, --help     diese Hilfe, mit einem Befehl die Hilfe zu diesem Befehl\n"
-    "  -v, --version  die Version von rp16-cli\n\n"
-    "Rückgabewert: 0 Erfolg, 1 eine Datei oder das Funkgerät hat versagt, 2 falscher Aufruf.",
-    "选项：\n"
-    "  --lang N       文本和消息的语言：0 英语，1 德语，2 中文（也可用 en、de、zh）；\n"
-    "                 不指定时使用系统区域设置的语言\n"
-    "  -h, --help     显示本帮助；与命令一起使用时显示该命令的帮助\n"
-    "  -v, --version  显示 rp16-cli 的版本\n\n"
-    "退出状态：0 成功，1 文件或电台操作失败，2 命令行有误。",
-};
-constexpr Texts3 kNoCommand{
-    "rp16-cli: no command given. Try \"rp16-cli --help\".",
-    "rp16-cli: kein Befehl angegeben. Hilfe mit „rp16-cli --help“.",
-    "rp16-cli：未指定命令。请运行“rp16-cli --help”。",
-};
-constexpr Texts3 kUnknownCommand{
-    "rp16-cli: unknown command \"%1\". Try \"rp16-cli --help\".",
-    "rp16-cli: unbekannter Befehl „%1“. Hilfe mit „rp16-cli --help“.",
-    "rp16-cli：未知命令“%1”。请运行“rp16-cli --help”。",
-};
+// "0 English, 1 German, 2 Chinese" and "en, de, zh", for the help.
+QString LanguageHelpList()
+{
+    QStringList choices;
+    for (int i = 0; i < LanguageCount(); ++i)
+        choices.append(QCoreApplication::translate("cli", "%1 %2", "a value of --lang and its language, in the help")
+                           .arg(i)
+                           .arg(LanguageNames()[i]));
+    return choices.join(QCoreApplication::translate("cli", ", ", "between the values of --lang in the help"));
+}
+
+QString LanguageCodeList()
+{
+    return LanguageCodes().join(QCoreApplication::translate("cli", ", ", "between the language codes"));
+}
 
 void PrintOverview(CliContext& context)
 {
-    context.out << Tr(kOverview, context) << '\n';
+    context.out << QCoreApplication::translate("cli",
+                                               "rp16-cli works on radio image files (the 1024 bytes of the radio's "
+                                               "memory).\n\n"
+                                               "Usage: rp16-cli COMMAND [ARGUMENTS] [--lang N]\n"
+                                               "       rp16-cli COMMAND --help\n\n"
+                                               "Commands:")
+                << '\n';
     QList<QStringList> rows;
     for (const CliCommand* command : kCommands)
         rows.append({QStringLiteral("  ") + QLatin1String(command->name), Tr(command->summary, context)});
     for (const QString& line : AlignColumns(rows))
         context.out << line << '\n';
-    context.out << '\n' << Tr(kOverviewEnd, context) << '\n';
+    context.out << '\n'
+                << QCoreApplication::translate(
+                       "cli",
+                       "Options:\n"
+                       "  --lang N       language of texts and messages: %1\n"
+                       "                 (also %2); without it, the language of the locale\n"
+                       "  -h, --help     this help, or with a command, help on that command\n"
+                       "  -v, --version  the version of rp16-cli\n\n"
+                       "Exit status: 0 success, 1 a file or the radio failed, 2 a wrong command line.")
+                       .arg(LanguageHelpList(), LanguageCodeList())
+                << '\n';
 }
 
 const CliCommand* FindCommand(const QString& name)
@@ -111,6 +101,11 @@ int main(int argc, char* argv[])
     QTextStream err(stderr);
     CliContext context{LanguageFromLocale(), out, err};
 
+    // The messages of a wrong --lang are in the locale's language.
+    const QString programDirectory = ProgramDirectory(QCoreApplication::applicationFilePath());
+    ProgramTranslation translation;
+    translation.Install(programDirectory, context.languageIndex, false);
+
     QStringList args = app.arguments().mid(1);
     QString error;
     const qsizetype argCount = args.size();
@@ -119,8 +114,10 @@ int main(int argc, char* argv[])
         return ExitUsage;
     }
     context.languageGiven = args.size() != argCount;
+    if (context.languageIndex != CurrentLanguage() && !translation.Install(programDirectory, context.languageIndex, false))
+        translation.Remove();
     if (args.isEmpty()) {
-        err << Tr(kNoCommand, context) << '\n';
+        err << QCoreApplication::translate("cli", "rp16-cli: no command given. Try \"rp16-cli --help\".") << '\n';
         return ExitUsage;
     }
     const QString name = args.takeFirst();
@@ -135,7 +132,9 @@ int main(int argc, char* argv[])
     const bool helpCommand = name == QLatin1String("help");
     const CliCommand* command = FindCommand(helpCommand ? args.first() : name);
     if (!command) {
-        err << Tr(kUnknownCommand, context).arg(helpCommand ? args.first() : name) << '\n';
+        err << QCoreApplication::translate("cli", "rp16-cli: unknown command \"%1\". Try \"rp16-cli --help\".")
+                   .arg(helpCommand ? args.first() : name)
+            << '\n';
         return ExitUsage;
     }
     const qsizetype end = args.indexOf(QStringLiteral("--"));

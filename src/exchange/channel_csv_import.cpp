@@ -7,6 +7,7 @@
 #include "channels/tone_code.h"
 #include "exchange/csv_codec.h"
 #include "exchange/csv_numbers.h"
+#include "texts/languages.h"
 #include "texts/program_texts.h"
 
 #include <QHash>
@@ -125,7 +126,7 @@ constexpr Texts3 kMovedMany{
 std::optional<QString> ToneListText(const QString& cell, int languageIndex)
 {
     const QString text = cell.trimmed();
-    for (int language = 0; language < LanguageCount; ++language)
+    for (int language = 0; language < LanguageCount(); ++language)
         if (text.compare(ToneOffText(language), Qt::CaseInsensitive) == 0)
             return ToneOffText(languageIndex);
     const QStringList& fixed = FixedToneTexts();
@@ -141,7 +142,7 @@ std::optional<QString> ToneListText(const QString& cell, int languageIndex)
 std::optional<QString> OptionListText(int option, const QString& cell, int languageIndex)
 {
     const QString text = cell.trimmed();
-    for (int language = 0; language < LanguageCount; ++language) {
+    for (int language = 0; language < LanguageCount(); ++language) {
         if (text.compare(OptionClearText(option, language), Qt::CaseInsensitive) == 0)
             return OptionClearText(option, languageIndex);
         if (text.compare(OptionSetText(option, language), Qt::CaseInsensitive) == 0)

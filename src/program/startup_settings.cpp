@@ -1,24 +1,38 @@
 #include "program/startup_settings.h"
 
+#include "texts/languages.h"
 #include "texts/printable_text.h"
 #include "texts/program_texts.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
+
+#include <algorithm>
+#include <iterator>
 
 namespace rp16 {
 
 namespace {
 
-constexpr Texts3 kLibraryLoadFailedText{
-    "The user-interface texts for the language \"%1\" cannot be found.\n\n"
-    "Reinstall rp16, or set Language in the [Language] section of %2 to en, de or zh.",
-    "Die Texte der Bedienoberfläche für die Sprache \"%1\" wurden nicht gefunden.\n\n"
-    "Installieren Sie rp16 neu, oder setzen Sie Language im Abschnitt [Language] von %2 "
-    "auf en, de oder zh.",
-    "找不到语言“%1”的界面文本。\n\n"
-    "请重新安装 rp16，或将 %2 中 [Language] 节的 Language 设为 en、de 或 zh。",
+// Said when the translation file of a language cannot be found, so it
+// cannot come from one: the one message the program holds in code, for the
+// built-in languages (any other is told in language 0's). %3 is the list of
+// language values, joined with the two separators.
+struct LibraryLoadFailedTexts {
+    const char* message;
+    const char* separator;
+    const char* lastSeparator;
+};
+constexpr LibraryLoadFailedTexts kLibraryLoadFailed[]{
+    {"The user-interface texts for the language \"%1\" cannot be found.\n\n"
+     "Reinstall rp16, or set Language in the [Language] section of %2 to %3.",
+     ", ", " or "},
+    {"Die Texte der Bedienoberfläche für die Sprache \"%1\" wurden nicht gefunden.\n\n"
+     "Installieren Sie rp16 neu, oder setzen Sie Language im Abschnitt [Language] von %2 auf %3.",
+     ", ", " oder "},
+    {"找不到语言“%1”的界面文本。\n\n"
+     "请重新安装 rp16，或将 %2 中 [Language] 节的 Language 设为 %3。",
+     "、", " 或 "},
 };
 
 constexpr Texts3 kSettingsUnusableText{
@@ -39,11 +53,9 @@ bool IsPlainChar(QChar c)
 
 }  // namespace
 
-const QStringList& LanguageValues()
+QStringList LanguageValues()
 {
-    static const QStringList values{QStringLiteral("en"), QStringLiteral("de"),
-                                    QStringLiteral("zh")};
-    return values;
+    return LanguageCodes();
 }
 
 QString ProgramDirectory(const QString& executablePath)
@@ -80,11 +92,7 @@ QString SettingsFileLocation(const QString& programDirectory)
 
 int LanguageIndexFor(const QString& languageValue)
 {
-    const QStringList& values = LanguageValues();
-    for (int i = 0; i < values.size(); ++i)
-        if (languageValue.compare(values[i], Qt::CaseInsensitive) == 0)
-            return i;
-    return 0;
+    return std::max(LanguageIndexOfCode(languageValue), 0);
 }
 
 bool IsPlainName(const QString& languageValue)
@@ -100,11 +108,9 @@ bool IsPlainName(const QString& languageValue)
 QString TranslationName(const QString& languageValue)
 {
     if (languageValue.isEmpty())
-        return LanguageValues().first();
-    for (const QString& known : LanguageValues())
-        if (languageValue.compare(known, Qt::CaseInsensitive) == 0)
-            return known;
-    return languageValue;
+        return Languages().first().code;
+    const int known = LanguageIndexOfCode(languageValue);
+    return known < 0 ? languageValue : Languages()[known].code;
 }
 
 QStringList TranslationCandidates(const QString& programDirectory, const QString& languageValue)
@@ -137,11 +143,7 @@ StartupSettings ReadStartupSettings(const ProfileStore& profile)
 
 int LocaleLanguageIndex()
 {
-    switch (QLocale::system().language()) {
-    case QLocale::German: return 1;
-    case QLocale::Chinese: return 2;
-    default: return 0;
-    }
+    return LocaleLanguage();
 }
 
 QString SettingsUnusableMessage(const FileResult& result, int languageIndex)
@@ -152,8 +154,16 @@ QString SettingsUnusableMessage(const FileResult& result, int languageIndex)
 QString LibraryLoadFailedMessage(int languageIndex, const QString& languageValue,
                                  const QString& settingsFile)
 {
-    return TextFor(kLibraryLoadFailedText, languageIndex)
-        .arg(PrintableText(languageValue), QDir::toNativeSeparators(settingsFile));
+    const LibraryLoadFailedTexts& texts =
+        kLibraryLoadFailed[languageIndex >= 0 && languageIndex < int(std::size(kLibraryLoadFailed)) ? languageIndex
+                                                                                                  : 0];
+    QStringList values = LanguageValues();
+    const QString last = values.takeLast();
+    const QString list = values.isEmpty() ? last
+                                          : values.join(QString::fromUtf8(texts.separator))
+                                                + QString::fromUtf8(texts.lastSeparator) + last;
+    return QString::fromUtf8(texts.message)
+        .arg(PrintableText(languageValue), QDir::toNativeSeparators(settingsFile), list);
 }
 
 }  // namespace rp16

@@ -19,8 +19,9 @@ inline constexpr const char* PortKey = "Port";
 inline constexpr const char* ResourceLibrarySuffix = ".qm";
 inline constexpr const char* InstalledTranslationsDir = "../share/rp16/translations/";
 
-// "en", "de", "zh": entry i stands for LanguageIndex i.
-const QStringList& LanguageValues();
+// The codes of the listed languages (texts/languages.h): entry i stands for
+// LanguageIndex i.
+QStringList LanguageValues();
 
 // The executable's full path cut after its last separator, so that it ends
 // with it; the empty text for a path without one.
@@ -39,8 +40,8 @@ QString ChooseSettingsFile(const QString& programDirectory, bool settingsFileInP
 // The same, asking the file system and the environment.
 QString SettingsFileLocation(const QString& programDirectory);
 
-// 0, 1 or 2 for a value equal to an entry of LanguageValues() without regard
-// to case (the first equal entry wins); 0 for anything else.
+// The index of the entry of LanguageValues() that value equals without
+// regard to case; 0 for anything else.
 int LanguageIndexFor(const QString& languageValue);
 
 // Letters, digits, '-' and '_' only, and not empty: only such a value may
@@ -67,7 +68,7 @@ struct StartupSettings {
 };
 StartupSettings ReadStartupSettings(const ProfileStore& profile);
 
-// The language of the user's locale (German and Chinese, else English), for
+// The language of the user's locale when it is listed, else language 0, for
 // what runs without the settings file.
 int LocaleLanguageIndex();
 

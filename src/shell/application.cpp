@@ -20,11 +20,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStatusBar>
 #include <QTimer>
-#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
@@ -55,25 +52,7 @@ bool Application::Fail(int exitCode, const QString& message)
 
 bool Application::LoadTranslations()
 {
-    const QString file = FindTranslationFile(state_.programDirectory, state_.languageValue);
-    auto translator = std::make_unique<QTranslator>();
-    if (file.isEmpty() || !translator->load(file))
-        return false;
-    QCoreApplication::installTranslator(translator.get());
-    translator_ = std::move(translator);
-
-    // Qt's own texts (standard buttons, file dialogs); without them those
-    // stay in English, which is no reason to stop.
-    const QString name = TranslationName(state_.languageValue);
-    if (name != LanguageValues().first()) {
-        auto qt = std::make_unique<QTranslator>();
-        if (qt->load(QLocale(name), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            QCoreApplication::installTranslator(qt.get());
-            qtTranslator_ = std::move(qt);
-        }
-    }
-    return true;
+    return translation_.Install(state_.programDirectory, state_.languageValue, true);
 }
 
 bool Application::PrintHelpOrVersion(const QStringList& arguments)

@@ -5,14 +5,13 @@
 #include "image/image_document.h"
 #include "image/memory_image.h"
 #include "program/app_state.h"
+#include "program/program_translation.h"
 #include "program/reporter.h"
 
 #include <QPointer>
 #include <QStringList>
 
 #include <memory>
-
-class QTranslator;
 
 namespace rp16 {
 
@@ -53,8 +52,7 @@ private:
     MemoryImage image_;
     ImageDocument document_;
     RecentFileList recent_;
-    std::unique_ptr<QTranslator> translator_;
-    std::unique_ptr<QTranslator> qtTranslator_;
+    ProgramTranslation translation_;
     std::unique_ptr<MainFrame> frame_;
     QPointer<DocumentRecovery> recovery_;  // owned by the view
     int exitCode_ = 0;

@@ -1,6 +1,6 @@
 #include "shell/language_dialog.h"
 
-#include "program/language_names.h"
+#include "texts/languages.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -15,7 +15,7 @@ LanguageDialog::LanguageDialog(int languageIndex, QWidget* parent)
     setObjectName(QStringLiteral("LanguageDialog"));
     setWindowTitle(tr("Language"));
     languageList_->setObjectName(QStringLiteral("LanguageList"));
-    languageList_->addItems(LanguageNameTexts(languageIndex));
+    languageList_->addItems(FullLanguageNames());
     languageList_->setCurrentIndex(languageIndex >= 0 && languageIndex < languageList_->count()
                                        ? languageIndex
                                        : 0);

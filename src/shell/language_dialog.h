@@ -1,5 +1,5 @@
-// The dialog that picks one of the three languages, listed by their names in
-// the current language.
+// The dialog that picks one of the listed languages, named in the current
+// language.
 #pragma once
 
 #include <QDialog>

@@ -13,8 +13,8 @@ QString TextFor(const Texts3& texts, int languageIndex)
 
 bool MatchesAnyVariant(const Texts3& texts, const QString& text)
 {
-    for (int i = 0; i < LanguageCount; ++i)
-        if (TextFor(texts, i) == text)
+    for (const char* variant : {texts.en, texts.de, texts.zh})
+        if (QString::fromUtf8(variant) == text)
             return true;
     return false;
 }

@@ -1,24 +1,26 @@
-// Texts that the program holds itself, in one variant per LanguageIndex
-// (0 English, 1 German, 2 Simplified Chinese). Tables of them live with the
-// subsystem that uses them; this is the shared form.
+// Texts held in code, one variant for each built-in language of the
+// registry (texts/languages.h), in its order: the few that parsing must
+// accept in every language (a tone's Off, the option texts, column captions
+// on import). Every other text comes from the translation files. Tables of
+// them live with the subsystem that parses them; this is the shared form.
 #pragma once
 
 #include <QString>
 
 namespace rp16 {
 
-inline constexpr int LanguageCount = 3;
-
+// Variants in the order of the registry's built-in languages.
 struct Texts3 {
     const char* en;
     const char* de;
     const char* zh;
 };
 
-// The variant of a LanguageIndex; an index out of range gives language 0.
+// The variant of a LanguageIndex; a language without a variant of its own
+// gives language 0's.
 QString TextFor(const Texts3& texts, int languageIndex);
 
-// True when text equals any of the three variants.
+// True when text equals any of the variants.
 bool MatchesAnyVariant(const Texts3& texts, const QString& text);
 
 }  // namespace rp16

@@ -14,6 +14,7 @@
 #include "image/preset_image.h"
 #include "settings/function_settings.h"
 #include "settings/image_place.h"
+#include "texts/languages.h"
 #include "texts/program_texts.h"
 
 #include <QRandomGenerator>
@@ -227,7 +228,7 @@ private Q_SLOTS:
             MemoryImage image = NewImage();
             const QString path = dataDir + QStringLiteral("/presets/") + QString::fromLatin1(PresetFileNames[std::size_t(preset)]);
             QVERIFY2(ReadImageFile(path, image).Ok(), qPrintable(path));
-            for (int language = 0; language < LanguageCount; ++language)
+            for (int language = 0; language < LanguageCount(); ++language)
                 QTest::addRow("preset %s, language %d", PresetFileNames[std::size_t(preset)], language)
                     << image << language;
         }

@@ -6,6 +6,7 @@
 
 #include "files/settings_file.h"
 #include "files/whole_file.h"
+#include "texts/languages.h"
 #include "texts/program_texts.h"
 
 #include <QDir>
@@ -205,7 +206,7 @@ private Q_SLOTS:
         for (const FileResult& r : {read, check, write}) {
             QCOMPARE(r.status, FileStatus::NotRegular);
             QCOMPARE(r.kind, kind);
-            for (int language = 0; language < LanguageCount; ++language)
+            for (int language = 0; language < LanguageCount(); ++language)
                 QVERIFY(FileMessage(r, language).contains(path));
         }
         QCOMPARE(data, QByteArray("untouched"));
@@ -263,10 +264,10 @@ private Q_SLOTS:
         for (const FileResult& r : {read, check, write}) {
             QCOMPARE(r.status, FileStatus::NoName);
             QStringList texts;
-            for (int language = 0; language < LanguageCount; ++language)
+            for (int language = 0; language < LanguageCount(); ++language)
                 texts.append(FileMessage(r, language));
             texts.removeDuplicates();
-            QCOMPARE(texts.size(), LanguageCount);
+            QCOMPARE(texts.size(), LanguageCount());
             QVERIFY(!texts.contains(QString()));
         }
         QCOMPARE(data, QByteArray("untouched"));
@@ -306,7 +307,7 @@ private Q_SLOTS:
             const FileResult checkRefused = CheckWritable(readOnly);
             if (checkRefused.status != FileStatus::FolderNotWritable)
                 return QStringLiteral("check of the read-only file: ") + FileMessage(checkRefused, 0);
-            for (int language = 0; language < LanguageCount; ++language) {
+            for (int language = 0; language < LanguageCount(); ++language) {
                 const QString text = FileMessage(checkRefused, language);
                 if (!text.contains(readOnly) || !text.contains(folder))
                     return QStringLiteral("names neither folder nor file: ") + text;
@@ -476,14 +477,14 @@ private Q_SLOTS:
         r.path = QStringLiteral("/x/a.rp16");
         r.reason = SystemText(ENOSPC);
         QStringList texts;
-        for (int language = 0; language < LanguageCount; ++language) {
+        for (int language = 0; language < LanguageCount(); ++language) {
             const QString text = FileMessage(r, language);
             QVERIFY(text.contains(r.path));
             QVERIFY(text.contains(r.reason));
             texts.append(text);
         }
         texts.removeDuplicates();
-        QCOMPARE(texts.size(), LanguageCount);
+        QCOMPARE(texts.size(), LanguageCount());
     }
 };
 

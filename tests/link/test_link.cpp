@@ -9,6 +9,7 @@
 #include "platform/low_latency.h"
 #include "platform/posix_serial_port.h"
 #include "sim/virtual_radio.h"
+#include "texts/languages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -318,14 +319,14 @@ private Q_SLOTS:
                 return "wrong reason: " + PortOpenFailedMessage(opened.failure, 0).toUtf8();
             if (std::memcmp(&before, &after, sizeof before) != 0)
                 return QByteArray("settings changed");
-            for (int language = 0; language < LanguageCount; ++language)
+            for (int language = 0; language < LanguageCount(); ++language)
                 text += PortOpenFailedMessage(opened.failure, language).toUtf8() + '\x1e';
             return text;
         });
         const QByteArray& text = child.text;
         const QStringList messages = QString::fromUtf8(text).split(u'\x1e', Qt::SkipEmptyParts);
-        QCOMPARE(messages.size(), LanguageCount);
-        for (int language = 0; language < LanguageCount; ++language) {
+        QCOMPARE(messages.size(), LanguageCount());
+        for (int language = 0; language < LanguageCount(); ++language) {
             QVERIFY2(messages[language].startsWith(TextFor(PortOpenFailedText, language)), text.constData());
             QVERIFY2(messages[language].contains(TextFor(ControllingTerminalText, language).arg(QString()).left(4)),
                      text.constData());
@@ -417,7 +418,7 @@ private Q_SLOTS:
         QVERIFY(!opened.Ok());
         QCOMPARE(opened.failure.reason, reason);
         QCOMPARE(opened.failure.path, path);
-        for (int language = 0; language < LanguageCount; ++language) {
+        for (int language = 0; language < LanguageCount(); ++language) {
             const QString message = PortOpenFailedMessage(opened.failure, language);
             QVERIFY2(message.startsWith(TextFor(PortOpenFailedText, language)), qPrintable(message));
             QVERIFY2(message.contains(path), qPrintable(message));
@@ -801,7 +802,7 @@ private Q_SLOTS:
 
     void failureTextsDifferInEveryLanguage()
     {
-        for (int language = 0; language < LanguageCount; ++language) {
+        for (int language = 0; language < LanguageCount(); ++language) {
             QStringList texts;
             for (TransferResult r : {TransferResult::NoAnswer, TransferResult::NotReady, TransferResult::ReadFailed,
                                      TransferResult::WriteFailed})

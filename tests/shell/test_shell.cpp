@@ -5,7 +5,6 @@
 #include "image/image_document.h"
 #include "shell/application.h"
 #include "shell/language_dialog.h"
-#include "program/language_names.h"
 #include "shell/main_frame.h"
 #include "shell/message_box_reporter.h"
 #include "shell/port_menu.h"
@@ -15,6 +14,8 @@
 #include "program/profile_store.h"
 #include "program/startup_settings.h"
 #include "program/window_placement.h"
+#include "test_language.h"
+#include "texts/languages.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -741,7 +742,7 @@ private Q_SLOTS:
         ClickMenuAction(frame.LanguageMenu(), frame.LanguageMenu()->actions().first());
         QTRY_VERIFY(shownIndex >= 0);
         QCOMPARE(shownIndex, app.State().languageIndex);
-        QCOMPARE(shownNames, LanguageNameTexts(app.State().languageIndex));
+        QCOMPARE(shownNames, FullLanguageNames());
         QCOMPARE(reporter.asked.size(), modified ? 1 : 0);
 
         if (written.isEmpty()) {
@@ -824,6 +825,7 @@ private Q_SLOTS:
     {
         QFETCH(int, index);
         QFETCH(QString, third);
+        const TestLanguage language(index);
         LanguageDialog dialog(index);
         auto* list = dialog.findChild<QComboBox*>(QStringLiteral("LanguageList"));
         QVERIFY(list);
