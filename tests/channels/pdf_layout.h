@@ -2,9 +2,10 @@
 // that check the printed channel table where a person reads it: on paper.
 #pragma once
 
+#include "../support/process_runner.h"
+
 #include <QList>
 #include <QtGlobal>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 
@@ -28,12 +29,11 @@ struct PdfLayout {
 inline PdfLayout ReadPdfLayout(const QString& path)
 {
     PdfLayout layout;
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-bbox-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+    const ProcessResult run =
+        RunProcess({QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), path, QStringLiteral("-")}});
+    if (run.Status() != 0)
         return layout;
-    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    const QString out = run.Out();
     layout.pages = int(out.count(QStringLiteral("<page ")));
     static const QRegularExpression page(QStringLiteral(R"re(<page width="([\d.]+)")re"));
     layout.width = page.match(out).captured(1).toDouble();
@@ -79,11 +79,10 @@ inline QList<QList<PdfWord>> LinesOf(const PdfLayout& layout, double tolerance =
 // The document title that pdfinfo reports.
 inline QString PdfTitle(const QString& path)
 {
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {path});
-    if (!process.waitForFinished(30000))
+    const ProcessResult run = RunProcess({QStringLiteral("pdfinfo"), {path}});
+    if (!run.ended)
         return QString();
-    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n'))
+    for (const QString& line : run.Out().split(u'\n'))
         if (line.startsWith(QLatin1String("Title:")))
             return line.mid(6).trimmed();
     return QString();

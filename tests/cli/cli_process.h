@@ -2,9 +2,10 @@
 // input if any, and the files it reads and writes.
 #pragma once
 
+#include "../support/process_runner.h"
+
 #include <QByteArray>
 #include <QFile>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -26,26 +27,16 @@ inline QString CliPath()
 inline Run RunCli(const QStringList& args, const QString& locale = QStringLiteral("C.UTF-8"),
                   const QByteArray& input = QByteArray())
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LANG"), locale);
-    env.insert(QStringLiteral("LC_ALL"), locale);
-    env.remove(QStringLiteral("LANGUAGE"));
-    process.setProcessEnvironment(env);
-    process.start(CliPath(), args);
+    ProcessRequest request{CliPath(), args};
+    request.Locale(locale).input = input;
+    const ProcessResult result = RunProcess(request);
     Run run;
-    if (!process.waitForStarted(30000))
+    if (!result.ended)
         return run;
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.outBytes = process.readAllStandardOutput();
-    run.out = QString::fromUtf8(run.outBytes);
-    run.err = QString::fromUtf8(process.readAllStandardError());
+    run.exitCode = result.Status();
+    run.outBytes = result.out;
+    run.out = result.Out();
+    run.err = result.Err();
     return run;
 }
 

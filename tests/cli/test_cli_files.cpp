@@ -2,13 +2,13 @@
 // FIFOs, devices and folders where an image should be, links, empty names
 // and a folder that takes no new files. Every failure leaves what was there.
 #include "../files/file_test_support.h"
+#include "../support/process_runner.h"
 
 #include "sim/virtual_radio.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +21,7 @@
 
 using namespace rp16;
 using namespace rp16::test;
+using rp16::testing::ProcessRequest;
 
 namespace {
 
@@ -76,17 +77,16 @@ struct CliRun {
 // With a deadline: a command that waits on a FIFO is ended and fails.
 CliRun RunCli(const QStringList& args, int timeoutMs = 10000)
 {
-    QProcess p;
-    p.start(Cli(), args);
+    ProcessRequest request{Cli(), args};
+    request.timeoutMs = timeoutMs;
+    const rp16::testing::ProcessResult result = rp16::testing::RunProcess(request);
     CliRun run;
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished();
+    if (!result.ended) {
         run.err = QStringLiteral("did not end within %1 ms").arg(timeoutMs);
         return run;
     }
-    run.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    run.err = QString::fromUtf8(p.readAllStandardError());
+    run.status = result.Status();
+    run.err = result.Err();
     return run;
 }
 

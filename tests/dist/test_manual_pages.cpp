@@ -2,9 +2,10 @@
 // environment variable that a program's --help names is in its manual page,
 // and the manual page names no option that the program does not have. The
 // pages are written by hand; this keeps them from falling behind --help.
+#include "../support/process_runner.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -25,17 +26,16 @@ QString ManualPage(const QString& program)
 // folders out of reach; the empty text when it failed.
 QString Help(const QString& program, const QStringList& arguments, const QTemporaryDir& home)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    p.setProcessEnvironment(env);
-    p.start(qEnvironmentVariable("RP16_BIN_DIR") + QLatin1Char('/') + program, arguments);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    rp16::testing::ProcessRequest request{qEnvironmentVariable("RP16_BIN_DIR") + QLatin1Char('/') + program,
+                                          arguments};
+    request.Set(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"))
+        .Set(QStringLiteral("HOME"), home.path())
+        .Set(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")))
+        .Set(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    const rp16::testing::ProcessResult result = rp16::testing::RunProcess(request);
+    if (result.Status() != 0)
         return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return result.Out();
 }
 
 QSet<QString> Matches(const QString& text, const QRegularExpression& pattern)

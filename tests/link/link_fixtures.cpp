@@ -1,9 +1,10 @@
 #include "link_fixtures.h"
 
+#include "../support/process_runner.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 #include <cstdlib>
 
@@ -116,23 +117,18 @@ bool WriteFile(const QString& path, const QByteArray& data)
 
 QString BinPath(const char* program)
 {
-    // CTest names the folder; run by hand, the programs lie in ../bin.
-    QString dir = qEnvironmentVariable("RP16_BIN_DIR");
-    if (dir.isEmpty())
-        dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
-    return QDir(dir).filePath(QLatin1String(program));
+    return testing::BuiltProgram(QLatin1String(program));
 }
 
 Run RunCli(const QStringList& args)
 {
-    QProcess process;
-    process.start(BinPath("rp16-cli"), args);
+    const testing::ProcessResult result = testing::RunProcess({BinPath("rp16-cli"), args});
     Run run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+    if (!result.ExitedNormally())
         return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
+    run.exitCode = result.exitCode;
+    run.out = result.Out();
+    run.err = result.Err();
     return run;
 }
 

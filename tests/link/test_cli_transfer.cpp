@@ -2,6 +2,7 @@
 // against the virtual radio: rp16-sim as a process of its own, or the radio
 // in this process where the test must see what it received.
 #include "link_fixtures.h"
+#include "../support/process_runner.h"
 
 #include "image/image_file.h"
 #include "link/link_texts.h"
@@ -45,8 +46,8 @@ private Q_SLOTS:
         QVERIFY(WriteFile(back, "an older file"));
 
         QProcess sim;
-        sim.start(BinPath("rp16-sim"), {QStringLiteral("--image"), radioFile, QStringLiteral("--save"), saved});
-        QVERIFY(sim.waitForStarted());
+        QVERIFY(testing::StartProcess(
+            sim, {BinPath("rp16-sim"), {QStringLiteral("--image"), radioFile, QStringLiteral("--save"), saved}}));
         QTRY_VERIFY(sim.canReadLine());
         const QString port = QString::fromLocal8Bit(sim.readLine()).trimmed();
         QVERIFY2(port.startsWith(QLatin1String("/dev/")), qPrintable(port));
@@ -176,13 +177,13 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("radio.img"));
 
-        QProcess process;
-        process.setChildProcessModifier([slave] { ::dup2(slave, STDERR_FILENO); });
-        process.start(BinPath("rp16-cli"), {QStringLiteral("read"), radio.PortPath(), file, QStringLiteral("--lang"),
-                                            QStringLiteral("en")});
-        QVERIFY(process.waitForFinished(30000));
+        testing::ProcessRequest request{BinPath("rp16-cli"), {QStringLiteral("read"), radio.PortPath(), file,
+                                                              QStringLiteral("--lang"), QStringLiteral("en")}};
+        request.inChild = [slave] { ::dup2(slave, STDERR_FILENO); };
+        const testing::ProcessResult run = testing::RunProcess(request);
         ::close(slave);
-        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(run.ended);
+        QCOMPARE(run.exitCode, 0);
         const QString shown = QString::fromUtf8(terminal.ReadMaster(1 << 20, 500));
         QVERIFY2(shown.contains(QStringLiteral("\rReading from the radio [") + QString(32, QLatin1Char('#'))
                                 + QStringLiteral("] 100 %")),

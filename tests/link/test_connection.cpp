@@ -2,6 +2,7 @@
 // through rp16-cli as a user runs it, against the virtual radio in this
 // process (so that the test sees every byte the radio received and sent).
 #include "link_fixtures.h"
+#include "../support/process_runner.h"
 
 #include "image/image_file.h"
 #include "link/diagnosis_texts.h"
@@ -161,9 +162,9 @@ private Q_SLOTS:
         QProcess holder;
         // The shell opens the port, locks it and becomes sleep, which keeps
         // the descriptor and the lock.
-        holder.start(QStringLiteral("/bin/sh"),
-                     {QStringLiteral("-c"), QStringLiteral("exec 3<>\"$0\" && flock 3 && exec sleep 60"), radio->PortPath()});
-        QVERIFY(holder.waitForStarted());
+        QVERIFY(testing::StartProcess(
+            holder, {QStringLiteral("/bin/sh"),
+                     {QStringLiteral("-c"), QStringLiteral("exec 3<>\"$0\" && flock 3 && exec sleep 60"), radio->PortPath()}}));
         QTRY_COMPARE(OpenSerialPort(radio->PortPath()).failure.reason, PortOpenReason::Busy);
         // The lock is taken before the shell becomes sleep.
         QTRY_COMPARE(FileBytes(QStringLiteral("/proc/%1/comm").arg(holder.processId())), QByteArray("sleep\n"));

@@ -2,6 +2,7 @@
 // rp16-cli as a process against the virtual radio on a pseudo-terminal, plus
 // the plain functions that name a difference and a backup.
 #include "link_fixtures.h"
+#include "../support/process_runner.h"
 
 #include "backup/backup_file.h"
 #include "image/image_file.h"
@@ -325,15 +326,12 @@ private Q_SLOTS:
         QVERIFY(WriteFile(blocker, "x"));
         const QString folder = QDir(blocker).filePath(QStringLiteral("backups"));
 
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("RP16_BACKUP_DIR"), folder);
-        process.setProcessEnvironment(environment);
         const QString target = command == QLatin1String("read") ? dir.filePath(QStringLiteral("out.rp16")) : file;
-        process.start(BinPath("rp16-cli"), {command, radio.PortPath(), target});
-        QVERIFY(process.waitForFinished(30000));
-        QCOMPARE(process.exitCode(), 1);
-        const QString err = QString::fromUtf8(process.readAllStandardError());
+        testing::ProcessRequest request{BinPath("rp16-cli"), {command, radio.PortPath(), target}};
+        const testing::ProcessResult run = testing::RunProcess(request.Set(QStringLiteral("RP16_BACKUP_DIR"), folder));
+        QVERIFY(run.ended);
+        QCOMPARE(run.exitCode, 1);
+        const QString err = run.Err();
         QVERIFY2(err.contains(QStringLiteral("No backup can be written to the folder %1").arg(folder)), qPrintable(err));
         QCOMPARE(radio.Received(), QByteArray());
         QCOMPARE(radio.Memory(), PatternImage(1));
@@ -349,11 +347,10 @@ private Q_SLOTS:
         const QString folder = dir.filePath(QStringLiteral("my backups"));
         QVERIFY(!qEnvironmentVariable("RP16_BACKUP_DIR").isEmpty());
 
-        QProcess process;
-        process.start(BinPath("rp16-cli"), {QStringLiteral("read"), radio.PortPath(), file,
-                                            QStringLiteral("--backup-dir"), folder});
-        QVERIFY(process.waitForFinished(30000));
-        QCOMPARE(process.exitCode(), 0);
+        const testing::ProcessResult run = testing::RunProcess(
+            {BinPath("rp16-cli"), {QStringLiteral("read"), radio.PortPath(), file, QStringLiteral("--backup-dir"), folder}});
+        QVERIFY(run.ended);
+        QCOMPARE(run.exitCode, 0);
         const QStringList backups = QDir(folder).entryList(QDir::Files);
         QCOMPARE(backups.size(), 1);
         QVERIFY(BackupFiles().isEmpty());
@@ -400,8 +397,7 @@ private Q_SLOTS:
         const QString file = dir.filePath(QStringLiteral("new.rp16"));
         QVERIFY(WriteImageFile(file, PatternImage(2)).Ok());
         QProcess sim;
-        sim.start(BinPath("rp16-sim"), simOptions);
-        QVERIFY(sim.waitForStarted());
+        QVERIFY(testing::StartProcess(sim, {BinPath("rp16-sim"), simOptions}));
         QTRY_VERIFY(sim.canReadLine());
         const QString port = QString::fromLocal8Bit(sim.readLine()).trimmed();
 
@@ -442,9 +438,9 @@ private Q_SLOTS:
 
         QProcess cli;
         QString err;
-        cli.start(BinPath("rp16-cli"), {QStringLiteral("write"), QStringLiteral("--repeat"), radio.PortPath(), file,
-                                        QStringLiteral("--lang"), QStringLiteral("en")});
-        QVERIFY(cli.waitForStarted());
+        QVERIFY(testing::StartProcess(cli, {BinPath("rp16-cli"), {QStringLiteral("write"), QStringLiteral("--repeat"),
+                                                                  radio.PortPath(), file, QStringLiteral("--lang"),
+                                                                  QStringLiteral("en")}}));
         auto seen = [&](const QString& text) {
             err += QString::fromUtf8(cli.readAllStandardError());
             return err.contains(text);
@@ -496,8 +492,8 @@ private Q_SLOTS:
 
         QProcess cli;
         QString err;
-        cli.start(BinPath("rp16-cli"), {QStringLiteral("write"), QStringLiteral("--repeat"), radio.PortPath(), file});
-        QVERIFY(cli.waitForStarted());
+        QVERIFY(testing::StartProcess(
+            cli, {BinPath("rp16-cli"), {QStringLiteral("write"), QStringLiteral("--repeat"), radio.PortPath(), file}}));
         auto seen = [&](const QString& text) {
             err += QString::fromUtf8(cli.readAllStandardError());
             return err.contains(text);

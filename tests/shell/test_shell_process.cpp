@@ -3,10 +3,11 @@
 // its home and configuration folders in there too: where it looks for its
 // settings file, start-up failures that end with the message and a non-zero
 // status, and the terminal options in the language of the settings file.
+#include "../support/process_runner.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,33 +63,27 @@ class TestShellProcess : public QObject {
     static Run Start(const Layout& layout, const QStringList& arguments, bool withConfigHome = true,
                      const QString& locale = QString())
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        if (!locale.isEmpty()) {
-            env.insert(QStringLiteral("LANG"), locale);
-            env.insert(QStringLiteral("LC_ALL"), locale);
-            env.remove(QStringLiteral("LANGUAGE"));
-        }
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        rp16::testing::ProcessRequest request{layout.program(), arguments};
+        if (!locale.isEmpty())
+            request.Locale(locale);
         // Keep the user's own folders out of it.
-        env.insert(QStringLiteral("HOME"), layout.home());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), layout.root.filePath(QStringLiteral("data")));
+        request.Set(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"))
+            .Set(QStringLiteral("HOME"), layout.home())
+            .Set(QStringLiteral("XDG_DATA_HOME"), layout.root.filePath(QStringLiteral("data")));
         if (withConfigHome)
-            env.insert(QStringLiteral("XDG_CONFIG_HOME"), layout.configHome());
+            request.Set(QStringLiteral("XDG_CONFIG_HOME"), layout.configHome());
         else
-            env.remove(QStringLiteral("XDG_CONFIG_HOME"));
-        p.setProcessEnvironment(env);
-        p.start(layout.program(), arguments);
+            request.Unset(QStringLiteral("XDG_CONFIG_HOME"));
+        request.timeoutMs = 60000;
+        const rp16::testing::ProcessResult result = rp16::testing::RunProcess(request);
         Run r;
-        if (!p.waitForFinished(60000)) {
-            p.kill();
-            p.waitForFinished();
+        if (!result.ended) {
             r.err = QStringLiteral("did not end");
             return r;
         }
-        r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-        r.out = QString::fromUtf8(p.readAllStandardOutput());
-        r.err = QString::fromUtf8(p.readAllStandardError());
+        r.status = result.Status(-2);
+        r.out = result.Out();
+        r.err = result.Err();
         return r;
     }
 
@@ -240,22 +235,21 @@ private Q_SLOTS:
         QFETCH(QString, err);
         Layout layout;
         QVERIFY(MakeLayout(layout, true));
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        rp16::testing::ProcessRequest request{
+            program == QLatin1String("rp16") ? layout.program()
+                                             : qEnvironmentVariable("RP16_BIN_DIR") + QLatin1Char('/') + program,
+            {argument}};
         for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(QString::fromLatin1(display));
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        env.insert(QStringLiteral("HOME"), layout.home());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), layout.configHome());
-        p.setProcessEnvironment(env);
-        p.start(program == QLatin1String("rp16") ? layout.program()
-                                                  : qEnvironmentVariable("RP16_BIN_DIR") + QLatin1Char('/') + program,
-                {argument});
-        QVERIFY(p.waitForFinished(30000));
-        const QString stdOut = QString::fromUtf8(p.readAllStandardOutput());
-        const QString stdErr = QString::fromUtf8(p.readAllStandardError());
-        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(p.exitCode() == status, qPrintable(stdErr));
+            request.Unset(QString::fromLatin1(display));
+        request.Set(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"))
+            .Set(QStringLiteral("HOME"), layout.home())
+            .Set(QStringLiteral("XDG_CONFIG_HOME"), layout.configHome());
+        const rp16::testing::ProcessResult result = rp16::testing::RunProcess(request);
+        QVERIFY(result.ended);
+        const QString stdOut = result.Out();
+        const QString stdErr = result.Err();
+        QVERIFY(result.ExitedNormally());
+        QVERIFY2(result.exitCode == status, qPrintable(stdErr));
         QVERIFY2(out.isEmpty() || stdOut.startsWith(out), qPrintable(stdOut));
         QVERIFY2(stdErr.contains(err), qPrintable(stdErr));
         if (status != 0)

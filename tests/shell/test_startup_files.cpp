@@ -3,11 +3,11 @@
 // left alone), empty names are refused, and none of it lets a toolkit
 // warning through to the terminal.
 #include "../files/file_test_support.h"
+#include "../support/process_runner.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,27 +53,24 @@ struct Run {
 // ssh), so that the toolkit has something to warn about.
 Run StartRp16(const QString& root, const QStringList& arguments, int timeoutMs = 20000)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-    env.remove(QStringLiteral("RP16_TOOLKIT_MESSAGES"));
-    p.setProcessEnvironment(env);
-    p.start(Built("rp16"), arguments);
+    rp16::testing::ProcessRequest request{Built("rp16"), arguments};
+    request.Set(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"))
+        .Set(QStringLiteral("HOME"), root + QStringLiteral("/home"))
+        .Set(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"))
+        .Set(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"))
+        .Set(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"))
+        .Unset(QStringLiteral("XDG_RUNTIME_DIR"))
+        .Unset(QStringLiteral("RP16_TOOLKIT_MESSAGES"));
+    request.timeoutMs = timeoutMs;
+    const rp16::testing::ProcessResult result = rp16::testing::RunProcess(request);
     Run r;
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished();
+    if (!result.ended) {
         r.err = QStringLiteral("did not end");
         return r;
     }
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
+    r.status = result.Status(-2);
+    r.out = result.Out();
+    r.err = result.Err();
     return r;
 }
 
