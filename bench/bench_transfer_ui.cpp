@@ -7,7 +7,8 @@
 #include "link/radio_transfer_commands.h"
 #include "link/transfer_dialog.h"
 #include "link/transfer_exchange.h"
-#include "link/transfer_worker.h"
+#include "program/reporter.h"
+#include "work/background_worker.h"
 #include "sim/virtual_radio.h"
 
 #include <QApplication>
@@ -27,6 +28,13 @@ using namespace rp16;
 namespace {
 
 constexpr double StallTargetMs = 20.0;
+
+// A failure would end up here; the run's result says it.
+class QuietReporter : public Reporter {
+public:
+    void ShowMessage(const QString&) override {}
+    SaveChoice AskToSave(const QString&) override { return SaveChoice::Cancel; }
+};
 
 MemoryImage Pattern(int seed)
 {
@@ -103,11 +111,12 @@ RunResult RunOnce(bool read, bool paced)
         return {};
     MemoryImage image = Pattern(2);
     const MemoryImage before = image;
-    RadioTransferCommands commands(image, [&radio] { return radio.PortPath(); }, 0, {});
+    QuietReporter messages;
+    RadioTransferCommands commands(image, [&radio] { return radio.PortPath(); }, 0, messages, {});
 
     StallMeter meter;
     const bool ok = read ? commands.ReadRadio() : commands.WriteRadio();
-    while (TransferInProgress)
+    while (BackgroundWorker::RadioLinkBusy())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 
     RunResult r;

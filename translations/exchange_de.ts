@@ -11,6 +11,10 @@
         <source>Reading the radio on %1 to compare…</source>
         <translation>Das Funkgerät an %1 wird zum Vergleich gelesen …</translation>
     </message>
+    <message>
+        <source>The read could not be started: the system has no room for another thread. Close other programs and try again.</source>
+        <translation>Das Lesen konnte nicht gestartet werden: Das System kann keinen weiteren Thread anlegen. Schließen Sie andere Programme und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>rp16::CompareDialog</name>

@@ -11,6 +11,10 @@
         <source>Reading the radio on %1 to compare…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The read could not be started: the system has no room for another thread. Close other programs and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>rp16::CompareDialog</name>

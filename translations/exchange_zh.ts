@@ -11,6 +11,10 @@
         <source>Reading the radio on %1 to compare…</source>
         <translation>正在读取 %1 上的电台以进行比较……</translation>
     </message>
+    <message>
+        <source>The read could not be started: the system has no room for another thread. Close other programs and try again.</source>
+        <translation>无法启动读取：系统无法再创建线程。请关闭其他程序后重试。</translation>
+    </message>
 </context>
 <context>
     <name>rp16::CompareDialog</name>

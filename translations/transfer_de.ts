@@ -19,6 +19,10 @@
         <source>Test Connection</source>
         <translation>Verbindung testen</translation>
     </message>
+    <message>
+        <source>The test could not be started: the system has no room for another thread. Close other programs and try again.</source>
+        <translation>Der Test konnte nicht gestartet werden: Das System kann keinen weiteren Thread anlegen. Schließen Sie andere Programme und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>rp16::RadioTransferCommands</name>
@@ -176,6 +180,14 @@
     <message>
         <source>No radio answers on %1 yet. Connect a radio and switch it on.</source>
         <translation>An %1 antwortet noch kein Funkgerät. Schließen Sie ein Funkgerät an und schalten Sie es ein.</translation>
+    </message>
+    <message>
+        <source>Another transfer with the radio is running.</source>
+        <translation>Eine andere Übertragung mit dem Funkgerät läuft gerade.</translation>
+    </message>
+    <message>
+        <source>The row could not be started: the system has no room for another thread. Close other programs and try again.</source>
+        <translation>Die Reihe konnte nicht gestartet werden: Das System kann keinen weiteren Thread anlegen. Schließen Sie andere Programme und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>

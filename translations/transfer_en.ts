@@ -19,6 +19,10 @@
         <source>Test Connection</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The test could not be started: the system has no room for another thread. Close other programs and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>rp16::RadioTransferCommands</name>
@@ -175,6 +179,14 @@
     </message>
     <message>
         <source>No radio answers on %1 yet. Connect a radio and switch it on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another transfer with the radio is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The row could not be started: the system has no room for another thread. Close other programs and try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

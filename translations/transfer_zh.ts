@@ -19,6 +19,10 @@
         <source>Test Connection</source>
         <translation>测试连接</translation>
     </message>
+    <message>
+        <source>The test could not be started: the system has no room for another thread. Close other programs and try again.</source>
+        <translation>无法启动测试：系统无法再创建线程。请关闭其他程序后重试。</translation>
+    </message>
 </context>
 <context>
     <name>rp16::RadioTransferCommands</name>
@@ -176,6 +180,14 @@
     <message>
         <source>No radio answers on %1 yet. Connect a radio and switch it on.</source>
         <translation>%1 上尚无电台应答。请连接一台电台并开机。</translation>
+    </message>
+    <message>
+        <source>Another transfer with the radio is running.</source>
+        <translation>另一个与电台的传输正在进行。</translation>
+    </message>
+    <message>
+        <source>The row could not be started: the system has no room for another thread. Close other programs and try again.</source>
+        <translation>无法开始批量写入：系统无法再创建线程。请关闭其他程序后重试。</translation>
     </message>
 </context>
 <context>

@@ -57,42 +57,80 @@ JobOutcome RunWriteJob(const SafeWriteRequest& request, const PortOpener& openPo
     return outcome;
 }
 
+namespace {
+
+// The row on the terminal: each radio's progress, what came of it, and
+// Ctrl+C to end the row.
+class RowOnTerminal final : public WorkContext {
+public:
+    RowOnTerminal(const SafeWriteRequest& request, CliContext& context)
+        : request_(request), context_(context), progress_(context)
+    {
+    }
+
+    void Progress(const WorkProgress& step) override
+    {
+        if (IsRowStage(step.stage)) {
+            ShowRowStep(RowStage(step.stage), step.item, step.text);
+            return;
+        }
+        if (!backupShown_ && !step.text.isEmpty()) {
+            progress_.Finish();
+            PrintBackupPath(step.text, context_);
+            backupShown_ = true;
+        }
+        progress_.Step(JobStepOf(step));
+    }
+
+    // The row reports its radios' failures as steps; nothing else fails.
+    void Fail(const QString& message, const QString&) override
+    {
+        progress_.Finish();
+        context_.err << message << '\n';
+        context_.err.flush();
+    }
+
+    bool PauseOrStop(int ms) override { return interrupt_.WaitFor(ms); }
+
+private:
+    void ShowRowStep(RowStage stage, int radio, const QString& message)
+    {
+        progress_.Finish();
+        backupShown_ = false;
+        switch (stage) {
+        case RowStage::PortUnusable: return;  // the summary says it
+        case RowStage::RadioWritten:
+            if (request_.verify)
+                context_.out << Tr(kVerifiedText, context_) << '\n';
+            context_.out.flush();
+            context_.err << Tr(kRadioDoneText, context_).arg(radio) << '\n';
+            break;
+        case RowStage::RadioFailed:
+            context_.err << Tr(kRadioFailedText, context_).arg(radio).arg(message) << '\n';
+            break;
+        case RowStage::WaitingForRadio:
+            context_.err << Tr(kNoRadioText, context_).arg(request_.portName) << '\n';
+            break;
+        }
+        context_.err.flush();
+    }
+
+    const SafeWriteRequest& request_;
+    CliContext& context_;
+    const InterruptWatch interrupt_;
+    ProgressReport progress_;
+    bool backupShown_ = false;
+};
+
+}  // namespace
+
 int RunRepeatedWrite(const SafeWriteRequest& request, const PortOpener& openPort, CliContext& context)
 {
-    const InterruptWatch interrupt;
-    ProgressReport progress(context);
-    bool backupShown = false;
-    RowOfRadiosHooks hooks;
-    hooks.progress = [&](int, const JobStep& step) {
-        if (!backupShown && !step.backupPath.isEmpty()) {
-            progress.Finish();
-            PrintBackupPath(step.backupPath, context);
-            backupShown = true;
-        }
-        progress.Step(step);
-    };
-    hooks.radioFinished = [&](int radio, const JobOutcome& outcome) {
-        progress.Finish();
-        backupShown = false;
-        if (outcome.portUnusable)
-            return;  // the summary says it
-        if (outcome.succeeded) {
-            if (request.verify)
-                context.out << Tr(kVerifiedText, context) << '\n';
-            context.out.flush();
-            context.err << Tr(kRadioDoneText, context).arg(radio) << '\n';
-        } else {
-            context.err << Tr(kRadioFailedText, context).arg(radio).arg(outcome.message) << '\n';
-        }
-        context.err.flush();
-    };
-    hooks.waitingForRadio = [&] {
-        progress.Finish();
-        context.err << Tr(kNoRadioText, context).arg(request.portName) << '\n';
-        context.err.flush();
-    };
-    hooks.pauseOrStop = [&](int ms) { return interrupt.WaitFor(ms); };
-    const RowOfRadiosResult row = WriteRowOfRadios(request, openPort, hooks);
+    RowOfRadiosResult row;
+    {
+        RowOnTerminal terminal(request, context);
+        row = WriteRowOfRadios(request, openPort, terminal);
+    }
 
     context.err << Tr(kSummaryText, context).arg(row.written).arg(row.failures.size()) << '\n';
     for (const RadioFailure& failure : row.failures)

@@ -2,23 +2,21 @@
 
 #include "backup/backup_folder.h"
 #include "link/backed_up_read.h"
-#include "link/transfer_worker.h"
+#include "work/background_worker.h"
 
-#include <QEventLoop>
-#include <QPointer>
 #include <QProgressDialog>
-#include <QThread>
 
 namespace rp16 {
 
 JobOutcome ReadRadioForComparison(QWidget* parent, const QString& portName, int languageIndex, MemoryImage& image,
                                   const PortOpener& openPort)
 {
+    JobOutcome outcome;
+    const QString busy = QObject::tr("Another transfer with the radio is running.");
     // One transfer at a time, as for Read and Write.
-    if (TransferInProgress.exchange(true)) {
-        JobOutcome busy;
-        busy.message = QObject::tr("Another transfer with the radio is running.");
-        return busy;
+    if (BackgroundWorker::RadioLinkBusy()) {
+        outcome.message = busy;
+        return outcome;
     }
     QProgressDialog progress(QObject::tr("Reading the radio on %1 to compare…").arg(portName), QString(), 0, 1,
                              parent);
@@ -27,30 +25,27 @@ JobOutcome ReadRadioForComparison(QWidget* parent, const QString& portName, int 
     progress.setMinimumDuration(0);
     progress.setCancelButton(nullptr);
     progress.setValue(0);
-    QPointer<QProgressDialog> shown(&progress);
 
-    MemoryImage read = image;
-    JobOutcome outcome;
-    const BackedUpReadRequest request{portName, BackupFolder(), languageIndex};
-    QThread* worker = QThread::create([&] {
-        outcome = ReadRadioWithBackup(request, read, openPort, [shown](const JobStep& step) {
-            QMetaObject::invokeMethod(
-                shown, [shown, step] {
-                    if (shown) {
-                        shown->setMaximum(step.jobBlocks);
-                        shown->setValue(step.jobDone);
-                    }
-                },
-                Qt::QueuedConnection);
-        });
+    BackgroundWorker worker;
+    QObject::connect(&worker, &BackgroundWorker::Progressed, &progress, [&progress](const WorkProgress& step) {
+        progress.setMaximum(step.total);
+        progress.setValue(step.done);
     });
-    QEventLoop loop;
-    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
-    worker->start();
-    loop.exec();
-    worker->wait();
-    delete worker;
-    TransferInProgress = false;
+    MemoryImage read = image;
+    const BackedUpReadRequest request{portName, BackupFolder(), languageIndex};
+    BackgroundWorker::StartResult started = BackgroundWorker::StartResult::Started;
+    worker.Run(
+        [&](WorkContext& work) {
+            outcome = ReadRadioWithBackup(request, read, openPort,
+                                          [&work](const JobStep& step) { work.Progress(WorkProgressOf(step)); });
+            return outcome.succeeded;
+        },
+        BackgroundWorker::Claim::RadioLink, &started);
+    if (started == BackgroundWorker::StartResult::Busy)
+        outcome.message = busy;
+    else if (started == BackgroundWorker::StartResult::NoThread)
+        outcome.message = QObject::tr("The read could not be started: the system has no room for another thread. "
+                                      "Close other programs and try again.");
     if (outcome.succeeded)
         image = read;
     return outcome;

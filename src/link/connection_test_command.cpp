@@ -4,13 +4,11 @@
 #include "link/protocol_log_text.h"
 #include "link/traced_port.h"
 #include "link/transfer_failure.h"
-#include "link/transfer_worker.h"
+#include "work/background_worker.h"
 
 #include <QAction>
-#include <QEventLoop>
 #include <QKeySequence>
 #include <QProgressDialog>
-#include <QThread>
 
 #include <memory>
 #include <utility>
@@ -61,8 +59,7 @@ ConnectionTestCommand::ConnectionTestCommand(std::function<QString()> portName, 
 
 bool ConnectionTestCommand::TestConnection()
 {
-    bool idle = false;
-    if (!TransferInProgress.compare_exchange_strong(idle, true))
+    if (BackgroundWorker::RadioLinkBusy())
         return false;  // the port belongs to a transfer now
     const QString port = portName_ ? portName_() : QString();
     const QString logPath = hooks_.protocolLogPath ? hooks_.protocolLogPath(QStringLiteral("test")) : QString();
@@ -75,22 +72,27 @@ bool ConnectionTestCommand::TestConnection()
     busy.setMinimumDuration(0);
     busy.setCancelButton(nullptr);
 
-    auto outcome = std::make_shared<TestOutcome>();
+    TestOutcome outcome;
     const int language = languageIndex_;
-    std::unique_ptr<QThread> worker(
-        QThread::create([outcome, port, logPath, language] { *outcome = RunTest(port, logPath, language); }));
-    QEventLoop loop;
-    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    worker->start();
+    BackgroundWorker worker;
     busy.show();
-    loop.exec();
-    worker->wait();
+    BackgroundWorker::StartResult started = BackgroundWorker::StartResult::Started;
+    worker.Run(
+        [&outcome, port, logPath, language](WorkContext&) {
+            outcome = RunTest(port, logPath, language);
+            return outcome.answered;
+        },
+        BackgroundWorker::Claim::RadioLink, &started);
     busy.close();
-    TransferInProgress = false;
+    if (started == BackgroundWorker::StartResult::Busy)
+        return false;
+    if (started == BackgroundWorker::StartResult::NoThread)
+        outcome.message = tr("The test could not be started: the system has no room for another thread. "
+                             "Close other programs and try again.");
 
     if (hooks_.showMessage)
-        hooks_.showMessage(outcome->message);
-    return outcome->answered;
+        hooks_.showMessage(outcome.message);
+    return outcome.answered;
 }
 
 }  // namespace rp16

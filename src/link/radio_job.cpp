@@ -13,4 +13,15 @@ QString JobStageText(JobStage stage, int languageIndex)
     return QString();
 }
 
+WorkProgress WorkProgressOf(const JobStep& step, int item)
+{
+    return {int(step.stage), item, step.stageDone, step.stageBlocks, step.jobDone, step.jobBlocks, step.backupPath};
+}
+
+JobStep JobStepOf(const WorkProgress& progress)
+{
+    return {JobStage(progress.stage), progress.stageDone, progress.stageTotal, progress.done, progress.total,
+            progress.text};
+}
+
 }  // namespace rp16

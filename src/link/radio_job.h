@@ -6,6 +6,7 @@
 
 #include "link/serial_port.h"
 #include "texts/program_texts.h"
+#include "work/work_context.h"
 
 #include <QString>
 
@@ -34,6 +35,11 @@ struct JobStep {
     QString backupPath;  // the backup this job has saved so far, if any
 };
 using JobProgress = std::function<void(const JobStep& step)>;
+
+// A step as a job off the window's thread reports it (stage: the JobStage,
+// text: the backup path), and back; item is the radio of a row.
+WorkProgress WorkProgressOf(const JobStep& step, int item = 0);
+JobStep JobStepOf(const WorkProgress& progress);
 
 // Opens the named port; the job configures it. OpenSerialPort fits.
 using PortOpener = std::function<PortOpenResult(const QString& portName)>;

@@ -5,43 +5,27 @@
 #include "image/image_file.h"
 #include "link/repeat_write_dialog.h"
 #include "link/transfer_dialog.h"
+#include "program/reporter.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QIcon>
 #include <QKeySequence>
-#include <QMainWindow>
-#include <QStatusBar>
 #include <QWidget>
 
 #include <utility>
 
 namespace rp16 {
 
-namespace {
-
-// The status bar of the main window that widget sits in, if it has one.
-void ShowInStatusBar(QWidget* widget, const QString& text)
-{
-    auto* window = qobject_cast<QMainWindow*>(widget ? widget->window() : nullptr);
-    if (!window)
-        return;
-    if (text.isEmpty())
-        window->statusBar()->clearMessage();
-    else
-        window->statusBar()->showMessage(text);
-}
-
-}  // namespace
-
 RadioTransferCommands::RadioTransferCommands(MemoryImage& image, std::function<QString()> portName,
-                                             int languageIndex, RadioTransferHooks hooks, QObject* parent)
+                                             int languageIndex, Reporter& messages, RadioTransferHooks hooks,
+                                             QObject* parent)
     : QObject(parent),
       image_(image),
       portName_(std::move(portName)),
       languageIndex_(languageIndex),
+      messages_(messages),
       hooks_(std::move(hooks))
 {
     readAction_ = new QAction(QIcon::fromTheme(QStringLiteral("go-down")), tr("&Read from Radio..."), this);
@@ -131,7 +115,7 @@ bool RadioTransferCommands::Run(bool readFromRadio)
 bool RadioTransferCommands::RunDialog(bool readFromRadio, const MemoryImage& image, const QString& caption)
 {
     const QString port = portName_ ? portName_() : QString();
-    TransferDialog dialog(hooks_.dialogParent ? hooks_.dialogParent() : nullptr);
+    TransferDialog dialog(messages_, hooks_.dialogParent ? hooks_.dialogParent() : nullptr);
     dialog.ReadFromRadio = readFromRadio ? 1 : 0;
     dialog.Caption = caption;
     dialog.PortName = port;
@@ -144,13 +128,7 @@ bool RadioTransferCommands::RunDialog(bool readFromRadio, const MemoryImage& ima
     if (hooks_.openPort)
         dialog.OpenPort = hooks_.openPort;
 
-    QWidget* parent = dialog.parentWidget();
-    auto status = [this, parent](const QString& text) {
-        if (hooks_.showStatus)
-            hooks_.showStatus(text);
-        else
-            ShowInStatusBar(parent, text);
-    };
+    auto status = [this](const QString& text) { messages_.ShowStatus(text); };
     // Shown when Start is pressed, while the transfer runs; by then the
     // dialog is up and a toolbar button's hover tip has taken its status
     // text away. Without a port there is nothing to name; the dialog says
@@ -188,10 +166,9 @@ bool RadioTransferCommands::WriteBackupBack(const QString& path)
 {
     MemoryImage backup;
     const ImageFileResult read = ReadImageFile(path, backup);
-    QWidget* parent = hooks_.dialogParent ? hooks_.dialogParent() : nullptr;
     if (!read.Ok()) {
-        QMessageBox::warning(parent, TextFor(WriteBackupBackCaptionText, languageIndex_),
-                             ImageFileMessage(read, languageIndex_));
+        messages_.Show({ImageFileMessage(read, languageIndex_), TextFor(WriteBackupBackCaptionText, languageIndex_),
+                        MessageKind::Warning});
         return false;
     }
     return RunDialog(false, backup, TextFor(WriteBackupBackCaptionText, languageIndex_));

@@ -20,6 +20,7 @@ class QWidget;
 
 namespace rp16 {
 
+class Reporter;
 class TransferDialog;
 
 inline constexpr Texts3 ReadCaptionText{
@@ -45,8 +46,6 @@ struct RadioTransferHooks {
     std::function<void()> storeGridInImage;
     std::function<void()> showImageInGrid;
     std::function<void()> markModified;                     // the document has changed
-    // Empty text clears. Unset: the status bar of the dialog parent's main window.
-    std::function<void(const QString& text)> showStatus;
     std::function<QWidget*()> dialogParent;                 // the widget the dialog sits over
     StepRunner recordStep;  // a successful read is one step of the undo history
     // The safeguards of a write as the settings file holds them, and their
@@ -70,7 +69,7 @@ public:
     // portName is asked for at every command, since the user may pick
     // another port in between.
     RadioTransferCommands(MemoryImage& image, std::function<QString()> portName, int languageIndex,
-                          RadioTransferHooks hooks, QObject* parent = nullptr);
+                          Reporter& messages, RadioTransferHooks hooks, QObject* parent = nullptr);
 
     QAction* ReadAction() const { return readAction_; }
     QAction* WriteAction() const { return writeAction_; }
@@ -103,6 +102,7 @@ private:
     MemoryImage& image_;
     std::function<QString()> portName_;
     const int languageIndex_;
+    Reporter& messages_;
     RadioTransferHooks hooks_;
     QAction* readAction_ = nullptr;
     QAction* writeAction_ = nullptr;

@@ -3,8 +3,9 @@
 #include "link/protocol_log_text.h"
 #include "link/protocol_trace.h"
 #include "link/radio_job.h"
-#include "link/repeat_write_worker.h"
+#include "link/row_of_radios.h"
 #include "link/traced_port.h"
+#include "work/background_worker.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -15,7 +16,7 @@
 
 namespace rp16 {
 
-RepeatWriteDialog::RepeatWriteDialog(QWidget* parent) : QDialog(parent)
+RepeatWriteDialog::RepeatWriteDialog(QWidget* parent) : QDialog(parent), worker_(std::make_unique<BackgroundWorker>())
 {
     setObjectName(QStringLiteral("RepeatWriteDialog"));
     setModal(true);
@@ -70,17 +71,11 @@ RepeatWriteDialog::RepeatWriteDialog(QWidget* parent) : QDialog(parent)
     layout->addWidget(buttons);
     setMinimumWidth(460);
     ShowCount();
+    connect(worker_.get(), &BackgroundWorker::Progressed, this, &RepeatWriteDialog::ShowProgress);
+    connect(worker_.get(), &BackgroundWorker::Done, this, &RepeatWriteDialog::ShowRowEnded);
 }
 
-RepeatWriteDialog::~RepeatWriteDialog()
-{
-    // The dialog cannot close while the row runs; this is for a dialog
-    // destroyed from outside all the same.
-    if (worker_) {
-        worker_->RequestStop();
-        worker_->wait();
-    }
-}
+RepeatWriteDialog::~RepeatWriteDialog() = default;
 
 void RepeatWriteDialog::showEvent(QShowEvent* event)
 {
@@ -128,23 +123,31 @@ void RepeatWriteDialog::StartRow()
             failureList_->appendPlainText(problem);
         openPort = TracingOpener(*trace_, LanguageIndex, OpenPort);
     }
-    worker_ = new RepeatWriteWorker(request, openPort, this);
-    connect(worker_, &RepeatWriteWorker::StageStarted, this, &RepeatWriteDialog::ShowStage, Qt::QueuedConnection);
-    connect(worker_, &RepeatWriteWorker::BlockDone, this, &RepeatWriteDialog::ShowBlockDone, Qt::QueuedConnection);
-    connect(worker_, &RepeatWriteWorker::RadioFinished, this, &RepeatWriteDialog::ShowRadioFinished,
-            Qt::QueuedConnection);
-    connect(worker_, &RepeatWriteWorker::WaitingForRadio, this, &RepeatWriteDialog::ShowWaitingForRadio,
-            Qt::QueuedConnection);
-    connect(worker_, &RepeatWriteWorker::RowEnded, this, &RepeatWriteDialog::ShowRowEnded, Qt::QueuedConnection);
+    auto row = std::make_shared<RowOfRadiosResult>();
+    const auto started = worker_->Start(
+        [request, openPort, row](WorkContext& work) {
+            *row = WriteRowOfRadios(request, openPort, work);
+            return row->failures.isEmpty();
+        },
+        BackgroundWorker::Claim::RadioLink);
+    if (started != BackgroundWorker::StartResult::Started) {
+        trace_.reset();
+        statusText_->setText(started == BackgroundWorker::StartResult::Busy
+                                 ? tr("Another transfer with the radio is running.")
+                                 : tr("The row could not be started: the system has no room for another thread. "
+                                      "Close other programs and try again."));
+        return;
+    }
+    row_ = row;
+    shownRadio_ = 0;
     ShowCount();
     SetRunning(true);
     statusText_->setText(tr("Writing radio %1.").arg(1));
-    worker_->start();
 }
 
 void RepeatWriteDialog::StopRow()
 {
-    if (!worker_)
+    if (!running_)
         return;
     worker_->RequestStop();
     stopButton_->setEnabled(false);
@@ -157,8 +160,28 @@ void RepeatWriteDialog::reject()
         QDialog::reject();
 }
 
+void RepeatWriteDialog::ShowProgress(const WorkProgress& progress)
+{
+    if (!IsRowStage(progress.stage)) {
+        if (progress.item != shownRadio_ || progress.stage != shownStage_)
+            ShowStage(progress.item, progress.stage);
+        if (progress.stageDone > 0)
+            ShowBlockDone(progress.done, progress.total);
+        return;
+    }
+    shownRadio_ = 0;
+    switch (RowStage(progress.stage)) {
+    case RowStage::WaitingForRadio: ShowWaitingForRadio(); return;
+    case RowStage::RadioWritten: ShowRadioFinished(progress.item, true, QString()); return;
+    case RowStage::RadioFailed:
+    case RowStage::PortUnusable: ShowRadioFinished(progress.item, false, progress.text); return;
+    }
+}
+
 void RepeatWriteDialog::ShowStage(int radio, int stage)
 {
+    shownRadio_ = radio;
+    shownStage_ = stage;
     if (stopButton_->isEnabled())
         statusText_->setText(tr("Writing radio %1.").arg(radio));
     stageText_->setText(JobStageText(JobStage(stage), LanguageIndex));
@@ -196,16 +219,13 @@ void RepeatWriteDialog::ShowWaitingForRadio()
         statusText_->setText(tr("No radio answers on %1 yet. Connect a radio and switch it on.").arg(PortName));
 }
 
-void RepeatWriteDialog::ShowRowEnded(int written, int failed)
+void RepeatWriteDialog::ShowRowEnded()
 {
+    const int written = row_->written;
+    const int failed = int(row_->failures.size());
     Written = written;
     Failed = failed;
     ShowCount();
-    if (worker_) {
-        worker_->wait();
-        delete worker_;
-        worker_ = nullptr;
-    }
     SetRunning(false);
     stageText_->clear();
     statusText_->setText(tr("Ended: %1 written, %2 failed.").arg(written).arg(failed));

@@ -21,8 +21,10 @@ class QPushButton;
 
 namespace rp16 {
 
+class BackgroundWorker;
 class ProtocolTrace;
-class RepeatWriteWorker;
+struct RowOfRadiosResult;
+struct WorkProgress;
 
 class RepeatWriteDialog : public QDialog {
     Q_OBJECT
@@ -63,14 +65,13 @@ public Q_SLOTS:
 protected:
     void showEvent(QShowEvent* event) override;
 
-private Q_SLOTS:
+private:
+    void ShowProgress(const WorkProgress& progress);
     void ShowStage(int radio, int stage);
     void ShowBlockDone(int jobDone, int jobBlocks);
     void ShowRadioFinished(int radio, bool succeeded, const QString& message);
     void ShowWaitingForRadio();
-    void ShowRowEnded(int written, int failed);
-
-private:
+    void ShowRowEnded();
     void ShowCount();
     void SetRunning(bool running);
 
@@ -83,9 +84,14 @@ private:
     QPushButton* startButton_ = nullptr;
     QPushButton* stopButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
-    RepeatWriteWorker* worker_ = nullptr;
     std::unique_ptr<ProtocolTrace> trace_;  // the row's log, while it runs
+    std::shared_ptr<RowOfRadiosResult> row_;  // written by the job, read once it is done
+    int shownRadio_ = 0;  // the radio and stage shown, 0 between radios
+    int shownStage_ = 0;
     bool running_ = false;
+    // Last, so that it goes first: a job still running (the dialog destroyed
+    // from outside) is stopped before the log it writes to.
+    std::unique_ptr<BackgroundWorker> worker_;
 };
 
 }  // namespace rp16

@@ -2,19 +2,42 @@
 
 namespace rp16 {
 
-RowOfRadiosResult WriteRowOfRadios(const SafeWriteRequest& request, const PortOpener& openPort,
-                                   const RowOfRadiosHooks& hooks)
+namespace {
+
+WorkProgress RowStep(RowStage stage, int radio = 0, const QString& text = QString())
 {
+    WorkProgress step;
+    step.stage = int(stage);
+    step.item = radio;
+    step.text = text;
+    return step;
+}
+
+WorkProgress RadioFinishedStep(int radio, const JobOutcome& outcome)
+{
+    if (outcome.succeeded)
+        return RowStep(RowStage::RadioWritten, radio);
+    return RowStep(outcome.portUnusable ? RowStage::PortUnusable : RowStage::RadioFailed, radio, outcome.message);
+}
+
+}  // namespace
+
+bool IsRowStage(int stage)
+{
+    return stage >= int(RowStage::WaitingForRadio) && stage <= int(RowStage::PortUnusable);
+}
+
+RowOfRadiosResult WriteRowOfRadios(const SafeWriteRequest& request, const PortOpener& openPort, WorkContext& work)
+{
+    const PauseOrStop pauseOrStop = [&work](int ms) { return work.PauseOrStop(ms); };
     RowOfRadiosResult result;
     for (int radio = 1;; ++radio) {
         const JobOutcome outcome = RunSafeWrite(request, openPort, [&](const JobStep& step) {
-            if (hooks.progress)
-                hooks.progress(radio, step);
+            work.Progress(WorkProgressOf(step, radio));
         });
         if (outcome.radioSilent) {
-            if (hooks.waitingForRadio)
-                hooks.waitingForRadio();
-            if (hooks.pauseOrStop(0) || !WaitForNextRadio(request.portName, openPort, hooks.pauseOrStop, false))
+            work.Progress(RowStep(RowStage::WaitingForRadio));
+            if (pauseOrStop(0) || !WaitForNextRadio(request.portName, openPort, pauseOrStop, false))
                 break;
             --radio;  // the same number goes to the radio that answers
             continue;
@@ -23,11 +46,10 @@ RowOfRadiosResult WriteRowOfRadios(const SafeWriteRequest& request, const PortOp
             ++result.written;
         else
             result.failures.append({radio, outcome.message});
-        if (hooks.radioFinished)
-            hooks.radioFinished(radio, outcome);
-        if (outcome.portUnusable || hooks.pauseOrStop(0))
+        work.Progress(RadioFinishedStep(radio, outcome));
+        if (outcome.portUnusable || pauseOrStop(0))
             break;
-        if (!WaitForNextRadio(request.portName, openPort, hooks.pauseOrStop))
+        if (!WaitForNextRadio(request.portName, openPort, pauseOrStop))
             break;
     }
     return result;

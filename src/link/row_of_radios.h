@@ -6,6 +6,7 @@
 
 #include "link/next_radio.h"
 #include "link/safe_write_job.h"
+#include "work/work_context.h"
 
 #include <QList>
 #include <QString>
@@ -24,24 +25,23 @@ struct RowOfRadiosResult {
     QList<RadioFailure> failures;
 };
 
-struct RowOfRadiosHooks {
-    // Progress of the radio being written.
-    std::function<void(int radio, const JobStep& step)> progress;
-    // After each radio, written or failed.
-    std::function<void(int radio, const JobOutcome& outcome)> radioFinished;
-    // No radio answered: nothing was written, and the row waits for one.
-    std::function<void()> waitingForRadio;
-    // Waits between tries for the next radio; true when the row is to end.
-    // Asked with 0 after each radio, so that a stop given during a write
-    // ends the row once that radio is finished.
-    PauseOrStop pauseOrStop;
+// What the row tells beside the steps of each radio's write (stage: their
+// JobStage, item: the radio): these stages, after each radio (item) and
+// while no radio answers.
+enum class RowStage {
+    WaitingForRadio = 100,  // no radio answered: nothing was written, and the row waits for one
+    RadioWritten,           // item is written (and checked)
+    RadioFailed,            // item failed; text says why
+    PortUnusable,           // item found the port unusable; text says why, and the row ends
 };
+bool IsRowStage(int stage);
 
 // The first radio is written at once. A write that found no radio at all
 // (say Start was pressed before the radio was on) counts as no radio: the
 // row waits for one. A port that cannot be opened ends the row: no radio can
-// be reached through it.
-RowOfRadiosResult WriteRowOfRadios(const SafeWriteRequest& request, const PortOpener& openPort,
-                                   const RowOfRadiosHooks& hooks);
+// be reached through it. Between radios the row waits through
+// work.PauseOrStop, asked with 0 after each radio, so that a stop given
+// during a write ends the row once that radio is finished.
+RowOfRadiosResult WriteRowOfRadios(const SafeWriteRequest& request, const PortOpener& openPort, WorkContext& work);
 
 }  // namespace rp16

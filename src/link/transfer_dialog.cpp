@@ -1,17 +1,18 @@
 #include "link/transfer_dialog.h"
 
-#include "link/transfer_worker.h"
+#include "program/reporter.h"
+#include "work/background_worker.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace rp16 {
 
-TransferDialog::TransferDialog(QWidget* parent) : QDialog(parent)
+TransferDialog::TransferDialog(Reporter& messages, QWidget* parent)
+    : QDialog(parent), messages_(messages), worker_(new BackgroundWorker(this))
 {
     setObjectName(QStringLiteral("TransferDialog"));
     setModal(true);
@@ -55,6 +56,10 @@ TransferDialog::TransferDialog(QWidget* parent) : QDialog(parent)
     layout->addSpacing(8);
     layout->addWidget(buttons);
     setMinimumWidth(420);
+
+    connect(worker_, &BackgroundWorker::Progressed, this, &TransferDialog::ShowProgress);
+    connect(worker_, &BackgroundWorker::Failed, this, &TransferDialog::ShowFailure);
+    connect(worker_, &BackgroundWorker::Done, this, &TransferDialog::CloseAtTheEnd);
 }
 
 TransferDialog::~TransferDialog() = default;
@@ -93,33 +98,25 @@ void TransferDialog::PrepareOnce()
 void TransferDialog::StartTransfer()
 {
     PrepareOnce();
-    bool idle = false;
-    if (!TransferInProgress.compare_exchange_strong(idle, true))
-        return;  // a worker runs, perhaps still closing its port
-
     Succeeded = 0;
-    // Disabled at once rather than once the port is open, so that no Cancel
-    // can close the dialog under a worker that has already started.
-    okButton_->setEnabled(false);
-    cancelButton_->setEnabled(false);
-
-    auto* worker = new TransferWorker(Job());
-    connect(worker, &TransferWorker::StageStarted, this, &TransferDialog::ShowStage, Qt::QueuedConnection);
-    connect(worker, &TransferWorker::BlockDone, this, &TransferDialog::ShowBlockDone, Qt::QueuedConnection);
-    connect(worker, &TransferWorker::Failed, this, &TransferDialog::ShowFailure, Qt::BlockingQueuedConnection);
-    connect(worker, &TransferWorker::CloseRequested, this, &TransferDialog::CloseOnRequest, Qt::QueuedConnection);
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    worker->start();
-    if (!worker->isRunning() && !worker->isFinished()) {
-        delete worker;
-        TransferInProgress = false;
-        okButton_->setEnabled(true);
-        cancelButton_->setEnabled(true);
+    auto result = std::make_shared<TransferJobResult>();
+    const TransferJob job = Job();
+    const auto started = worker_->Start(
+        [job, result](WorkContext& work) { return RunTransferJob(job, work, *result); },
+        BackgroundWorker::Claim::RadioLink);
+    if (started == BackgroundWorker::StartResult::Busy)
+        return;  // a job runs, perhaps still closing its port
+    if (started == BackgroundWorker::StartResult::NoThread) {
         ShowFailure(tr("The transfer could not be started: the system has no room for another thread. "
                        "Close other programs and try again."),
                     QString());
         return;
     }
+    result_ = result;
+    // Disabled before the window's next event, so that no Cancel can close
+    // the dialog under a job that has started.
+    okButton_->setEnabled(false);
+    cancelButton_->setEnabled(false);
     Q_EMIT Started();
 }
 
@@ -155,14 +152,22 @@ TransferJob TransferDialog::Job() const
     return job;
 }
 
+void TransferDialog::ShowProgress(const WorkProgress& progress)
+{
+    if (progress.stage != shownStage_)
+        ShowStage(progress.stage);
+    if (progress.stageDone > 0)
+        ShowBlockDone(progress.done);
+}
+
 void TransferDialog::ShowStage(int stage)
 {
+    shownStage_ = stage;
     StageText->setText(JobStageText(JobStage(stage), LanguageIndex));
 }
 
-void TransferDialog::ShowBlockDone(int jobDone, int jobBlocks)
+void TransferDialog::ShowBlockDone(int jobDone)
 {
-    Q_UNUSED(jobBlocks);
     const int n = ProgressBar->maximum();
     const int p = qMin(jobDone, n);
     // The text first, so that whoever watches the bar sees them agree.
@@ -173,26 +178,23 @@ void TransferDialog::ShowBlockDone(int jobDone, int jobBlocks)
 
 void TransferDialog::ShowFailure(const QString& message, const QString& backupPath)
 {
-    QMessageBox box(QMessageBox::NoIcon, windowTitle(), message, QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("TransferFailureBox"));
-    QPushButton* writeBack = nullptr;
     // After a failed write the radio may hold neither image: offer to put
     // back the one it held before.
-    if (ReadFromRadio == 0 && !backupPath.isEmpty()) {
-        writeBack = box.addButton(tr("Write the &Backup Back"), QMessageBox::AcceptRole);
-        writeBack->setObjectName(QStringLiteral("WriteBackupBackButton"));
-    }
-    box.exec();
-    if (writeBack && box.clickedButton() == writeBack)
+    QList<MessageChoice> choices;
+    if (ReadFromRadio == 0 && !backupPath.isEmpty())
+        choices.append({tr("Write the &Backup Back"), QStringLiteral("WriteBackupBackButton")});
+    if (messages_.Choose({message, windowTitle(), MessageKind::Plain}, choices) == 0)
         RestoreBackupPath = backupPath;
 }
 
-void TransferDialog::CloseOnRequest(bool succeeded, const MemoryImage& image, const QString& backupPath)
+void TransferDialog::CloseAtTheEnd(bool succeeded)
 {
     Succeeded = succeeded ? 1 : 0;
-    BackupPath = backupPath;
-    if (succeeded && ReadFromRadio != 0)
-        Image = image;
+    if (result_) {
+        BackupPath = result_->backupPath;
+        if (succeeded && ReadFromRadio != 0)
+            Image = result_->image;
+    }
     QDialog::reject();  // the Cancel command, whatever the buttons' state
 }
 

@@ -1,22 +1,28 @@
 // The progress dialog of a read from or a write to the radio. Its start
-// command runs a TransferWorker; from then on only the worker closes it, so
-// the port and the image are never left half-way by the user. It shows the
-// stage of the job (backing up, writing, verifying) and one bar over the
-// whole job.
+// command runs the transfer job on a background worker; from then on only
+// the job's end closes it, so the port and the image are never left
+// half-way by the user. It shows the stage of the job (backing up, writing,
+// verifying) and one bar over the whole job; failures go to the Reporter.
 #pragma once
 
 #include "image/memory_image.h"
-#include "link/transfer_worker.h"
+#include "link/transfer_job.h"
 #include "link/write_safety.h"
+#include "work/work_context.h"
 
 #include <QDialog>
 #include <QString>
+
+#include <memory>
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
 
 namespace rp16 {
+
+class BackgroundWorker;
+class Reporter;
 
 // Percentage texts, the same in every language.
 inline constexpr const char* ReadPercentFormat = "%1 %";
@@ -25,10 +31,11 @@ inline constexpr const char* WritePercentFormat = "%1 %";
 class TransferDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TransferDialog(QWidget* parent = nullptr);
+    // Failures are shown through messages.
+    explicit TransferDialog(Reporter& messages, QWidget* parent = nullptr);
     ~TransferDialog() override;
 
-    // 1 once every block has been moved; set from the worker's close request.
+    // 1 once every block has been moved; set when the job has ended.
     int Succeeded = 0;
     // Set before the dialog opens: nonzero for a read, 0 for a write.
     int ReadFromRadio = 0;
@@ -74,17 +81,20 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent* event) override;
 
-private Q_SLOTS:
-    void ShowStage(int stage);
-    void ShowBlockDone(int jobDone, int jobBlocks);
-    void ShowFailure(const QString& message, const QString& backupPath);
-    void CloseOnRequest(bool succeeded, const rp16::MemoryImage& image, const QString& backupPath);
-
 private:
+    void ShowProgress(const WorkProgress& progress);
+    void ShowStage(int stage);
+    void ShowBlockDone(int jobDone);
+    void ShowFailure(const QString& message, const QString& backupPath);
+    void CloseAtTheEnd(bool succeeded);
     void PrepareOnce();
     TransferJob Job() const;
     QString SafeguardsHint() const;
 
+    Reporter& messages_;
+    BackgroundWorker* worker_ = nullptr;
+    std::shared_ptr<TransferJobResult> result_;  // written by the job, read once it is done
+    int shownStage_ = -1;
     QLabel* hintText_ = nullptr;
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;

@@ -1,8 +1,9 @@
 #include "ports/port_scanner.h"
 
+#include "work/background_worker.h"
+
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QThread>
 #include <QTimer>
 
 #include <utility>
@@ -17,34 +18,43 @@ constexpr int HotPlugSettleMs = 300;
 
 }  // namespace
 
-PortScanner::PortScanner(PortRoots roots, QObject* parent) : QObject(parent), roots_(std::move(roots)) {}
-
-PortScanner::~PortScanner()
+PortScanner::PortScanner(PortRoots roots, QObject* parent)
+    : QObject(parent), roots_(std::move(roots)), worker_(new BackgroundWorker(this))
 {
-    if (thread_) {
-        thread_->wait();
-        delete thread_;
-    }
+    connect(worker_, &BackgroundWorker::Done, this, &PortScanner::TakeListing);
+}
+
+// The worker, a child, waits for a listing still running.
+PortScanner::~PortScanner() = default;
+
+bool PortScanner::Listing() const
+{
+    return worker_->Running();
 }
 
 void PortScanner::Refresh()
 {
-    if (thread_) {
+    if (worker_->Running()) {
         again_ = true;
         return;
     }
-    thread_ = QThread::create([this] { listed_ = ListPresentPorts(roots_); });
-    connect(thread_, &QThread::finished, this, &PortScanner::TakeListing);
-    thread_->start(QThread::LowPriority);
+    auto listed = std::make_shared<QList<PresentPort>>();
+    const PortRoots roots = roots_;
+    const auto started = worker_->Start(
+        [listed, roots](WorkContext&) {
+            *listed = ListPresentPorts(roots);
+            return true;
+        },
+        BackgroundWorker::Claim::Nothing, QThread::LowPriority);
+    if (started == BackgroundWorker::StartResult::Started)
+        listed_ = listed;
 }
 
 void PortScanner::TakeListing()
 {
-    thread_->wait();
-    delete thread_;
-    thread_ = nullptr;
-    const bool changed = listed_ != ports_;
-    ports_ = std::exchange(listed_, {});
+    const bool changed = *listed_ != ports_;
+    ports_ = std::move(*listed_);
+    listed_.reset();
     WatchSerialFolders();
     if (std::exchange(again_, false))
         Refresh();

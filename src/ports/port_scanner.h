@@ -1,5 +1,5 @@
 // Keeps the list of present serial ports fresh without making anyone wait
-// for it: every listing runs on a thread of its own, and a new device node
+// for it: every listing runs on a background worker, and a new device node
 // in /dev starts one by itself.
 #pragma once
 
@@ -7,11 +7,14 @@
 
 #include <QObject>
 
+#include <memory>
+
 class QFileSystemWatcher;
-class QThread;
 class QTimer;
 
 namespace rp16 {
+
+class BackgroundWorker;
 
 class PortScanner : public QObject {
     Q_OBJECT
@@ -29,7 +32,7 @@ public:
 
     // The ports of the last listing; empty before the first has ended.
     const QList<PresentPort>& Ports() const { return ports_; }
-    bool Listing() const { return thread_ != nullptr; }
+    bool Listing() const;
 
 Q_SIGNALS:
     void PortsChanged();
@@ -40,8 +43,8 @@ private:
 
     const PortRoots roots_;
     QList<PresentPort> ports_;
-    QList<PresentPort> listed_;  // written by the listing thread, read once it has ended
-    QThread* thread_ = nullptr;
+    std::shared_ptr<QList<PresentPort>> listed_;  // written by the listing, read once it is done
+    BackgroundWorker* worker_ = nullptr;
     bool again_ = false;         // a refresh was asked for while one ran
     QFileSystemWatcher* watcher_ = nullptr;
     QTimer* settle_ = nullptr;

@@ -20,7 +20,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
-#include <QStatusBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -149,7 +148,7 @@ ImageView* Application::CreateView()
     auto* log = new ProtocolLogCommand(state_.profile, ProtocolLogDirectory(), view);
     hooks.protocolLogPath = [log](const QString& what) { return log->NewLogPath(what); };
     auto* transfers = new RadioTransferCommands(
-        image_, [this] { return state_.portName; }, state_.languageIndex, hooks, view);
+        image_, [this] { return state_.portName; }, state_.languageIndex, reporter_, hooks, view);
     ConnectionTestHooks testHooks;
     testHooks.dialogParent = hooks.dialogParent;
     testHooks.showMessage = [this](const QString& text) { reporter_.ShowMessage(text); };
@@ -174,7 +173,7 @@ ImageView* Application::CreateView()
     commands.toolBar = {transfers->ReadAction(), transfers->WriteAction(),
                         settings.functionSettings, settings.digitCode};
     ExchangeHooks exchange{[this] { return state_.portName; }, [this] { return document_.FileName(); },
-                           [frame](const QString& text) { frame->statusBar()->showMessage(text, 8000); },
+                           [this](const QString& text) { reporter_.ShowStatus(text, 8000); },
                            [this](const QString&, const QString& text) { reporter_.ShowMessage(text); }};
     commands.file = (new ExchangeCommands(*view, image_, state_.languageIndex, exchange, view))->Actions();
     view->AddCommands(commands);

@@ -92,9 +92,19 @@ MainFrame::MainFrame(AppState& state, ImageDocument& document, RecentFileList& r
     connect(&document_, &ImageDocument::StateChanged, this, &MainFrame::UpdateStatus);
     UpdateRecentFiles();
     UpdateStatus();
+    // The reporter's passing notices land in this window's status bar.
+    reporter_.SetStatusLine([this](const QString& text, int timeoutMs) {
+        if (text.isEmpty())
+            statusBar()->clearMessage();
+        else
+            statusBar()->showMessage(text, timeoutMs);
+    });
 }
 
-MainFrame::~MainFrame() = default;
+MainFrame::~MainFrame()
+{
+    reporter_.SetStatusLine({});
+}
 
 void MainFrame::CreateActions()
 {
@@ -362,7 +372,7 @@ bool MainFrame::SaveTo(const QString& path)
     }
     recent_.Add(path);
     UpdateRecentFiles();
-    statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(path)), 4000);
+    reporter_.ShowStatus(tr("Saved %1").arg(QDir::toNativeSeparators(path)), 4000);
     return true;
 }
 

@@ -23,6 +23,17 @@ QString Caption()
     return QStringLiteral("rp16");
 }
 
+QMessageBox::Icon IconOf(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Plain: return QMessageBox::NoIcon;
+    case MessageKind::Information: return QMessageBox::Information;
+    case MessageKind::Warning: return QMessageBox::Warning;
+    case MessageKind::Error: return QMessageBox::Critical;
+    }
+    return QMessageBox::Warning;
+}
+
 // A button of the box's own, found by its object name in tests.
 QPushButton* AddButton(QMessageBox& box, const char* text, QMessageBox::ButtonRole role, const char* name)
 {
@@ -51,13 +62,39 @@ bool MessageBoxReporter::ScreenAvailable()
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
+QWidget* MessageBoxReporter::BoxParent() const
+{
+    // Over the dialog the message comes from, while one is open.
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : parent_.data();
+}
+
 void MessageBoxReporter::ShowMessage(const QString& text)
 {
-    PrintToStderr(text);
+    Show({text, QString(), MessageKind::Warning});
+}
+
+void MessageBoxReporter::Show(const Message& message)
+{
+    Choose(message, {});
+}
+
+int MessageBoxReporter::Choose(const Message& message, const QList<MessageChoice>& choices)
+{
+    PrintToStderr(message.text);
     if (!interactive_)
-        return;
-    QMessageBox box(QMessageBox::Warning, Caption(), text, QMessageBox::Ok, parent_);
+        return -1;
+    QMessageBox box(IconOf(message.kind), message.caption.isEmpty() ? Caption() : message.caption, message.text,
+                    QMessageBox::Ok, BoxParent());
+    box.setObjectName(QStringLiteral("MessageBox"));
+    QList<QAbstractButton*> buttons;
+    for (const MessageChoice& choice : choices) {
+        QPushButton* button = box.addButton(choice.text, QMessageBox::AcceptRole);
+        button->setObjectName(choice.name);
+        buttons.append(button);
+    }
     box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
 }
 
 SaveChoice MessageBoxReporter::AskToSave(const QString& documentName)

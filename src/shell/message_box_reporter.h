@@ -5,7 +5,8 @@
 
 #include "program/reporter.h"
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 namespace rp16 {
 
@@ -16,6 +17,8 @@ public:
 
     void SetParent(QWidget* parent) { parent_ = parent; }
     void ShowMessage(const QString& text) override;
+    void Show(const Message& message) override;
+    int Choose(const Message& message, const QList<MessageChoice>& choices) override;
     // Without a screen nothing can be asked; keeping the changes is safe.
     SaveChoice AskToSave(const QString& documentName) override;
     // Without a screen nothing can be asked; writing nothing is safe.
@@ -28,7 +31,9 @@ public:
     static bool ScreenAvailable();
 
 private:
-    QWidget* parent_;
+    QWidget* BoxParent() const;
+
+    QPointer<QWidget> parent_;
     bool interactive_;
 };
 

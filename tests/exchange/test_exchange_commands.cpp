@@ -10,7 +10,7 @@
 #include "exchange/import_report_dialog.h"
 #include "image/image_file.h"
 #include "image/memory_image.h"
-#include "link/transfer_worker.h"
+#include "work/background_worker.h"
 #include "platform/grid_control.h"
 #include "sim/virtual_radio.h"
 
@@ -281,7 +281,7 @@ private Q_SLOTS:
         QVERIFY2(radio.Start(&error), qPrintable(error));
         f.port = radio.PortPath();
         QVERIFY(f.commands->CompareWithRadio());
-        QVERIFY(!TransferInProgress);
+        QVERIFY(!BackgroundWorker::RadioLinkBusy());
         CompareDialog* dialog = f.commands->ShownComparison();
         QVERIFY(dialog);
         QVERIFY(dialog->Table()->rowCount() >= 7);

@@ -8,7 +8,7 @@
 #include "link/link_texts.h"
 #include "link/repeat_write_dialog.h"
 #include "link/transfer_dialog.h"
-#include "link/transfer_worker.h"
+#include "work/background_worker.h"
 #include "shell/application.h"
 #include "shell/main_frame.h"
 #include "shell/protocol_log_command.h"
@@ -17,7 +17,6 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -117,7 +116,7 @@ private Q_SLOTS:
         for (const QString& line : lines)
             QVERIFY2(message.contains(line.contains(QLatin1String("%1")) ? line.arg(radio.PortPath()) : line),
                      qPrintable(message));
-        QVERIFY(!TransferInProgress);
+        QVERIFY(!BackgroundWorker::RadioLinkBusy());
         // Nothing but the request and, for a radio that answers, the inquiry.
         const QByteArray request(reinterpret_cast<const char*>(ProgrammingRequest.data()), 8);
         QCOMPARE(radio.Received(), behaviour.neverAnswer || behaviour.noisyRequestAnswers
@@ -137,23 +136,14 @@ private Q_SLOTS:
             if (auto* dialog = qobject_cast<TransferDialog*>(modal))
                 QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
         });
-        QString shown;
-        QTimer boxWatch;
-        connect(&boxWatch, &QTimer::timeout, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box && box->isVisible() && shown.isEmpty()) {
-                shown = box->text();
-                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-            }
-        });
-        boxWatch.start(10);
         MainFrame* frame = program.app.Frame();
         QVERIFY(QTest::qWaitForWindowExposed(frame));
         ClickMenuAction(frame->RadioMenu(), ActionNamed(frame->RadioMenu(), QStringLiteral("ReadRadio")));
-        QTRY_VERIFY(!shown.isEmpty());
+        QTRY_VERIFY(!program.reporter.messages.isEmpty());
+        const QString shown = program.reporter.messages.first();
         QVERIFY2(shown.contains(TextFor(NoSuchPortText, 0).arg(QStringLiteral("/dev/ttyUSB96"))), qPrintable(shown));
         QVERIFY2(shown.contains(TextFor(UsbCableNamesText, 0)), qPrintable(shown));
-        QTRY_VERIFY(!TransferInProgress);
+        QTRY_VERIFY(!BackgroundWorker::RadioLinkBusy());
     }
 
     // Keep a Protocol Log: clicked on, it is kept in the settings file, and
@@ -186,7 +176,7 @@ private Q_SLOTS:
                     QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
             });
             ClickMenuAction(frame->RadioMenu(), ActionNamed(frame->RadioMenu(), QStringLiteral("ReadRadio")));
-            QTRY_VERIFY(!TransferInProgress);
+            QTRY_VERIFY(!BackgroundWorker::RadioLinkBusy());
             QCOMPARE(LogFiles().size(), 2);
             const QString readLog = LogFiles().filter(QStringLiteral("-read")).value(0);
             QVERIFY2(!readLog.isEmpty(), qPrintable(LogFiles().join(QLatin1Char(' '))));

@@ -11,10 +11,11 @@
 #include "link/serial_port.h"
 #include "link/transfer_dialog.h"
 #include "link/transfer_exchange.h"
-#include "link/transfer_worker.h"
+#include "work/background_worker.h"
 #include "platform/grid_control.h"
 #include "shell/application.h"
 #include "shell/main_frame.h"
+#include "shell/message_box_reporter.h"
 #include "program/profile_store.h"
 #include "program/reporter.h"
 #include "sim/virtual_radio.h"
@@ -153,6 +154,15 @@ bool OneNewBackup(const QStringList& before, const QString& kind, const MemoryIm
 
 enum class PortKind { Radio, Missing, Busy };
 
+// Message boxes, as the desktop program shows them even on the offscreen
+// platform; the status texts recorded.
+class BoxesRecordingStatus : public MessageBoxReporter {
+public:
+    explicit BoxesRecordingStatus(QWidget* parent) : MessageBoxReporter(parent, true) {}
+    void ShowStatus(const QString& text, int) override { statusTexts.append(text); }
+    QStringList statusTexts;
+};
+
 class RecordingReporter : public Reporter {
 public:
     void ShowMessage(const QString& text) override { messages.append(text); }
@@ -189,18 +199,18 @@ private:
             hooks.storeGridInImage = [this] { view.StoreGridInImage(); };
             hooks.showImageInGrid = [this] { view.ShowImageInGrid(); };
             hooks.markModified = [this] { ++modified; };
-            hooks.showStatus = [this](const QString& text) { statusTexts.append(text); };
             hooks.dialogParent = [this] { return &view; };
             hooks.writeSafety = [safety] { return safety; };
             commands = std::make_unique<RadioTransferCommands>(image, [this] { return portName; },
-                                                               languageIndex, hooks);
+                                                               languageIndex, messages, hooks);
         }
         MemoryImage image;
         ChannelView view;
+        BoxesRecordingStatus messages{&view};
         std::unique_ptr<RadioTransferCommands> commands;
         QString portName;
         int modified = 0;
-        QStringList statusTexts;
+        QStringList& statusTexts = messages.statusTexts;
     };
 
     static std::unique_ptr<VirtualRadio> StartRadio(const MemoryImage& memory, const RadioBehaviour& behaviour = {})
@@ -218,7 +228,7 @@ private Q_SLOTS:
     void cleanup()
     {
         // The worker clears the flag once it has closed the port.
-        QTRY_VERIFY(!TransferInProgress);
+        QTRY_VERIFY(!BackgroundWorker::RadioLinkBusy());
     }
 
     void ReadRefillsTheGrid()
@@ -335,7 +345,7 @@ private Q_SLOTS:
                 QTest::keyClick(dialog, Qt::Key_Escape);
             else
                 QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton);
-            workerStarted = TransferInProgress;
+            workerStarted = BackgroundWorker::RadioLinkBusy();
         };
         QVERIFY(!(read ? w.commands->ReadRadio() : w.commands->WriteRadio()));
 
@@ -436,7 +446,7 @@ private Q_SLOTS:
         if (port == PortKind::Radio) {
             // The worker waited for the message with the port still open.
             QVERIFY(portHeldDuringMessage);
-            QTRY_VERIFY(!TransferInProgress);
+            QTRY_VERIFY(!BackgroundWorker::RadioLinkBusy());
             if (!radio->LineDropped())
                 QVERIFY(OpenSerialPort(radio->PortPath()).Ok());
         } else {
@@ -483,7 +493,7 @@ private Q_SLOTS:
             dialog->StartTransfer();  // the start command itself, past the disabled button
         };
         QVERIFY(w.commands->ReadRadio());
-        QTRY_VERIFY(!TransferInProgress);
+        QTRY_VERIFY(!BackgroundWorker::RadioLinkBusy());
         QCOMPARE(radio->RequestsSeen(), 1);
         // One whole read and nothing more: the request, the inquiry and its
         // acknowledgement, then a command and an acknowledgement per block.
@@ -543,7 +553,7 @@ private Q_SLOTS:
         QCOMPARE(app.Image(), radioMemory);
         QCOMPARE(view->GridTexts(), expectedView.GridTexts());
         QVERIFY(app.Document().IsModified());
-        QTRY_VERIFY(!TransferInProgress);
+        QTRY_VERIFY(!BackgroundWorker::RadioLinkBusy());
 
         // Back to the radio, with an edit made in the grid since.
         app.Document().SetModified(false);
@@ -700,7 +710,7 @@ private Q_SLOTS:
         QCOMPARE(driver.progress.size(), WriteBlockCount + ReadBlockCount);
         QCOMPARE(driver.stages, (QStringList{QStringLiteral("Writing"), QStringLiteral("Verifying")}));
         QCOMPARE(radio->Received().at(8 + 1 + 1), char(WriteOpcode));
-        QTRY_VERIFY(!TransferInProgress);
+        QTRY_VERIFY(!BackgroundWorker::RadioLinkBusy());
 
         // A backup made by a read, opened through Radio > Backups.
         const QDir backupDir(qEnvironmentVariable("RP16_BACKUP_DIR"));
@@ -792,13 +802,14 @@ private Q_SLOTS:
         w.portName = radio->PortPath();
 
         // As if the previous worker were still closing its port.
-        TransferInProgress = true;
+        RadioLinkClaim previous;
+        QVERIFY(previous.Held());
         ModalDriver driver;
         bool startEnabled = false;
         driver.onDialog = [&](TransferDialog* dialog) {
             ClickStart(dialog);
             startEnabled = dialog->OkButton()->isEnabled() && dialog->CancelButton()->isEnabled();
-            TransferInProgress = false;
+            previous.Release();
             QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton);
         };
         QVERIFY(!w.commands->ReadRadio());
