@@ -691,7 +691,7 @@ void ChannelView::ExportPdf()
     const QString path = dialog.selectedFiles().constFirst();
     FileResult written;
     if (!ExportPdfTo(path, &written))
-        Report(tr("Export as PDF"), FileMessage(written, languageIndex_));
+        Report(tr("Export as PDF"), FileMessage(written));
 }
 
 bool ChannelView::ExportPdfTo(const QString& path, FileResult* result)

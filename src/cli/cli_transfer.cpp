@@ -57,7 +57,7 @@ int RunRead(const CliCommand& command, const QStringList& arguments, CliContext&
     // A file that cannot be written is found out before the radio is
     // bothered, not after its memory has come in.
     if (const FileResult writable = CheckWritable(path); !writable.Ok())
-        return Failure(command, FileMessage(writable, context.languageIndex), context);
+        return Failure(command, FileMessage(writable), context);
 
     const BackedUpReadRequest request{portName, parsed.Has("--no-backup") ? QString() : folder,
                                       context.languageIndex};

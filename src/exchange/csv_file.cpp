@@ -62,7 +62,7 @@ QString CsvFileMessage(const CsvFileResult& result, int languageIndex)
     FileResult named = result.file;
     if (standardInput)
         named.path = shown;
-    return FileMessage(named, languageIndex);
+    return FileMessage(named);
 }
 
 }  // namespace rp16

@@ -71,7 +71,8 @@ struct FileStamp {
 };
 FileStamp StampOf(const QString& path);
 
-// The user's message for a failure, in the given language; empty for Ok.
-QString FileMessage(const FileResult& result, int languageIndex);
+// The user's message for a failure, in the language of the translations in
+// force; empty for Ok.
+QString FileMessage(const FileResult& result);
 
 }  // namespace rp16

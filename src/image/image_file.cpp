@@ -68,7 +68,7 @@ QString ImageFileMessage(const ImageFileResult& result, int languageIndex)
             file.path = result.path;
             file.reason = result.reason;
         }
-        return FileMessage(file, languageIndex);
+        return FileMessage(file);
     }
     }
     return QString();

@@ -14,11 +14,6 @@ constexpr CommandOption kOptions[] = {
      QT_TRANSLATE_NOOP("rp16::Application", "Use <file> as the settings file (language and port).")},
 };
 
-QString Translated(const char* text)
-{
-    return QCoreApplication::translate(ProgramOptionsContext, text);
-}
-
 }  // namespace
 
 std::span<const CommandOption> ProgramOptions()
@@ -34,10 +29,12 @@ ParsedCommandLine ParseProgramCommandLine(const QStringList& arguments)
 QString ProgramHelpText()
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(Translated("Programs a two-way radio with 16 memory channels."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("rp16::Application", "Programs a two-way radio with 16 memory channels."));
     DeclareForHelp(parser, kOptions, ProgramOptionsContext);
-    parser.addPositionalArgument(Translated("image"), Translated("A radio image file to open."),
-                                 Translated("[image]"));
+    parser.addPositionalArgument(QCoreApplication::translate("rp16::Application", "image"),
+                                 QCoreApplication::translate("rp16::Application", "A radio image file to open."),
+                                 QCoreApplication::translate("rp16::Application", "[image]"));
     return parser.helpText();
 }
 
@@ -48,10 +45,10 @@ QString ProgramCommandLineError(const QStringList& arguments)
     if (!parsed.Ok())
         error = StandardErrorText(parsed);
     else if (parsed.positional.size() > 1)
-        error = Translated("Name one image file at most.");
+        error = QCoreApplication::translate("rp16::Application", "Name one image file at most.");
     if (error.isEmpty())
         return error;
-    return error + QLatin1Char(' ') + Translated("Try \"rp16 --help\".");
+    return error + QLatin1Char(' ') + QCoreApplication::translate("rp16::Application", "Try \"rp16 --help\".");
 }
 
 bool AsksForHelpOrVersion(const QStringList& arguments)

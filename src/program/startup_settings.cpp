@@ -148,7 +148,7 @@ int LocaleLanguageIndex()
 
 QString SettingsUnusableMessage(const FileResult& result, int languageIndex)
 {
-    return TextFor(kSettingsUnusableText, languageIndex).arg(FileMessage(result, languageIndex));
+    return TextFor(kSettingsUnusableText, languageIndex).arg(FileMessage(result));
 }
 
 QString LibraryLoadFailedMessage(int languageIndex, const QString& languageValue,

@@ -70,8 +70,12 @@ bool Application::Start(const QStringList& arguments)
     state_.programDirectory = ProgramDirectory(QCoreApplication::applicationFilePath());
     if (AsksForHelpOrVersion(arguments))
         return PrintHelpOrVersion(arguments);
-    if (SettingsArgumentIsEmpty(arguments))
-        return Fail(2, FileMessage({FileStatus::NoName, {}, {}, {}, {}, {}}, LocaleLanguageIndex()));
+    if (SettingsArgumentIsEmpty(arguments)) {
+        // No settings file to say the language: the locale's, as for --help.
+        state_.languageValue = LanguageValues()[LocaleLanguageIndex()];
+        LoadTranslations();
+        return Fail(2, FileMessage({FileStatus::NoName, {}, {}, {}, {}, {}}));
+    }
     // Made absolute, so that the copy a language change starts finds the
     // same file wherever it runs.
     const QString givenSettings = SettingsArgument(arguments);

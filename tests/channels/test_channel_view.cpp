@@ -1073,7 +1073,7 @@ void ChannelViewTest::pdfExportRefusesWhatIsNoFile()
     FileResult result;
     QVERIFY(!f.view->ExportPdfTo(pipe, &result));
     QCOMPARE(result.status, FileStatus::NotRegular);
-    QVERIFY(FileMessage(result, 0).contains(pipe));
+    QVERIFY(FileMessage(result).contains(pipe));
     QCOMPARE(KindOf(pipe), FileKind::Fifo);
 
     const QString pdf = f.dir.filePath(QStringLiteral("again.pdf"));

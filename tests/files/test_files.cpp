@@ -3,6 +3,7 @@
 // symbolic links are followed and kept, and a writable file in a folder
 // that takes no new files is written in place.
 #include "file_test_support.h"
+#include "test_language.h"
 
 #include "files/settings_file.h"
 #include "files/whole_file.h"
@@ -129,7 +130,7 @@ private Q_SLOTS:
         if (oldSize >= 0)
             QVERIFY(WriteRaw(path, Pattern(oldSize, 1)));
         const FileResult written = WriteWholeFile(path, Pattern(newSize, 2));
-        QVERIFY2(written.Ok(), qPrintable(FileMessage(written, 0)));
+        QVERIFY2(written.Ok(), qPrintable(FileMessage(written)));
         QCOMPARE(ReadRaw(path), Pattern(newSize, 2));
         QByteArray data;
         QVERIFY(ReadWholeFile(path, 1024, data).Ok());
@@ -162,8 +163,8 @@ private Q_SLOTS:
                 return QStringLiteral("status %1, not CannotWrite").arg(int(r.status));
             if (r.reason != SystemText(ENOSPC))
                 return QStringLiteral("reason \"%1\"").arg(r.reason);
-            if (!FileMessage(r, 0).contains(path) || !FileMessage(r, 0).contains(r.reason))
-                return FileMessage(r, 0);
+            if (!FileMessage(r).contains(path) || !FileMessage(r).contains(r.reason))
+                return FileMessage(r);
             if (ReadRaw(path) != Pattern(1024, 1))
                 return QStringLiteral("the old file changed: %1 bytes").arg(ReadRaw(path).size());
             const QStringList others = Others(folder, {QStringLiteral("a.rp16")});
@@ -206,8 +207,10 @@ private Q_SLOTS:
         for (const FileResult& r : {read, check, write}) {
             QCOMPARE(r.status, FileStatus::NotRegular);
             QCOMPARE(r.kind, kind);
-            for (int language = 0; language < LanguageCount(); ++language)
-                QVERIFY(FileMessage(r, language).contains(path));
+            for (int language = 0; language < LanguageCount(); ++language) {
+                const TestLanguage inLanguage(language);
+                QVERIFY(FileMessage(r).contains(path));
+            }
         }
         QCOMPARE(data, QByteArray("untouched"));
         QCOMPARE(KindOf(special), kind);
@@ -264,8 +267,10 @@ private Q_SLOTS:
         for (const FileResult& r : {read, check, write}) {
             QCOMPARE(r.status, FileStatus::NoName);
             QStringList texts;
-            for (int language = 0; language < LanguageCount(); ++language)
-                texts.append(FileMessage(r, language));
+            for (int language = 0; language < LanguageCount(); ++language) {
+                const TestLanguage inLanguage(language);
+                texts.append(FileMessage(r));
+            }
             texts.removeDuplicates();
             QCOMPARE(texts.size(), LanguageCount());
             QVERIFY(!texts.contains(QString()));
@@ -291,24 +296,25 @@ private Q_SLOTS:
                 return QStringLiteral("the folder is writable after all");
 
             if (!CheckWritable(writable).Ok())
-                return QStringLiteral("check: ") + FileMessage(CheckWritable(writable), 0);
+                return QStringLiteral("check: ") + FileMessage(CheckWritable(writable));
             const FileResult inPlace = WriteWholeFile(writable, Pattern(1024, 2));
             if (!inPlace.Ok())
-                return QStringLiteral("in place: ") + FileMessage(inPlace, 0);
+                return QStringLiteral("in place: ") + FileMessage(inPlace);
             if (ReadRaw(writable) != Pattern(1024, 2))
                 return QStringLiteral("written in place: %1 bytes, not the new ones").arg(ReadRaw(writable).size());
 
             const FileResult refused = WriteWholeFile(readOnly, Pattern(1024, 2));
-            const QString message = FileMessage(refused, 0);
+            const QString message = FileMessage(refused);
             if (ReadRaw(readOnly) != Pattern(1024, 1))
                 return QStringLiteral("the read-only file changed");
             if (refused.Ok() || !message.contains(readOnly) || !message.contains(SystemText(EACCES)))
                 return QStringLiteral("read-only file: ") + message;
             const FileResult checkRefused = CheckWritable(readOnly);
             if (checkRefused.status != FileStatus::FolderNotWritable)
-                return QStringLiteral("check of the read-only file: ") + FileMessage(checkRefused, 0);
+                return QStringLiteral("check of the read-only file: ") + FileMessage(checkRefused);
             for (int language = 0; language < LanguageCount(); ++language) {
-                const QString text = FileMessage(checkRefused, language);
+                const TestLanguage inLanguage(language);
+                const QString text = FileMessage(checkRefused);
                 if (!text.contains(readOnly) || !text.contains(folder))
                     return QStringLiteral("names neither folder nor file: ") + text;
             }
@@ -316,7 +322,7 @@ private Q_SLOTS:
             const FileResult created = WriteWholeFile(absent, Pattern(1024, 2));
             if (created.status != FileStatus::CannotWrite || created.reason != SystemText(EACCES)
                 || QFileInfo::exists(absent))
-                return QStringLiteral("new file: ") + FileMessage(created, 0);
+                return QStringLiteral("new file: ") + FileMessage(created);
             if (CheckWritable(absent).Ok())
                 return QStringLiteral("a new file in the locked folder checks as writable");
             chmod(QFile::encodeName(folder).constData(), 0755);
@@ -333,7 +339,7 @@ private Q_SLOTS:
                 return QStringLiteral("set-up failed");
             const FileResult r = WriteWholeFile(path, Pattern(1024, 2));
             if (r.status != FileStatus::CannotWrite || ReadRaw(path) != Pattern(1024, 1))
-                return QStringLiteral("read-only file: ") + FileMessage(r, 0);
+                return QStringLiteral("read-only file: ") + FileMessage(r);
             return {};
         }));
     }
@@ -427,7 +433,7 @@ private Q_SLOTS:
         const FileResult r = UpdateSettingsFile(path, [](QSettings& s) {
             s.setValue(QStringLiteral("Port/Port"), QStringLiteral("/dev/ttyACM0"));
         });
-        QVERIFY2(r.Ok(), qPrintable(FileMessage(r, 0)));
+        QVERIFY2(r.Ok(), qPrintable(FileMessage(r)));
         QString port, language;
         QVERIFY(ReadSettingsFile(path, [&](const QSettings& s) {
                     port = s.value(QStringLiteral("Port/Port")).toString();
@@ -448,7 +454,7 @@ private Q_SLOTS:
                 s.setValue(QStringLiteral("Port/Port"), QStringLiteral("/dev/ttyACM0"));
             });
             if (r.Ok() || r.reason != SystemText(ENOSPC))
-                return QStringLiteral("not refused for the full disk: ") + FileMessage(r, 0);
+                return QStringLiteral("not refused for the full disk: ") + FileMessage(r);
             if (ReadRaw(path) != text)
                 return QStringLiteral("the settings file changed: ") + QString::fromUtf8(ReadRaw(path));
             return {};
@@ -478,7 +484,8 @@ private Q_SLOTS:
         r.reason = SystemText(ENOSPC);
         QStringList texts;
         for (int language = 0; language < LanguageCount(); ++language) {
-            const QString text = FileMessage(r, language);
+            const TestLanguage inLanguage(language);
+            const QString text = FileMessage(r);
             QVERIFY(text.contains(r.path));
             QVERIFY(text.contains(r.reason));
             texts.append(text);
