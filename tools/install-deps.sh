@@ -8,11 +8,15 @@ packages=(
   build-essential cmake
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-l10n-tools qt6-translations-l10n libgl-dev
-  xvfb xauth imagemagick poppler-utils fonts-dejavu-core fonts-noto-cjk
+  xvfb xauth x11-utils imagemagick poppler-utils fonts-dejavu-core fonts-noto-cjk
   locales
+  # the icons drawn from their SVGs, the README rendered as the User Guide
+  librsvg2-bin cmark-gfm
   clang-14 libclang-rt-14-dev
   # the Debian package and its checks (tools/package.sh, tools/check-package.sh)
   dpkg-dev file lintian appstream desktop-file-utils xdg-utils shared-mime-info man-db
+  # the udev rule run against fake cables (tools/check-package.sh)
+  udev umockdev
 )
 
 missing=()

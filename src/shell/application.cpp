@@ -1,4 +1,5 @@
 #include "shell/application.h"
+#include "shell/desktop_identity.h"
 
 #include "files/settings_file.h"
 
@@ -206,7 +207,7 @@ int RunProgram(int argc, char* argv[])
         app = std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("rp16"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RP16_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("rp16"));
+    SetDesktopIdentity();
 
     MessageBoxReporter reporter;
     int status = 0;
