@@ -10,8 +10,8 @@ set(RP16_SCREENSHOT_URL "https://rp16.example.org/screenshots" CACHE STRING
   "Where dist/screenshots/*.png are published, for the AppStream metainfo")
 
 # The sizes the window icon and the icon theme get as PNG, drawn from the SVGs
-# in dist/ at build time (dist/CMakeLists.txt) into the build tree's
-# share/icons, as they are installed.
+# in dist/ at build time (dist/icons.cmake) into the build tree's
+# share/icons, laid out as they are installed.
 set(RP16_ICON_SIZES 16 24 32 48 64 128 256)
 set(RP16_ICON_THEME_DIR ${CMAKE_BINARY_DIR}/share/icons/hicolor)
 function(rp16_icon_png size out)

@@ -1,21 +1,21 @@
-# The icon: rp16.svg for the scalable theme folder and every size from 32 up,
-# and rp16-16.svg and rp16-24.svg drawn on those sizes' pixel grids, without
-# the details that would blur there. The PNGs go into the build tree's
-# share/icons as they are installed: the desktop program builds them into
-# itself as its window icon, and the icon theme gets them for desktops that
-# prefer bitmaps at small sizes.
+# The icon: rp16.svg for every size from 32 up, and rp16-16.svg and
+# rp16-24.svg drawn on those sizes' pixel grids, without the details that
+# would blur there. The PNGs go into the build tree's share/icons as the icon
+# theme lays them out: the desktop program builds them into itself as its
+# window icon, and on Linux they are installed for desktops that prefer
+# bitmaps at small sizes (dist/CMakeLists.txt). Included by the top folder,
+# so that every platform's build has them.
 find_program(RP16_RSVG_CONVERT rsvg-convert)
 if(NOT RP16_RSVG_CONVERT)
   message(FATAL_ERROR "rsvg-convert (Debian package librsvg2-bin) draws the program's icons; "
                       "tools/install-deps.sh installs it")
 endif()
 
-install(FILES rp16.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT desktop)
 set(icon_pngs)
 foreach(size ${RP16_ICON_SIZES})
-  set(svg ${CMAKE_CURRENT_SOURCE_DIR}/rp16-${size}.svg)
+  set(svg ${CMAKE_SOURCE_DIR}/dist/rp16-${size}.svg)
   if(NOT EXISTS ${svg})
-    set(svg ${CMAKE_CURRENT_SOURCE_DIR}/rp16.svg)
+    set(svg ${CMAKE_SOURCE_DIR}/dist/rp16.svg)
   endif()
   rp16_icon_png(${size} png)
   get_filename_component(dir ${png} DIRECTORY)
@@ -24,6 +24,5 @@ foreach(size ${RP16_ICON_SIZES})
     COMMAND ${RP16_RSVG_CONVERT} --width ${size} --height ${size} --output ${png} ${svg}
     DEPENDS ${svg} VERBATIM)
   list(APPEND icon_pngs ${png})
-  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps COMPONENT desktop)
 endforeach()
 add_custom_target(rp16_icons ALL DEPENDS ${icon_pngs})
