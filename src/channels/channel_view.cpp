@@ -1,13 +1,15 @@
 #include "channels/channel_view.h"
 
+#include "channels/channel_grid.h"
 #include "channels/channel_printing.h"
 #include "channels/channel_table.h"
 #include "channels/channel_texts.h"
+#include "channels/frequency_delegate.h"
+#include "channels/list_delegate.h"
 #include "channels/view_key_filter.h"
 #include "editing/document_history.h"
 #include "editing/edit_commands.h"
 #include "image/preset_image.h"
-#include "platform/grid_control.h"
 #include "texts/program_texts.h"
 
 #include <QAbstractItemView>
@@ -55,15 +57,6 @@ const Texts3 PresetUnreadableCaptionTexts{
     "预设无法读取",
 };
 
-// Index of the first entry that begins with text, -1 when none does.
-int FirstEntryBeginningWith(const QComboBox* list, const QString& text)
-{
-    for (int i = 0; i < list->count(); ++i)
-        if (list->itemText(i).startsWith(text))
-            return i;
-    return -1;
-}
-
 }  // namespace
 
 QString ChannelView::PresetUnreadableCaption(int languageIndex)
@@ -79,12 +72,14 @@ QString ChannelView::PresetMissingCaption(int languageIndex)
 ChannelView::ChannelView(MemoryImage& image, int languageIndex, QString programDirectory,
                          QWidget* parent)
     : ImageView(parent), image_(image), languageIndex_(languageIndex),
-      programDirectory_(std::move(programDirectory)), copy_(languageIndex)
+      programDirectory_(std::move(programDirectory)), copy_(languageIndex), model_(copy_)
 {
     setObjectName(QStringLiteral("ChannelView"));
 
-    grid_ = new GridControl(this);
+    grid_ = new ChannelGrid(this);
     grid_->setObjectName(QStringLiteral("ChannelGrid"));
+    grid_->setModel(&model_);
+    grid_->SetCornerText(model_.NumberCaption());
     firstSelector_ = new QComboBox(this);
     firstSelector_->setObjectName(QStringLiteral("FirstSelector"));
     bandSelector_ = new QComboBox(this);
@@ -111,41 +106,15 @@ ChannelView::ChannelView(MemoryImage& image, int languageIndex, QString programD
     setTabOrder(grid_, firstSelector_);
     setTabOrder(firstSelector_, bandSelector_);
 
-    // The editors lie over the grid, outside the layout, hidden while no
-    // edit is in progress.
-    frequencyEditor_ = new QLineEdit(this);
-    frequencyEditor_->setObjectName(QStringLiteral("FrequencyEditor"));
-    frequencyEditor_->setAlignment(Qt::AlignCenter);
-    // Typed keys are filtered; pasted and dropped text must obey the same rule.
-    frequencyEditor_->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9.]*")), frequencyEditor_));
-    frequencyEditor_->setContextMenuPolicy(Qt::NoContextMenu);
-    frequencyEditor_->setAcceptDrops(false);
-    toneEditor_ = new QComboBox(this);
-    toneEditor_->setObjectName(QStringLiteral("ToneEditor"));
-    // The style's own popup would fill the screen's height with 261 entries.
-    toneEditor_->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
-    toneEditor_->setMaxVisibleItems(20);
-    optionEditor_ = new QComboBox(this);
-    optionEditor_->setObjectName(QStringLiteral("OptionEditor"));
-    for (QWidget* editor : {static_cast<QWidget*>(frequencyEditor_),
-                            static_cast<QWidget*>(toneEditor_),
-                            static_cast<QWidget*>(optionEditor_)}) {
-        editor->hide();
-        editor->installEventFilter(this);  // commits on loss of focus
-    }
-
+    SetUpDelegates();
     new ViewKeyFilter(*this);  // a child of the view, which owns it
-    // An open editor follows its cell when the grid scrolls or resizes.
+    // An editor scrolled out of sight takes the text typed so far.
     for (QScrollBar* bar : {grid_->verticalScrollBar(), grid_->horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, &ChannelView::FollowEditedCell);
     grid_->installEventFilter(this);
 
-    connect(grid_, &GridControl::MouseDown, this,
-            [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int, int) {
-                OnGridMouseDown(button, modifiers);
-            });
-    connect(grid_, &GridControl::Click, this, &ChannelView::ApplyHighLightRule);
+    connect(grid_, &ChannelGrid::Pressed, this, &ChannelView::OnGridPressed);
+    connect(grid_, &ChannelGrid::Released, this, &ChannelView::ApplyHighLightRule);
     // A selector the user sets to another entry changes what is stored.
     connect(firstSelector_, &QComboBox::activated, this, [this](int index) {
         ApplyEdit(tr("Channel plan %1").arg(firstSelector_->itemText(index)),
@@ -155,26 +124,45 @@ ChannelView::ChannelView(MemoryImage& image, int languageIndex, QString programD
         ApplyEdit(tr("Band %1 MHz").arg(bandSelector_->itemText(index)),
                   [this, index] { return copy_.SetBandSelector(index); });
     });
-    // A text written into a cell through the grid's own interface is a text
-    // of the working copy, as the grid shows it.
-    connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (showingCopy_ || !item)
-            return;
-        const int channel = item->row() + grid_->FixedRows();
-        const int column = item->column() + grid_->FixedCols();
-        copy_.SetText(channel, column, item->text());
-    });
+    connect(&model_, &ChannelTableModel::Edited, this, &ImageView::Edited);
+    connect(&model_, &ChannelTableModel::SelectorsChanged, this, &ChannelView::ShowSelectors);
+    connect(&model_, &ChannelTableModel::AboutToBeReplaced, this, &ChannelView::DiscardOpenEditor);
+    connect(&model_, &ChannelTableModel::PendingEditsWanted, this, &ChannelView::CommitOpenEditor);
 
     history_ = new DocumentHistory(image_, copy_, this);
-    connect(history_, &DocumentHistory::Restored, this, [this] {
-        DiscardOpenEditor();
-        ShowWorkingCopy();
-    });
+    model_.SetStepRecorder([history = history_](const QString& name, const std::function<void()>& change,
+                                                StepKind kind) { return history->Record(name, change, kind); });
+    connect(history_, &DocumentHistory::Restored, &model_, &ChannelTableModel::Refresh);
     BuildActions();
     editCommands_ = new EditCommands(*this, *history_);
 }
 
 ChannelView::~ChannelView() = default;
+
+void ChannelView::SetUpDelegates()
+{
+    QWidget* cells = grid_->viewport();
+    frequency_ = new FrequencyDelegate(cells, this);
+    tone_ = new ListDelegate(cells, QStringLiteral("ToneEditor"), this);
+    option_ = new ListDelegate(cells, QStringLiteral("OptionEditor"), this);
+    // The style's own popup would fill the screen's height with 261 entries.
+    ToneEditor()->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    ToneEditor()->setMaxVisibleItems(20);
+    option_->SetEntriesOfColumn([this](int column) { return OptionEditorEntries(column, languageIndex_); });
+    for (int column = 1; column <= LastColumn; ++column) {
+        CellDelegate* delegate = column <= 2 ? static_cast<CellDelegate*>(frequency_)
+                                 : column <= 4 ? static_cast<CellDelegate*>(tone_)
+                                               : static_cast<CellDelegate*>(option_);
+        grid_->setItemDelegateForColumn(column - 1, delegate);
+    }
+    for (CellDelegate* delegate : {static_cast<CellDelegate*>(frequency_), static_cast<CellDelegate*>(tone_),
+                                   static_cast<CellDelegate*>(option_)})
+        delegate->Editor()->installEventFilter(this);  // commits on loss of focus
+}
+
+QLineEdit* ChannelView::FrequencyEditor() const { return frequency_->LineEditor(); }
+QComboBox* ChannelView::ToneEditor() const { return tone_->ListEditor(); }
+QComboBox* ChannelView::OptionEditor() const { return option_->ListEditor(); }
 
 void ChannelView::BuildActions()
 {
@@ -233,37 +221,18 @@ void ChannelView::InitialUpdate()
 
 void ChannelView::SetUpOnce()
 {
-    // Once per process: a later New or Open keeps the captions, widths and
-    // lists of the first, the ToneTable's tone-off entry included.
+    // Once per process: a later New or Open keeps the widths and lists of
+    // the first, the ToneTable's tone-off entry included.
     if (setUpDone_)
         return;
     setUpDone_ = true;
-    SetUpGrid();
-    FillToneTable();
+    toneTable_ = ToneTable(languageIndex_);
+    tone_->SetEntries(toneTable_);
     firstSelector_->clear();
     firstSelector_->addItems(FirstSelectorEntries());
-    toneEditor_->clear();
-    toneEditor_->addItems(toneTable_);
     FitGridToTexts();
-    grid_->setCurrentCell(0, 0);
+    grid_->SetCurrentCell(1, 1);
     grid_->setFocus();
-}
-
-void ChannelView::SetUpGrid()
-{
-    grid_->SetRows(GridRows);
-    grid_->SetCols(GridCols);
-    grid_->SetFixedRows(1);
-    grid_->SetFixedCols(1);
-    const QStringList captions = GridCaptions(languageIndex_);
-    for (int col = 0; col < GridCols && col < captions.size(); ++col)
-        grid_->SetTextMatrix(0, col, captions[col]);
-    for (int col = 0; col < GridCols; ++col)
-        grid_->SetColAlignment(col, GridControl::AlignCentre);
-    for (int row = 1; row < GridRows; ++row)
-        grid_->SetTextMatrix(row, 0, QString::number(row));
-    grid_->SetSelectionMode(0);
-    grid_->SetWordWrap(true);
 }
 
 void ChannelView::FitGridToTexts()
@@ -275,115 +244,80 @@ void ChannelView::FitGridToTexts()
     const QFontMetrics captionMetrics = grid_->horizontalHeader()->fontMetrics();
     const int padding = 2 * grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 10;
     const int rowHeight = qMax(cellMetrics.height(), captionMetrics.height()) + 6;
+    QComboBox* list = ToneEditor();
 
-    auto listWidth = [this, &cellMetrics](const QStringList& texts) {
+    auto listWidth = [list, &cellMetrics](const QStringList& texts) {
         int widest = 0;
         for (const QString& text : texts)
             widest = qMax(widest, cellMetrics.horizontalAdvance(text));
         QStyleOptionComboBox option;
-        option.initFrom(toneEditor_);
-        return toneEditor_->style()
-            ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, cellMetrics.height()),
-                               toneEditor_)
+        option.initFrom(list);
+        return list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, cellMetrics.height()), list)
             .width();
     };
 
-    for (int col = 0; col < GridCols; ++col) {
-        int width = captionMetrics.horizontalAdvance(grid_->TextMatrix(0, col)) + padding;
-        if (col == 0)
-            width = qMax(width, cellMetrics.horizontalAdvance(QStringLiteral("16")) + padding);
-        else if (col <= 2)
+    const int numbersWidth = qMax(captionMetrics.horizontalAdvance(model_.NumberCaption()),
+                                  cellMetrics.horizontalAdvance(QStringLiteral("16")))
+                             + padding;
+    grid_->verticalHeader()->setFixedWidth(numbersWidth);
+    int tableWidth = 2 * grid_->frameWidth();
+    for (int column = 1; column <= LastColumn; ++column) {
+        int width = captionMetrics.horizontalAdvance(model_.headerData(column - 1, Qt::Horizontal).toString())
+                    + padding;
+        if (column <= 2)
             width = qMax(width, cellMetrics.horizontalAdvance(QStringLiteral("888.88888")) + padding);
-        else if (col <= 4)
+        else if (column <= 4)
             width = qMax(width, listWidth(toneTable_));
         else
-            width = qMax(width, listWidth(OptionEditorEntries(col, languageIndex_)));
-        grid_->SetColWidth(col, width);
+            width = qMax(width, listWidth(OptionEditorEntries(column, languageIndex_)));
+        grid_->setColumnWidth(column - 1, width);
+        tableWidth += width;
     }
-    for (int row = 0; row < GridRows; ++row)
-        grid_->SetRowHeight(row, rowHeight);
-
-    const int frame = 2 * grid_->frameWidth();
-    int tableWidth = frame;
-    for (int col = 0; col < GridCols; ++col)
-        tableWidth += grid_->ColWidth(col);
+    grid_->horizontalHeader()->setFixedHeight(rowHeight);
+    for (int row = 0; row < LastRow; ++row)
+        grid_->setRowHeight(row, rowHeight);
     grid_->setMinimumWidth(qMin(tableWidth, 560));
-    grid_->setMinimumHeight(qMin(rowHeight * GridRows + frame, 400));
-}
-
-void ChannelView::FillToneTable()
-{
-    toneTable_ = ToneTable(languageIndex_);
+    grid_->setMinimumHeight(qMin(rowHeight * (LastRow + 1) + 2 * grid_->frameWidth(), 400));
 }
 
 void ChannelView::ShowImageInGrid()
 {
     SetUpOnce();
-    // An edit still open belongs to the image being replaced.
-    DiscardOpenEditor();
-    copy_.ShowImage(image_);
-    ShowWorkingCopy();
+    // An edit still open belongs to the image being replaced: the model
+    // says so before it shows the new table.
+    model_.ShowImage(image_);
 }
 
-void ChannelView::ShowWorkingCopy()
+void ChannelView::ShowSelectors()
 {
-    showingCopy_ = true;
     // The first selector's choice has no further effect on the view: both
     // selectors are stored as they stand.
     firstSelector_->setCurrentIndex(copy_.FirstSelector() < firstSelector_->count() ? copy_.FirstSelector() : 0);
     bandSelector_->setCurrentIndex(copy_.BandSelector() < bandSelector_->count() ? copy_.BandSelector() : 0);
-    for (int row = 1; row <= ChannelCount; ++row)
-        SetRowTexts(row, copy_.Row(row));
-    showingCopy_ = false;
 }
 
 void ChannelView::StoreGridInImage()
 {
-    // An open editor commits its text into the grid before the grid is read.
-    QWidget* focused = QApplication::focusWidget();
-    if (focused && focused->isVisible()
-        && (focused == frequencyEditor_ || focused == toneEditor_ || focused == optionEditor_)) {
-        QFocusEvent lost(QEvent::FocusOut, Qt::OtherFocusReason);
-        QCoreApplication::sendEvent(focused, &lost);
-    }
-    if (frequencyEditor_->isVisible())
-        CommitFrequencyEditor();
-    if (toneEditor_->isVisible())
-        CommitToneEditor();
-    if (optionEditor_->isVisible())
-        CommitOptionEditor();
-    copy_.StoreInImage(image_);
+    // An open editor commits its text before the table is read.
+    model_.StoreInImage(image_);
 }
 
 bool ChannelView::ApplyEdit(const QString& stepName, const std::function<bool()>& change)
 {
-    // The history says whether the document came out different; change
-    // itself says so within a larger step.
-    bool said = false;
-    const bool changed = history_->Record(stepName, [&] { said = change(); }) && said;
-    if (changed) {
-        ShowWorkingCopy();
-        Q_EMIT Edited();
-    }
-    return changed;
-}
-
-void ChannelView::SetRowTexts(int row, const ChannelTexts& texts)
-{
-    for (int col = 1; col <= ChannelTextCount; ++col) {
-        const QString& text = texts[size_t(col - 1)];
-        if (grid_->TextMatrix(row, col) != text)
-            grid_->SetTextMatrix(row, col, text);
-    }
+    return model_.Apply(stepName, change);
 }
 
 QList<QStringList> ChannelView::GridTexts() const
 {
     QList<QStringList> rows;
-    for (int row = 0; row < grid_->Rows(); ++row) {
-        QStringList cells;
-        for (int col = 0; col < GridCols; ++col)
-            cells.append(grid_->TextMatrix(row, col));
+    QStringList captions{model_.NumberCaption()};
+    for (int column = 1; column <= LastColumn; ++column)
+        captions.append(model_.headerData(column - 1, Qt::Horizontal).toString());
+    rows.append(captions);
+    for (int channel = 1; channel <= LastRow; ++channel) {
+        QStringList cells{model_.headerData(channel - 1, Qt::Vertical).toString()};
+        for (int column = 1; column <= LastColumn; ++column)
+            cells.append(model_.CellIndex(channel, column).data().toString());
         rows.append(cells);
     }
     return rows;
@@ -393,72 +327,38 @@ QList<QStringList> ChannelView::GridTexts() const
 
 void ChannelView::OpenCellEditor()
 {
-    const int row = grid_->Row();
-    int col = grid_->Col();
-    if (row < 1 || col < 1)
+    CommitOpenEditor();
+    const QModelIndex current = grid_->currentIndex();
+    if (!current.isValid())
         return;
     // An empty channel can only be started from its first frequency.
-    if (grid_->TextMatrix(row, 1).isEmpty()) {
-        grid_->SetCol(1);
-        col = 1;
-    }
-    grid_->scrollTo(grid_->currentIndex());
-    const QString text = grid_->TextMatrix(row, col);
-    openedText_ = text;
-    editedRow_ = row;
-    editedCol_ = col;
-    if (col <= 2) {
-        frequencyEditor_->setText(text);
-        frequencyEditor_->show();
-        frequencyEditor_->setFocus(Qt::OtherFocusReason);
-        frequencyEditor_->selectAll();
-        PlaceEditor(frequencyEditor_, row, col);
-    } else if (col <= 4) {
-        toneEditor_->setCurrentIndex(FirstEntryBeginningWith(toneEditor_, text));
-        toneEditor_->show();
-        toneEditor_->setFocus(Qt::OtherFocusReason);
-        PlaceEditor(toneEditor_, row, col);
-    } else {
-        optionEditor_->clear();
-        optionEditor_->addItems(OptionEditorEntries(col, languageIndex_));
-        optionEditor_->setCurrentIndex(FirstEntryBeginningWith(optionEditor_, text));
-        optionEditor_->show();
-        optionEditor_->setFocus(Qt::OtherFocusReason);
-        PlaceEditor(optionEditor_, row, col);
-    }
+    const QModelIndex cell = model_.buddy(current);
+    if (cell != current)
+        grid_->setCurrentIndex(cell);
+    grid_->scrollTo(cell);
+    edited_ = cell;
+    grid_->edit(cell);
 }
 
-void ChannelView::PlaceEditor(QWidget* editor, int row, int col)
+QWidget* ChannelView::OpenEditor() const
 {
-    const QRect grid = grid_->geometry();
-    editor->setGeometry(grid.left() + grid_->ColPos(col), grid.top() + grid_->RowPos(row),
-                        grid_->ColWidth(col), grid_->RowHeight(row));
-    editor->raise();
-    editor->update();
-}
-
-void ChannelView::HideEditor(QWidget* editor)
-{
-    const bool hadFocus = editor->hasFocus();
-    editor->hide();
-    if (hadFocus)
-        grid_->setFocus(Qt::OtherFocusReason);
+    for (const CellDelegate* delegate : {static_cast<const CellDelegate*>(frequency_),
+                                         static_cast<const CellDelegate*>(tone_),
+                                         static_cast<const CellDelegate*>(option_)})
+        if (delegate->InUse())
+            return delegate->Editor();
+    return nullptr;
 }
 
 void ChannelView::FollowEditedCell()
 {
-    QWidget* editor = frequencyEditor_->isVisible() ? static_cast<QWidget*>(frequencyEditor_)
-                      : toneEditor_->isVisible()    ? static_cast<QWidget*>(toneEditor_)
-                      : optionEditor_->isVisible()  ? static_cast<QWidget*>(optionEditor_)
-                                                    : nullptr;
+    QWidget* editor = OpenEditor();
     if (!editor)
         return;
-    const QRect cell = grid_->visualRect(grid_->model()->index(editedRow_ - grid_->FixedRows(),
-                                                               editedCol_ - grid_->FixedCols()));
-    // A cell scrolled out of sight takes the text typed so far.
-    if (grid_->viewport()->rect().contains(cell))
-        PlaceEditor(editor, editedRow_, editedCol_);
-    else
+    // The editor moves with its cell; a cell scrolled out of sight takes the
+    // text typed so far.
+    const QRect cell = grid_->visualRect(edited_);
+    if (!grid_->viewport()->rect().contains(cell))
         CommitOpenEditor();
 }
 
@@ -469,80 +369,29 @@ void ChannelView::CancelOpenEditor()
 
 void ChannelView::DiscardOpenEditor()
 {
-    discarding_ = true;
-    for (QWidget* editor : {static_cast<QWidget*>(frequencyEditor_),
-                            static_cast<QWidget*>(toneEditor_),
-                            static_cast<QWidget*>(optionEditor_)})
-        if (editor->isVisible())
-            HideEditor(editor);
-    discarding_ = false;
-}
-
-void ChannelView::CommitFrequencyEditor()
-{
-    // A further loss of focus after the editor was hidden writes nothing.
-    if (discarding_ || !frequencyEditor_->isVisible())
-        return;
-    const int row = grid_->Row();
-    const int col = grid_->Col();
-    const QString typed = frequencyEditor_->text();
-    HideEditor(frequencyEditor_);
-    // A cell left as it opened keeps its value, even one outside the band.
-    if (typed == openedText_)
-        return;
-    ApplyEdit(CellStepName(row, col), [&] { return copy_.Commit(row, col, typed).changed; });
-}
-
-void ChannelView::CommitToneEditor() { CommitListEditor(toneEditor_); }
-
-void ChannelView::CommitOptionEditor() { CommitListEditor(optionEditor_); }
-
-void ChannelView::CommitListEditor(QComboBox* list)
-{
-    // Hiding the list can move the focus once more; only the first loss
-    // commits.
-    if (discarding_ || !list->isVisible())
-        return;
-    const int row = grid_->Row();
-    const int col = grid_->Col();
-    // A cell text that none of the entries begins with stays as it is
-    // unless the user picks an entry.
-    const QString chosen = list->currentIndex() >= 0 ? list->currentText() : QString();
-    HideEditor(list);
-    if (!chosen.isEmpty() && chosen != openedText_)
-        ApplyEdit(CellStepName(row, col), [&] { return copy_.Commit(row, col, chosen).changed; });
-}
-
-QString ChannelView::CellStepName(int channel, int column) const
-{
-    return tr("%1 of channel %2").arg(GridCaptions(languageIndex_).value(column)).arg(channel);
+    if (QWidget* editor = OpenEditor())
+        grid_->DropEditor(editor);
 }
 
 bool ChannelView::EditorOpen() const
 {
-    return frequencyEditor_->isVisible() || toneEditor_->isVisible() || optionEditor_->isVisible();
+    return FrequencyEditor()->isVisible() || ToneEditor()->isVisible() || OptionEditor()->isVisible();
 }
 
 void ChannelView::CommitOpenEditor()
 {
-    if (!EditorOpen())
-        return;
-    grid_->setFocus(Qt::OtherFocusReason);
-    // Without an active window no focus events are delivered; commit here
-    // then, which does nothing when the loss of focus already did.
-    CommitFrequencyEditor();
-    CommitToneEditor();
-    CommitOptionEditor();
+    if (QWidget* editor = OpenEditor())
+        grid_->TakeEditor(editor);
 }
 
 bool ChannelView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == grid_) {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+        if (event->type() == QEvent::Resize)
             FollowEditedCell();
         return QWidget::eventFilter(watched, event);
     }
-    if (event->type() == QEvent::FocusOut) {
+    if (event->type() == QEvent::FocusOut && watched == OpenEditor() && !grid_->ClosingEditor()) {
         // Opening a list's drop-down or a menu is no loss of focus to the
         // edit, nor is the focus going into the drop-down's entries.
         if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
@@ -551,33 +400,27 @@ bool ChannelView::eventFilter(QObject* watched, QEvent* event)
         QWidget* now = QApplication::focusWidget();
         if (list && now && (now == list->view() || list->view()->isAncestorOf(now)))
             return false;
-        if (watched == frequencyEditor_)
-            CommitFrequencyEditor();
-        else if (watched == toneEditor_)
-            CommitToneEditor();
-        else if (watched == optionEditor_)
-            CommitOptionEditor();
+        CommitOpenEditor();
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void ChannelView::OnGridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+void ChannelView::OnGridPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
     if (button != Qt::LeftButton)
         return;
     ApplyHighLightRule();
     // Shift and Ctrl clicks select cells; they open no editor.
-    if (grid_->MouseCol() != 0 && !(modifiers & (Qt::ShiftModifier | Qt::ControlModifier)))
+    if (!grid_->PressedOnNumbers() && !(modifiers & (Qt::ShiftModifier | Qt::ControlModifier)))
         OpenCellEditor();
 }
 
 void ChannelView::OpenContextMenu(int row, int col, const QPoint& globalPos)
 {
     CommitOpenEditor();
-    if (row >= 1 && row <= LastRow && col >= 0 && col <= LastColumn
-        && !grid_->IsSelected(row, qMax(col, 1))) {
+    if (row >= 1 && row <= LastRow && col >= 0 && col <= LastColumn && !grid_->IsSelected(row, qMax(col, 1))) {
         if (col == 0)
-            grid_->selectRow(row - grid_->FixedRows());
+            grid_->selectRow(row - 1);
         else
             grid_->SelectCell(row, col);
     }
@@ -586,10 +429,10 @@ void ChannelView::OpenContextMenu(int row, int col, const QPoint& globalPos)
 
 void ChannelView::ApplyHighLightRule()
 {
-    const int mode =
-        grid_->MouseCol() == 0 ? GridControl::HighLightWithFocus : GridControl::HighLightNever;
-    if (grid_->HighLight() != mode)
-        grid_->SetHighLight(mode);
+    const SelectionDrawing drawing =
+        grid_->PressedOnNumbers() ? SelectionDrawing::WhileFocused : SelectionDrawing::Never;
+    if (grid_->Drawing() != drawing)
+        grid_->SetDrawing(drawing);
 }
 
 // ---- preset images ----
@@ -602,14 +445,15 @@ void ChannelView::LoadPresetImage()
     const int index = PresetIndexForSelectorText(firstSelector_->currentText());
     PresetResult result;
     // The document's name and modified flag stay as they were.
-    history_->Record(
+    model_.Apply(
         tr("Load preset %1").arg(FirstSelectorEntries().value(index)),
         [&] {
             result = ReadPresetFile(PresetFilePath(programDirectory_, index), image_);
             if (result.status == PresetStatus::Ok)
                 ShowImageInGrid();
+            return result.status == PresetStatus::Ok;
         },
-        DocumentHistory::StepKind::KeepsModifiedFlag);
+        StepKind::KeepsModifiedFlag);
     switch (result.status) {
     case PresetStatus::Ok:
         return;

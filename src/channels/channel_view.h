@@ -1,18 +1,20 @@
 // The central widget of the main window: the channel grid with its two
 // selectors and the three in-place editors. The grid shows and edits the
-// working copy of the 16 channels (ChannelWorkingCopy); StoreGridInImage
-// writes it back into the memory image before the image is used as a whole,
-// ShowImageInGrid refills it from the image.
+// working copy of the 16 channels (ChannelWorkingCopy) through its model;
+// StoreGridInImage writes it back into the memory image before the image is
+// used as a whole, ShowImageInGrid refills it from the image.
 #pragma once
 
 #include "files/whole_file.h"
 
 #include "channels/channel_codec.h"
+#include "channels/channel_table_model.h"
 #include "channels/channel_working_copy.h"
 #include "image/memory_image.h"
 #include "shell/image_view.h"
 
 #include <QList>
+#include <QPersistentModelIndex>
 #include <QStringList>
 #include <QWidget>
 
@@ -24,16 +26,16 @@ class QLineEdit;
 
 namespace rp16 {
 
+class ChannelGrid;
 class DocumentHistory;
 class EditCommands;
-class GridControl;
+class FrequencyDelegate;
+class ListDelegate;
 
 class ChannelView : public ImageView {
     Q_OBJECT
 
 public:
-    static constexpr int GridRows = 17;
-    static constexpr int GridCols = 8;
     static constexpr int LastRow = 16;
     static constexpr int LastColumn = 7;
 
@@ -46,8 +48,6 @@ public:
     // After every New and Open: the one-time set-up (captions, widths, the
     // ToneTable and the lists), then ShowImageInGrid.
     void InitialUpdate();
-    void SetUpGrid();
-    void FillToneTable();
     // Refills cells and selectors from the image. The main window calls it
     // after New and Open, so it runs the one-time set-up first if need be.
     void ShowImageInGrid() override;
@@ -58,17 +58,15 @@ public:
     void AddCommands(const ViewCommands& commands);
 
     void OpenCellEditor();
-    void CommitFrequencyEditor();
-    void CommitToneEditor();
-    void CommitOptionEditor();
-    // Gives the focus to the grid, which takes the text of an open editor.
+    // The text of an open editor goes to its cell; the grid has the focus.
     void CommitOpenEditor();
     void CommitEdits() override { CommitOpenEditor(); }
     // Escape: the open editor closes and its cell keeps its text.
     void CancelOpenEditor();
     bool EditorOpen() const;
 
-    // Texts of grid rows 0..16, columns 0..7, as printing reads them.
+    // Texts of grid rows 0..16, columns 0..7 (row 0 the captions, column 0
+    // the channel numbers), read from the model, as printing reads them.
     QList<QStringList> GridTexts() const;
     // Paints the channel table into a PDF file, written whole or not at all;
     // false when it cannot be written (result, if given, says why).
@@ -81,12 +79,14 @@ public:
     // The page's title line: that name, today's date, the channel plan and the band.
     QString PrintTitle() const;
 
-    GridControl* Grid() const { return grid_; }
+    ChannelGrid* Grid() const { return grid_; }
+    ChannelTableModel& Model() { return model_; }
+    const ChannelTableModel& Model() const { return model_; }
     QComboBox* FirstSelector() const { return firstSelector_; }
     QComboBox* BandSelector() const { return bandSelector_; }
-    QLineEdit* FrequencyEditor() const { return frequencyEditor_; }
-    QComboBox* ToneEditor() const { return toneEditor_; }
-    QComboBox* OptionEditor() const { return optionEditor_; }
+    QLineEdit* FrequencyEditor() const;
+    QComboBox* ToneEditor() const;
+    QComboBox* OptionEditor() const;
     BandLimits CurrentBandLimits() const { return copy_.Limits(); }
     // The channel table as the grid shows it.
     const ChannelWorkingCopy& WorkingCopy() const { return copy_; }
@@ -134,42 +134,35 @@ protected:
 
 private:
     void SetUpOnce();
+    void SetUpDelegates();
     void BuildActions();
     void FitGridToTexts();
-    // Cells and selectors as the working copy holds them.
-    void ShowWorkingCopy();
-    void SetRowTexts(int row, const ChannelTexts& texts);
-    // "Frequency 1 of channel 3"
-    QString CellStepName(int channel, int column) const;
-    void PlaceEditor(QWidget* editor, int row, int col);
-    void HideEditor(QWidget* editor);
+    void ShowSelectors();
+    // The editor open over a cell; nullptr when none is.
+    QWidget* OpenEditor() const;
     void DiscardOpenEditor();
     void FollowEditedCell();
-    void CommitListEditor(QComboBox* list);
-    void OnGridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void OnGridPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void ApplyHighLightRule();
 
     MemoryImage& image_;
     const int languageIndex_;
     const QString programDirectory_;
-    bool setUpDone_ = false;  // captions, widths and lists are built once
-    bool discarding_ = false;   // hiding an editor without taking its text
-    bool showingCopy_ = false;  // the grid's cells are being set from the working copy
-    QString openedText_;        // the cell's text when its editor opened
-    int editedRow_ = 0;         // the cell the open editor lies over
-    int editedCol_ = 0;
+    bool setUpDone_ = false;  // widths and lists are built once
+    QPersistentModelIndex edited_;  // the cell of the editor last opened
     ViewCommands added_;
     ChannelWorkingCopy copy_;
+    ChannelTableModel model_;
     DocumentHistory* history_ = nullptr;
     EditCommands* editCommands_ = nullptr;
     QStringList toneTable_;
 
-    GridControl* grid_ = nullptr;
+    ChannelGrid* grid_ = nullptr;
     QComboBox* firstSelector_ = nullptr;
     QComboBox* bandSelector_ = nullptr;
-    QLineEdit* frequencyEditor_ = nullptr;
-    QComboBox* toneEditor_ = nullptr;
-    QComboBox* optionEditor_ = nullptr;
+    FrequencyDelegate* frequency_ = nullptr;
+    ListDelegate* tone_ = nullptr;
+    ListDelegate* option_ = nullptr;
 
     QAction* loadPresetAction_ = nullptr;
     QAction* printAction_ = nullptr;

@@ -1,7 +1,7 @@
 #include "channels/view_key_filter.h"
 
 #include "channels/channel_view.h"
-#include "platform/grid_control.h"
+#include "channels/channel_grid.h"
 #include "platform/input_method_refusal.h"
 
 #include <QAction>
@@ -80,7 +80,7 @@ KeyRule KeyRuleFor(KeyFocus focus, int key, Qt::KeyboardModifiers modifiers, int
 
 ViewKeyFilter::ViewKeyFilter(ChannelView& view) : QObject(&view), view_(view)
 {
-    GridControl* grid = view_.Grid();
+    ChannelGrid* grid = view_.Grid();
     grid->installEventFilter(this);
     grid->viewport()->installEventFilter(this);
     for (QObject* header : {static_cast<QObject*>(grid->horizontalHeader()->viewport()),
@@ -110,14 +110,12 @@ bool ViewKeyFilter::eventFilter(QObject* watched, QEvent* event)
             event->ignore();
             return true;
         }
-        // Other keys that the frequency editor refuses must not trigger
-        // shortcuts either; claiming them here turns them into key presses,
-        // which are then discarded.
-        if (watched == view_.FrequencyEditor()) {
-            event->accept();
-            return true;
-        }
-        return false;
+        // Other keys are the editor's own: the channel commands that answer
+        // only on the grid (Delete, Alt+Down) must not take them from an
+        // editor lying in it, nor may keys that the frequency editor refuses
+        // trigger anything. Claimed here, they become key presses.
+        event->accept();
+        return true;
     }
     case QEvent::InputMethodQuery:
         return watched == view_.FrequencyEditor() && RefuseInputMethodQuery(event);
@@ -136,7 +134,7 @@ bool ViewKeyFilter::eventFilter(QObject* watched, QEvent* event)
 
 bool ViewKeyFilter::FilterKey(QObject* watched, QKeyEvent* key)
 {
-    GridControl* grid = view_.Grid();
+    ChannelGrid* grid = view_.Grid();
     QLineEdit* frequency = view_.FrequencyEditor();
     KeyFocus focus;
     if (watched == frequency)
@@ -155,7 +153,7 @@ bool ViewKeyFilter::FilterKey(QObject* watched, QKeyEvent* key)
         return true;
 
     const KeyRule rule =
-        KeyRuleFor(focus, key->key(), key->modifiers(), grid->Row(), grid->Col(), frequency->text().isEmpty());
+        KeyRuleFor(focus, key->key(), key->modifiers(), grid->CurrentChannel(), grid->CurrentColumn(), frequency->text().isEmpty());
     switch (rule) {
     case KeyRule::Pass:
         return false;
@@ -201,24 +199,23 @@ bool ViewKeyFilter::IsWindowShortcut(const QKeyEvent* key) const
 
 bool ViewKeyFilter::OpenContextMenu(QObject* watched, QContextMenuEvent* event)
 {
-    GridControl* grid = view_.Grid();
+    ChannelGrid* grid = view_.Grid();
     const QPoint pos = event->pos();
     if (watched == grid->viewport()) {
         const int row = grid->rowAt(pos.y());
         const int col = grid->columnAt(pos.x());
-        view_.OpenContextMenu(row < 0 ? -1 : row + grid->FixedRows(), col < 0 ? -1 : col + grid->FixedCols(),
-                              event->globalPos());
+        view_.OpenContextMenu(row < 0 ? -1 : row + 1, col < 0 ? -1 : col + 1, event->globalPos());
         return true;
     }
     if (watched == grid->verticalHeader()->viewport()) {
         const int row = grid->verticalHeader()->logicalIndexAt(pos.y());
-        view_.OpenContextMenu(row < 0 ? -1 : row + grid->FixedRows(), 0, event->globalPos());
+        view_.OpenContextMenu(row < 0 ? -1 : row + 1, 0, event->globalPos());
         return true;
     }
     if (watched == grid) {
         // From the keyboard (the menu key, Shift+F10): at the current cell.
         const QRect cell = grid->visualRect(grid->currentIndex());
-        view_.OpenContextMenu(grid->Row(), grid->Col(), grid->viewport()->mapToGlobal(cell.center()));
+        view_.OpenContextMenu(grid->CurrentChannel(), grid->CurrentColumn(), grid->viewport()->mapToGlobal(cell.center()));
         return true;
     }
     return false;

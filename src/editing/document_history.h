@@ -5,6 +5,7 @@
 #pragma once
 
 #include "channels/channel_working_copy.h"
+#include "channels/step_recorder.h"
 #include "editing/step_runner.h"
 #include "image/memory_image.h"
 
@@ -24,10 +25,7 @@ struct DocumentState {
 class DocumentHistory : public QObject {
     Q_OBJECT
 public:
-    enum class StepKind {
-        Change,            // makes the document differ from its file
-        KeepsModifiedFlag  // loading a preset: the unsaved mark stays as it was
-    };
+    using StepKind = rp16::StepKind;
 
     DocumentHistory(MemoryImage& image, ChannelWorkingCopy& copy, QObject* parent = nullptr);
     ~DocumentHistory() override;

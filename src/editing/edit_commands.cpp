@@ -6,7 +6,7 @@
 #include "editing/cell_text_table.h"
 #include "editing/channel_rows.h"
 #include "editing/document_history.h"
-#include "platform/grid_control.h"
+#include "channels/channel_grid.h"
 #include "platform/theme_icon.h"
 
 #include <QAction>
@@ -204,9 +204,9 @@ void EditCommands::PasteText(const QString& text)
 {
     view_.CommitOpenEditor();
     const QList<QStringList> rows = ParseCellTextTable(text);
-    GridControl* grid = view_.Grid();
-    const int channel = qMax(1, grid->Row());
-    const int column = qMax(1, grid->Col());
+    ChannelGrid* grid = view_.Grid();
+    const int channel = qMax(1, grid->CurrentChannel());
+    const int column = qMax(1, grid->CurrentColumn());
     // Counted on a scratch copy first, so that the step carries its number.
     ChannelWorkingCopy scratch = view_.WorkingCopy();
     const PasteResult trial = PasteCells(scratch, channel, column, rows);
@@ -264,7 +264,7 @@ void EditCommands::SelectAll()
 void EditCommands::InsertChannel()
 {
     view_.CommitOpenEditor();
-    const int channel = qMax(1, view_.Grid()->Row());
+    const int channel = qMax(1, view_.Grid()->CurrentChannel());
     if (!view_.WorkingCopy().IsEmpty(ChannelView::LastRow)) {
         view_.Report(tr("Insert Channel"), tr("No channel can be inserted: channel 16 is in use and would "
                                               "fall off the end. Clear or delete a channel first."));
@@ -298,14 +298,14 @@ void EditCommands::MoveDown() { MoveCurrentChannel(+1); }
 void EditCommands::MoveCurrentChannel(int step)
 {
     view_.CommitOpenEditor();
-    GridControl* grid = view_.Grid();
-    const int channel = grid->Row();
+    ChannelGrid* grid = view_.Grid();
+    const int channel = grid->CurrentChannel();
     const int other = channel + step;
     if (channel < 1 || other < 1 || other > ChannelView::LastRow)
         return;
     const QString name = step < 0 ? tr("Move channel %1 up").arg(channel) : tr("Move channel %1 down").arg(channel);
     if (view_.ApplyEdit(name, [&] { return SwapChannels(view_.WorkingCopy(), view_.Image(), channel, other); }))
-        grid->SelectCell(other, qMax(1, grid->Col()));  // the cell goes with its channel
+        grid->SelectCell(other, qMax(1, grid->CurrentColumn()));  // the cell goes with its channel
 }
 
 }  // namespace rp16

@@ -9,7 +9,8 @@
 #include "pdf_layout.h"
 #include "image/memory_image.h"
 #include "image/preset_image.h"
-#include "platform/grid_control.h"
+#include "channels/channel_grid.h"
+#include "grid_cells.h"
 #include "shell/application.h"
 #include "shell/main_frame.h"
 #include "program/reporter.h"
@@ -98,25 +99,25 @@ struct ViewFixture {
         return QTest::qWaitForWindowActive(view.get());
     }
 
-    GridControl* Grid() const { return view->Grid(); }
+    ChannelGrid* Grid() const { return view->Grid(); }
 
     QStringList Row(int row) const
     {
         QStringList cells;
         for (int col = 1; col <= 7; ++col)
-            cells.append(Grid()->TextMatrix(row, col));
+            cells.append(CellText(Grid(), row, col));
         return cells;
     }
 
     void SetCurrent(int row, int col) const
     {
-        Grid()->setCurrentCell(row - 1, col - 1);
+        Grid()->SetCurrentCell(row, col);
         Grid()->setFocus();
     }
 
     void Click(int row, int col, Qt::MouseButton button = Qt::LeftButton) const
     {
-        GridControl* grid = Grid();
+        ChannelGrid* grid = Grid();
         if (col == 0) {
             QHeaderView* numbers = grid->verticalHeader();
             const int y = numbers->sectionViewportPosition(row - 1) + numbers->sectionSize(row - 1) / 2;
@@ -159,7 +160,6 @@ public:
     QStringList asked;
 };
 
-QPoint CurrentCell(const GridControl* grid) { return QPoint(grid->Col(), grid->Row()); }
 
 }  // namespace
 
@@ -300,14 +300,14 @@ void ChannelViewTest::emptyingColumnTwoStoresAZeroFrequency()
     QTRY_VERIFY(f.view->FrequencyEditor()->hasFocus());
     QTest::keyClick(f.view->FrequencyEditor(), Qt::Key_Delete);
     QTest::keyClick(f.view->FrequencyEditor(), Qt::Key_Enter);  // the keypad's Enter
-    QCOMPARE(f.Grid()->TextMatrix(4, 2), QString());
-    QCOMPARE(f.Grid()->TextMatrix(4, 1), S("145.51250"));
+    QCOMPARE(CellText(f.Grid(), 4, 2), QString());
+    QCOMPARE(CellText(f.Grid(), 4, 1), S("145.51250"));
     QTRY_COMPARE(CurrentCell(f.Grid()), QPoint(2, 5));
 
     f.view->StoreGridInImage();
     QCOMPARE(Bytes(f.image.Row(4) + 4, 4).toHex(' '), QByteArray("00 00 00 00"));
     f.view->ShowImageInGrid();
-    QCOMPARE(f.Grid()->TextMatrix(4, 2), S("0.00000"));
+    QCOMPARE(CellText(f.Grid(), 4, 2), S("0.00000"));
 }
 
 void ChannelViewTest::listEditorsTakeTheChoiceAndMoveOn_data()
@@ -341,13 +341,13 @@ void ChannelViewTest::listEditorsTakeTheChoiceAndMoveOn()
     f.Click(row, col);
     QComboBox* list = col <= 4 ? f.view->ToneEditor() : f.view->OptionEditor();
     QTRY_VERIFY(list->hasFocus());
-    QCOMPARE(list->currentText(), f.Grid()->TextMatrix(row, col));
+    QCOMPARE(list->currentText(), CellText(f.Grid(), row, col));
     if (col > 4)
         QCOMPARE(list->count(), 2);
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
 
-    QCOMPARE(f.Grid()->TextMatrix(row, col), chosen);
+    QCOMPARE(CellText(f.Grid(), row, col), chosen);
     QVERIFY(!list->isVisible());
     QCOMPARE(edited.count(), 1);
     f.DeliverQueuedKeys();
@@ -445,7 +445,7 @@ void ChannelViewTest::shortcutsTakeTheOpenEditFirst()
     f.view->addAction(letter);
     QSignalSpy letterTriggered(letter, &QAction::triggered);
     QStringList cellWhenSaving;
-    connect(save, &QAction::triggered, [&] { cellWhenSaving.append(f.Grid()->TextMatrix(2, 1)); });
+    connect(save, &QAction::triggered, [&] { cellWhenSaving.append(CellText(f.Grid(), 2, 1)); });
 
     // Ctrl+S in the frequency editor: the typed text is taken in first,
     // then the command runs.
@@ -464,7 +464,7 @@ void ChannelViewTest::shortcutsTakeTheOpenEditFirst()
     QTest::keyClick(f.view->ToneEditor(), Qt::Key_Down);
     QTest::keyClick(f.view->ToneEditor(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(cellWhenSaving.size(), 2);
-    QCOMPARE(f.Grid()->TextMatrix(2, 3), S("67.0"));
+    QCOMPARE(CellText(f.Grid(), 2, 3), S("67.0"));
     QVERIFY(f.NoEditorVisible());
     QTest::keyClick(f.Grid(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(cellWhenSaving.size(), 3);
@@ -539,8 +539,8 @@ void ChannelViewTest::aQueuedKeyDoesNotMoveAnOpenEdit()
     QCOMPARE(CurrentCell(f.Grid()), QPoint(1, 9));
     QTest::keyClicks(f.view->FrequencyEditor(), QStringLiteral("150"));
     QTest::keyClick(f.view->FrequencyEditor(), Qt::Key_Return);
-    QCOMPARE(f.Grid()->TextMatrix(9, 1), S("150.00000"));
-    QCOMPARE(f.Grid()->TextMatrix(9, 2), S("150.00000"));
+    QCOMPARE(CellText(f.Grid(), 9, 1), S("150.00000"));
+    QCOMPARE(CellText(f.Grid(), 9, 2), S("150.00000"));
     QTRY_COMPARE(CurrentCell(f.Grid()), QPoint(2, 9));
 }
 
@@ -555,7 +555,7 @@ void ChannelViewTest::storingWhileAnEditorIsOpenTakesItsText()
     QTest::keyClicks(f.view->FrequencyEditor(), QStringLiteral("145.5125"));
     f.view->StoreGridInImage();
     QVERIFY(f.NoEditorVisible());
-    QCOMPARE(f.Grid()->TextMatrix(1, 1), S("145.51250"));
+    QCOMPARE(CellText(f.Grid(), 1, 1), S("145.51250"));
     QCOMPARE(Bytes(f.image.Row(1), 8).toHex(' '), QByteArray("50 12 55 14 50 12 55 14"));
 
     // A tone chosen in the open list.
@@ -587,7 +587,7 @@ void ChannelViewTest::bandChangeTakesEffectAtOnce()
     QTRY_VERIFY(f.view->FrequencyEditor()->hasFocus());
     QTest::keyClicks(f.view->FrequencyEditor(), QStringLiteral("145"));
     QTest::keyClick(f.view->FrequencyEditor(), Qt::Key_Return);
-    QCOMPARE(f.Grid()->TextMatrix(2, 1), S("400.00000"));
+    QCOMPARE(CellText(f.Grid(), 2, 1), S("400.00000"));
 
     f.view->StoreGridInImage();
     QCOMPARE(int(f.image[BandSelectorOffset]), 0);
@@ -597,11 +597,11 @@ void ChannelViewTest::secondNewKeepsTheFirstSetUp()
 {
     ViewFixture f(1, [](MemoryImage& image) { PutChannel(image, 4, SampleChannel("145.5125", 1)); });
     QCOMPARE(f.view->ToneTableTexts().value(0), S("Aus"));
-    QCOMPARE(f.Grid()->TextMatrix(0, 1), GridCaptions(1)[1]);
-    QCOMPARE(f.Grid()->TextMatrix(4, 1), S("145.51250"));
+    QCOMPARE(CellText(f.Grid(), 0, 1), GridCaptions(1)[1]);
+    QCOMPARE(CellText(f.Grid(), 4, 1), S("145.51250"));
     // Marks that a second set-up would overwrite.
-    f.Grid()->SetTextMatrix(0, 1, S("marked"));
-    f.Grid()->SetColWidth(3, 123);
+    PutCellText(f.Grid(), 0, 1, S("marked"));
+    f.Grid()->setColumnWidth(2, 123);
 
     // A second New: another image, the same view.
     ResetToDefaultImage(f.image);
@@ -610,13 +610,13 @@ void ChannelViewTest::secondNewKeepsTheFirstSetUp()
     f.image[BandSelectorOffset] = 7;  // beyond the list: entry 0
     f.view->InitialUpdate();
 
-    QCOMPARE(f.Grid()->TextMatrix(0, 1), S("marked"));
-    QCOMPARE(f.Grid()->ColWidth(3), 123);
+    QCOMPARE(CellText(f.Grid(), 0, 1), S("marked"));
+    QCOMPARE(ColWidth(f.Grid(), 3), 123);
     QCOMPARE(f.view->FirstSelector()->count(), 3);
     QCOMPARE(f.view->ToneEditor()->count(), 261);
     QCOMPARE(f.view->ToneEditor()->itemText(0), S("Aus"));
-    QCOMPARE(f.Grid()->TextMatrix(2, 1), S("150.00000"));
-    QCOMPARE(f.Grid()->TextMatrix(4, 1), QString());
+    QCOMPARE(CellText(f.Grid(), 2, 1), S("150.00000"));
+    QCOMPARE(CellText(f.Grid(), 4, 1), QString());
     QCOMPARE(f.view->FirstSelector()->currentIndex(), 2);
     QCOMPARE(f.view->BandSelector()->currentIndex(), 0);
     QCOMPARE(f.view->CurrentBandLimits(), (BandLimits{40000000, 47000000}));
@@ -687,7 +687,7 @@ void ChannelViewTest::loadingAPreset()
     }
 
     f.view->FirstSelector()->setCurrentIndex(selector);
-    f.Grid()->SetTextMatrix(4, 1, S("999.00000"));  // an edit the preset replaces
+    PutCellText(f.Grid(), 4, 1, S("999.00000"));  // an edit the preset replaces
     MemoryImage expected = f.image;
     for (int i = 0; i < qMin(size, ImageSize); ++i)
         expected[i] = std::uint8_t(preset[i]);
@@ -700,7 +700,7 @@ void ChannelViewTest::loadingAPreset()
         QCOMPARE(f.Row(row), QStringList(table.rows[size_t(row - 1)].begin(),
                                          table.rows[size_t(row - 1)].end()));
     if (size >= 32)
-        QCOMPARE(f.Grid()->TextMatrix(1, 1), S("446.00625"));
+        QCOMPARE(CellText(f.Grid(), 1, 1), S("446.00625"));
     QCOMPARE(f.view->FirstSelector()->currentIndex(), table.firstSelector);
     QCOMPARE(edited.count(), 0);  // the document's modified flag is left alone
 }
@@ -719,7 +719,7 @@ void ChannelViewTest::missingPresetIsReported()
     ViewFixture f(languageIndex,
                   [](MemoryImage& image) { PutChannel(image, 4, SampleChannel("145.5125")); });
     f.view->FirstSelector()->setCurrentIndex(1);
-    f.Grid()->SetTextMatrix(4, 1, S("150.00000"));
+    PutCellText(f.Grid(), 4, 1, S("150.00000"));
     const MemoryImage before = f.image;
 
     f.view->LoadPresetImage();
@@ -730,7 +730,7 @@ void ChannelViewTest::missingPresetIsReported()
     if (languageIndex != 0)
         QVERIFY(!message.contains(ChannelView::PresetMissingCaption(0)));
     QVERIFY(f.image == before);
-    QCOMPARE(f.Grid()->TextMatrix(4, 1), S("150.00000"));
+    QCOMPARE(CellText(f.Grid(), 4, 1), S("150.00000"));
 }
 
 void ChannelViewTest::unreadablePresetIsReported()
@@ -773,14 +773,14 @@ void ChannelViewTest::mousePressesFollowTheHighlightRule()
 {
     ViewFixture f(0, [](MemoryImage& image) { PutChannel(image, 4, SampleChannel("145.5125")); });
     QVERIFY(f.Show());
-    GridControl* grid = f.Grid();
+    ChannelGrid* grid = f.Grid();
 
     f.Click(4, 0);
-    QCOMPARE(grid->HighLight(), GridControl::HighLightWithFocus);
+    QCOMPARE(grid->Drawing(), SelectionDrawing::WhileFocused);
     QVERIFY(f.NoEditorVisible());
 
     f.Click(4, 3);
-    QCOMPARE(grid->HighLight(), GridControl::HighLightNever);
+    QCOMPARE(grid->Drawing(), SelectionDrawing::Never);
     QTRY_VERIFY(f.view->ToneEditor()->hasFocus());
     QCOMPARE(CurrentCell(grid), QPoint(3, 4));
 
@@ -799,7 +799,7 @@ void ChannelViewTest::mousePressesFollowTheHighlightRule()
     f.Click(4, 0, Qt::RightButton);
     QCOMPARE(CurrentCell(grid), before);
     QVERIFY(f.NoEditorVisible());
-    QCOMPARE(grid->HighLight(), GridControl::HighLightNever);
+    QCOMPARE(grid->Drawing(), SelectionDrawing::Never);
 }
 
 void ChannelViewTest::aDragAfterTheClickKeepsTheEditedCell()
@@ -809,7 +809,7 @@ void ChannelViewTest::aDragAfterTheClickKeepsTheEditedCell()
         PutChannel(image, 7, SampleChannel("150"));
     });
     QVERIFY(f.Show());
-    GridControl* grid = f.Grid();
+    ChannelGrid* grid = f.Grid();
     auto centre = [grid](int row, int col) {
         return grid->visualRect(grid->model()->index(row - 1, col - 1)).center();
     };
@@ -824,7 +824,7 @@ void ChannelViewTest::aDragAfterTheClickKeepsTheEditedCell()
     QCOMPARE(CurrentCell(grid), QPoint(1, 4));
     QTest::keyClicks(f.view->FrequencyEditor(), QStringLiteral("160"));
     QTest::keyClick(f.view->FrequencyEditor(), Qt::Key_Return);
-    QCOMPARE(grid->TextMatrix(4, 1), S("160.00000"));
+    QCOMPARE(CellText(grid, 4, 1), S("160.00000"));
     const ChannelTexts untouched = SampleChannel("150.00000");
     QCOMPARE(f.Row(7), QStringList(untouched.begin(), untouched.end()));
 }
@@ -860,7 +860,7 @@ void ChannelViewTest::wholeTableFitsTheInitialWindow()
     QVERIFY(view);
 
     // Every row and column in view, no scrolling.
-    GridControl* grid = view->Grid();
+    ChannelGrid* grid = view->Grid();
     QVERIFY(!grid->horizontalScrollBar()->isVisible());
     QVERIFY(!grid->verticalScrollBar()->isVisible());
     const QRect last = grid->visualRect(grid->model()->index(15, 6));
@@ -868,13 +868,13 @@ void ChannelViewTest::wholeTableFitsTheInitialWindow()
     // Every text fits its cell on one line, the captions included.
     const QFontMetrics metrics = grid->fontMetrics();
     for (int col = 0; col < 8; ++col) {
-        QVERIFY2(metrics.horizontalAdvance(grid->TextMatrix(0, col)) < grid->ColWidth(col),
-                 qPrintable(grid->TextMatrix(0, col)));
-        QVERIFY(metrics.height() <= grid->RowHeight(col));
+        QVERIFY2(metrics.horizontalAdvance(CellText(grid, 0, col)) < ColWidth(grid, col),
+                 qPrintable(CellText(grid, 0, col)));
+        QVERIFY(metrics.height() <= RowHeight(grid, col));
     }
-    QVERIFY(metrics.horizontalAdvance(S("145.51250")) < grid->ColWidth(1));
+    QVERIFY(metrics.horizontalAdvance(S("145.51250")) < ColWidth(grid, 1));
     for (const QString& tone : view->ToneTableTexts())
-        QVERIFY(metrics.horizontalAdvance(tone) < grid->ColWidth(3));
+        QVERIFY(metrics.horizontalAdvance(tone) < ColWidth(grid, 3));
 
     // The view's commands in the File menu and on the toolbar.
     const QList<QAction*> file = frame->FileMenu()->actions();
@@ -886,26 +886,26 @@ void ChannelViewTest::wholeTableFitsTheInitialWindow()
     // The shipped preset of the first entry loads; the document stays unmodified.
     view->LoadPresetAction()->trigger();
     QVERIFY(reporter.messages.isEmpty());
-    QVERIFY(!grid->TextMatrix(1, 1).isEmpty());
+    QVERIFY(!CellText(grid, 1, 1).isEmpty());
     QVERIFY(!app.Document().IsModified());
 
     // An edit marks the document modified.
     frame->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(frame));
-    grid->setCurrentCell(2, 0);
+    grid->SetCurrentCell(3, 1);
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Return);
     QTRY_VERIFY(view->FrequencyEditor()->hasFocus());
     QTest::keyClicks(view->FrequencyEditor(), QStringLiteral("0"));
     QTest::keyClick(view->FrequencyEditor(), Qt::Key_Return);
-    QCOMPARE(grid->TextMatrix(3, 1), QString());
+    QCOMPARE(CellText(grid, 3, 1), QString());
     QVERIFY(app.Document().IsModified());
 
     // Saving with an editor open stores what is being typed.
     const QString saved = dir.filePath(QStringLiteral("saved.rp16"));
     frame->SetFileChooser({[](QWidget*) { return QString(); },
                            [saved](QWidget*, const QString&) { return saved; }});
-    grid->setCurrentCell(2, 0);
+    grid->SetCurrentCell(3, 1);
     QTest::keyClick(grid, Qt::Key_Return);
     QTRY_VERIFY(view->FrequencyEditor()->hasFocus());
     QTest::keyClicks(view->FrequencyEditor(), QStringLiteral("446.1"));  // the preset's band: 400-470
@@ -916,7 +916,7 @@ void ChannelViewTest::wholeTableFitsTheInitialWindow()
     QVERIFY(!app.Document().IsModified());
 
     // A New while an edit is open asks first: the open edit is a change.
-    grid->setCurrentCell(5, 0);
+    grid->SetCurrentCell(6, 1);
     QTest::keyClick(grid, Qt::Key_Return);
     QTRY_VERIFY(view->FrequencyEditor()->hasFocus());
     QTest::keyClicks(view->FrequencyEditor(), QStringLiteral("446"));
@@ -924,7 +924,7 @@ void ChannelViewTest::wholeTableFitsTheInitialWindow()
     QCOMPARE(reporter.asked.size(), 1);
     QVERIFY(view->FrequencyEditor()->isHidden());
     for (int row = 1; row <= 16; ++row)
-        QCOMPARE(grid->TextMatrix(row, 1), QString());
+        QCOMPARE(CellText(grid, row, 1), QString());
     app.End();
 }
 

@@ -7,7 +7,8 @@
 #include "channels/channel_view.h"
 #include "editing/document_history.h"
 #include "image/memory_image.h"
-#include "platform/grid_control.h"
+#include "channels/channel_grid.h"
+#include "../channels/grid_cells.h"
 #include "shell/application.h"
 #include "shell/main_frame.h"
 #include "program/reporter.h"
@@ -22,6 +23,8 @@
 #include <memory>
 
 namespace rp16::test {
+
+using namespace rp16::testing;
 
 inline QString S(const char* text) { return QString::fromUtf8(text); }
 
@@ -75,7 +78,7 @@ struct EditingSession {
         return QTest::qWaitForWindowActive(frame);
     }
 
-    GridControl* Grid() const { return view->Grid(); }
+    ChannelGrid* Grid() const { return view->Grid(); }
     DocumentHistory& History() const { return view->History(); }
     MemoryImage& Image() const { return app->Image(); }
     bool Modified() const { return app->Document().IsModified(); }
@@ -125,7 +128,7 @@ struct EditingSession {
     {
         QStringList cells;
         for (int col = 1; col <= 7; ++col)
-            cells.append(Grid()->TextMatrix(row, col));
+            cells.append(CellText(Grid(), row, col));
         return cells;
     }
 

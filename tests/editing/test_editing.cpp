@@ -43,7 +43,7 @@ void TwoChannels(MemoryImage& image)
     image[BandSelectorOffset] = 0;
 }
 
-QPoint CurrentCellOf(const GridControl* grid) { return QPoint(grid->Col(), grid->Row()); }
+QPoint CurrentCellOf(const ChannelGrid* grid) { return QPoint(grid->CurrentColumn(), grid->CurrentChannel()); }
 
 QAction* ActionNamed(const QWidget* menuOwner, const QString& name)
 {
@@ -210,10 +210,10 @@ void EditingTest::undoToTheSavedStateClearsTheMark()
     QCOMPARE(changesPane(), S("No changes"));
     QTest::keyClick(s.Grid(), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(s.Modified());   // before the saved state: the file holds more
-    QCOMPARE(s.Grid()->TextMatrix(1, 1), S("446.00625"));
+    QCOMPARE(CellText(s.Grid(), 1, 1), S("446.00625"));
     QTest::keyClick(s.Grid(), Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(!s.Modified());
-    QCOMPARE(s.Grid()->TextMatrix(1, 1), S("446.50000"));
+    QCOMPARE(CellText(s.Grid(), 1, 1), S("446.50000"));
 }
 
 void EditingTest::aPresetKeepsTheMarkAndIsOneStep()
@@ -225,7 +225,7 @@ void EditingTest::aPresetKeepsTheMarkAndIsOneStep()
     QVERIFY(!s.Modified());
     QCOMPARE(s.History().StepCount(), 1);
     QTest::keyClick(s.Grid(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(s.Grid()->TextMatrix(2, 1), S("446.01875"));
+    QCOMPARE(CellText(s.Grid(), 2, 1), S("446.01875"));
 
     // ... and over unsaved changes it keeps it on, without asking, as one step.
     s.TypeFrequency(2, 1, S("446.3"));
@@ -283,7 +283,7 @@ void EditingTest::aReadFromTheRadioIsOneStep()
     QVERIFY(!s.Modified());
     QTest::keyClick(s.Grid(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(s.Image(), radioMemory);
-    QCOMPARE(s.Grid()->TextMatrix(16, 1), S("446.09375"));
+    QCOMPARE(CellText(s.Grid(), 16, 1), S("446.09375"));
 }
 
 void EditingTest::aCellLeftAloneIsNoStep()
@@ -302,8 +302,8 @@ void EditingTest::aCellLeftAloneIsNoStep()
     s.Click(2, 3);
     QTRY_VERIFY(s.view->ToneEditor()->hasFocus());
     EditingSession::Press(Qt::Key_Return);
-    QCOMPARE(s.Grid()->TextMatrix(1, 1), S("446.00625"));
-    QCOMPARE(s.Grid()->TextMatrix(2, 3), S("88.5"));
+    QCOMPARE(CellText(s.Grid(), 1, 1), S("446.00625"));
+    QCOMPARE(CellText(s.Grid(), 2, 3), S("88.5"));
     QVERIFY(!s.Modified());
     QVERIFY(!s.History().CanUndo());
     QCOMPARE(s.Stored(), stored);
@@ -354,7 +354,7 @@ void EditingTest::copyGivesTabSeparatedText()
     QFETCH(QString, how);
     EditingSession s(0, FourChannels);
     QVERIFY(s.started);
-    GridControl* grid = s.Grid();
+    ChannelGrid* grid = s.Grid();
     // Channels 2 to 4, Tone 1 and Tone 2: three rows of two cells.
     if (how == S("drag")) {
         QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, s.CellRect(2, 3).center());
@@ -411,7 +411,7 @@ void EditingTest::pasteTakesSpreadsheetTextInEveryLanguage()
     // Windows line breaks; an empty channel 6 started by its column 1.
     QGuiApplication::clipboard()->setText(S("446,5\t 446.6 \tAus\tD754I\tEin\tAus\t关\r\n"
                                             "446.7\t\t关闭\t88.5\t开\t关\t开\r\n"));
-    s.Grid()->setCurrentCell(4, 0);
+    s.Grid()->SetCurrentCell(5, 1);
     s.Grid()->setFocus();
     QTest::keyClick(s.Grid(), Qt::Key_V, Qt::ControlModifier);
 
@@ -433,11 +433,11 @@ void EditingTest::pastePastTheLastChannel()
     QStringList messages;
     s.view->SetMessageSink([&](const QString&, const QString& text) { messages.append(text); });
     QGuiApplication::clipboard()->setText(S("145.1\n145.2\n145.3\n145.4"));
-    s.Grid()->setCurrentCell(14, 0);  // channel 15
+    s.Grid()->SetCurrentCell(15, 1);  // channel 15
     s.Grid()->setFocus();
     QTest::keyClick(s.Grid(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(s.Grid()->TextMatrix(15, 1), S("400.00000"));  // the band is 400-470
-    QCOMPARE(s.Grid()->TextMatrix(16, 1), S("400.00000"));
+    QCOMPARE(CellText(s.Grid(), 15, 1), S("400.00000"));  // the band is 400-470
+    QCOMPARE(CellText(s.Grid(), 16, 1), S("400.00000"));
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.first().contains(S("2 Zellen")), qPrintable(messages.first()));
     QCOMPARE(s.view->Edits().UndoAction()->text(), S("&Rückgängig: 2 Zellen einfügen"));
@@ -453,7 +453,7 @@ void EditingTest::aPasteOfNothingUsableChangesNothing()
     const MemoryImage stored = s.Stored();
     // A tone that is not in the list, and options of an empty channel.
     QGuiApplication::clipboard()->setText(S("88.4\n\t\tOn"));
-    s.Grid()->setCurrentCell(3, 2);  // channel 4, Tone 1
+    s.Grid()->SetCurrentCell(4, 3);  // channel 4, Tone 1
     s.Grid()->setFocus();
     QTest::keyClick(s.Grid(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(messages.size(), 1);
@@ -505,7 +505,7 @@ void EditingTest::cutAndClearEmptyTheChannels()
     QTest::keyClick(s.view->FrequencyEditor(), Qt::Key_Left);
     QTest::keyClick(s.view->FrequencyEditor(), Qt::Key_Delete);
     QCOMPARE(s.view->FrequencyEditor()->text(), S("446.1000"));
-    QCOMPARE(s.Grid()->TextMatrix(1, 1), S("446.10000"));
+    QCOMPARE(CellText(s.Grid(), 1, 1), S("446.10000"));
 }
 
 void EditingTest::selectAllSelectsEveryCell()
@@ -529,7 +529,7 @@ void EditingTest::contextMenuActsOnTheCellClicked()
 {
     EditingSession s(0, FourChannels);
     QVERIFY(s.started);
-    GridControl* grid = s.Grid();
+    ChannelGrid* grid = s.Grid();
     s.Click(1, 1);
     QTRY_VERIFY(s.view->FrequencyEditor()->hasFocus());
     QTest::keyClicks(s.view->FrequencyEditor(), S("446.9"));
@@ -540,15 +540,15 @@ void EditingTest::contextMenuActsOnTheCellClicked()
     QCoreApplication::sendEvent(grid->viewport(), &event);
     QMenu* menu = s.view->Edits().ContextMenu();
     QTRY_VERIFY(menu->isVisible());
-    QCOMPARE(s.Grid()->TextMatrix(1, 1), S("446.90000"));
+    QCOMPARE(CellText(s.Grid(), 1, 1), S("446.90000"));
     QCOMPARE(CurrentCellOf(grid), QPoint(2, 3));
     QVERIFY(menu->actions().contains(s.view->Edits().DeleteChannelAction()));
     QVERIFY(!s.view->FrequencyEditor()->isVisible());
     QAction* deleteChannel = s.view->Edits().DeleteChannelAction();
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(deleteChannel).center());
     QTRY_VERIFY(!menu->isVisible());
-    QCOMPARE(s.Grid()->TextMatrix(3, 1), S("446.40000"));
-    QCOMPARE(s.Grid()->TextMatrix(4, 1), QString());
+    QCOMPARE(CellText(s.Grid(), 3, 1), S("446.40000"));
+    QCOMPARE(CellText(s.Grid(), 4, 1), QString());
     QCOMPARE(s.view->Edits().UndoAction()->text(), S("&Undo Delete channel 3"));
     QCOMPARE(s.History().StepCount(), 2);  // the edit taken in, then the delete
 
@@ -574,7 +574,7 @@ void EditingTest::insertIsRefusedWhenChannel16IsUsed()
     QStringList messages;
     s.view->SetMessageSink([&](const QString&, const QString& text) { messages.append(text); });
     const MemoryImage stored = s.Stored();
-    s.Grid()->setCurrentCell(1, 0);
+    s.Grid()->SetCurrentCell(2, 1);
     s.Grid()->setFocus();
     QTest::keyClick(s.Grid(), Qt::Key_Insert);
     QCOMPARE(messages.size(), 1);
@@ -588,21 +588,21 @@ void EditingTest::insertAndDeleteMoveTheChannelsBelow()
     EditingSession s(0, FourChannels);
     QVERIFY(s.started);
     const MemoryImage stored = s.Stored();
-    s.Grid()->setCurrentCell(1, 3);  // channel 2
+    s.Grid()->SetCurrentCell(2, 4);  // channel 2
     s.Grid()->setFocus();
     QTest::keyClick(s.Grid(), Qt::Key_Insert);
     QCOMPARE(s.Row(2), QStringList(7, QString()));
-    QCOMPARE(s.Grid()->TextMatrix(3, 1), S("446.20000"));
-    QCOMPARE(s.Grid()->TextMatrix(5, 1), S("446.40000"));
+    QCOMPARE(CellText(s.Grid(), 3, 1), S("446.20000"));
+    QCOMPARE(CellText(s.Grid(), 5, 1), S("446.40000"));
     QCOMPARE(s.view->Edits().UndoAction()->text(), S("&Undo Insert channel 2"));
     const MemoryImage inserted = s.Stored();
     QCOMPARE(int(inserted.Row(3)[14]), 0xA2);  // bytes no column shows go with the channel
     QCOMPARE(int(inserted.Row(5)[14]), 0xA4);
 
-    s.Grid()->setCurrentCell(0, 0);  // channel 1
+    s.Grid()->SetCurrentCell(1, 1);  // channel 1
     QTest::keyClick(s.Grid(), Qt::Key_Delete, Qt::ControlModifier);
     QCOMPARE(s.Row(1), QStringList(7, QString()));  // the inserted empty one moved up
-    QCOMPARE(s.Grid()->TextMatrix(2, 1), S("446.20000"));
+    QCOMPARE(CellText(s.Grid(), 2, 1), S("446.20000"));
     QCOMPARE(s.view->Edits().UndoAction()->text(), S("&Undo Delete channel 1"));
     QTest::keyClick(s.Grid(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(s.Stored(), inserted);
@@ -615,19 +615,19 @@ void EditingTest::moveUpAndDown()
     EditingSession s(0, FourChannels);
     QVERIFY(s.started);
     const MemoryImage stored = s.Stored();
-    s.Grid()->setCurrentCell(1, 2);  // channel 2, Tone 1
+    s.Grid()->SetCurrentCell(2, 3);  // channel 2, Tone 1
     s.Grid()->setFocus();
     QTest::keyClick(s.Grid(), Qt::Key_Down, Qt::AltModifier);
-    QCOMPARE(s.Grid()->TextMatrix(3, 1), S("446.20000"));
-    QCOMPARE(s.Grid()->TextMatrix(2, 1), S("446.30000"));
+    QCOMPARE(CellText(s.Grid(), 3, 1), S("446.20000"));
+    QCOMPARE(CellText(s.Grid(), 2, 1), S("446.30000"));
     QCOMPARE(CurrentCellOf(s.Grid()), QPoint(3, 3));  // the cell went with its channel
     QCOMPARE(s.view->Edits().UndoAction()->text(), S("&Undo Move channel 2 down"));
     QCOMPARE(int(s.Stored().Row(3)[14]), 0xA2);
 
     QTest::keyClick(s.Grid(), Qt::Key_Up, Qt::AltModifier);
     QTest::keyClick(s.Grid(), Qt::Key_Up, Qt::AltModifier);
-    QCOMPARE(s.Grid()->TextMatrix(1, 1), S("446.20000"));
-    QCOMPARE(s.Grid()->TextMatrix(2, 1), S("446.10000"));
+    QCOMPARE(CellText(s.Grid(), 1, 1), S("446.20000"));
+    QCOMPARE(CellText(s.Grid(), 2, 1), S("446.10000"));
     QCOMPARE(CurrentCellOf(s.Grid()), QPoint(3, 1));
     // Channel 1 has nothing above it: no step.
     QTest::keyClick(s.Grid(), Qt::Key_Up, Qt::AltModifier);
@@ -656,7 +656,7 @@ void EditingTest::windowShortcutsTakeTheOpenEditFirst()
     QTRY_VERIFY(s.view->FrequencyEditor()->hasFocus());
     QTest::keyClicks(s.view->FrequencyEditor(), S("446.9"));
     QTest::keyClick(s.view->FrequencyEditor(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(s.Grid()->TextMatrix(3, 1), S("446.30000"));
+    QCOMPARE(CellText(s.Grid(), 3, 1), S("446.30000"));
     QVERIFY(!s.view->FrequencyEditor()->isVisible());
     QCOMPARE(s.view->Edits().RedoAction()->text(), S("&Redo Frequency 1 of channel 3"));
 
@@ -668,7 +668,7 @@ void EditingTest::windowShortcutsTakeTheOpenEditFirst()
     QTest::keyClick(s.view->ToneEditor(), Qt::Key_Down);
     QTest::keyClick(s.view->ToneEditor(), Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(s.reporter.asked.size(), 1);
-    QCOMPARE(s.Grid()->TextMatrix(1, 3), S("69.3"));
+    QCOMPARE(CellText(s.Grid(), 1, 3), S("69.3"));
     QVERIFY(s.frame->isVisible());
 }
 
@@ -677,7 +677,7 @@ void EditingTest::theEditorFollowsTheGridWhenItScrolls()
     EditingSession s(0, FourChannels);
     QVERIFY(s.started);
     // A short window (or a large font): the grid scrolls.
-    GridControl* grid = s.Grid();
+    ChannelGrid* grid = s.Grid();
     grid->setMinimumHeight(120);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     s.frame->resize(610, 300);
@@ -689,7 +689,7 @@ void EditingTest::theEditorFollowsTheGridWhenItScrolls()
     QTRY_VERIFY(editor->hasFocus());
     auto onCell = [&](int row) {
         const QRect cell = s.CellRect(row, 1);
-        return editor->geometry().topLeft() == grid->viewport()->mapTo(s.view, cell.topLeft());
+        return editor->mapTo(s.view, QPoint(0, 0)) == grid->viewport()->mapTo(s.view, cell.topLeft());
     };
     QVERIFY(onCell(12));
 
@@ -706,7 +706,7 @@ void EditingTest::theEditorFollowsTheGridWhenItScrolls()
     QTest::keyClicks(editor, S("446.7"));
     grid->scrollToTop();
     QVERIFY(!editor->isVisible());
-    QCOMPARE(grid->TextMatrix(12, 1), S("446.70000"));
+    QCOMPARE(CellText(grid, 12, 1), S("446.70000"));
 }
 
 void EditingTest::theToneListIsBoundedAndOpensFromTheKeyboard_data()
@@ -745,7 +745,7 @@ void EditingTest::theToneListIsBoundedAndOpensFromTheKeyboard()
     QTRY_VERIFY(!list->view()->isVisible());
     QVERIFY(list->isVisible());
     QCOMPARE(s.Row(2), cells);
-    QCOMPARE(s.Grid()->TextMatrix(3, 1), S("446.30000"));
+    QCOMPARE(CellText(s.Grid(), 3, 1), S("446.30000"));
 
     // An entry picked in the drop-down is taken with Enter.
     QTest::keyClick(list, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -757,7 +757,7 @@ void EditingTest::theToneListIsBoundedAndOpensFromTheKeyboard()
     const QString picked = list->currentText();
     QTest::keyClick(list, Qt::Key_Return);
     QVERIFY(!list->isVisible());
-    QCOMPARE(s.Grid()->TextMatrix(2, column), picked);
+    QCOMPARE(CellText(s.Grid(), 2, column), picked);
     QCOMPARE(s.History().StepCount(), 1);
     QTest::keyClick(s.Grid(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(s.Stored(), stored);

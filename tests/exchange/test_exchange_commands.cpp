@@ -11,7 +11,8 @@
 #include "image/image_file.h"
 #include "image/memory_image.h"
 #include "work/background_worker.h"
-#include "platform/grid_control.h"
+#include "channels/channel_grid.h"
+#include "../channels/grid_cells.h"
 #include "sim/virtual_radio.h"
 
 #include <QAction>
@@ -32,6 +33,7 @@
 #include <memory>
 
 using namespace rp16;
+using namespace rp16::testing;
 
 namespace {
 
@@ -96,7 +98,7 @@ struct Fixture {
     }
 
     QString File(const char* name) const { return dir.filePath(QLatin1String(name)); }
-    QString Cell(int row, int col) const { return view->Grid()->TextMatrix(row, col); }
+    QString Cell(int row, int col) const { return CellText(view->Grid(), row, col); }
 
     // The chooser hands out path, as if the person had picked it.
     void Choose(const QString& path)
@@ -210,7 +212,7 @@ private Q_SLOTS:
         Fixture f(2);
         QVERIFY(f.Show());
         // An edit not yet stored in the image is exported too.
-        f.view->Grid()->setCurrentCell(1, 0);
+        f.view->Grid()->SetCurrentCell(2, 1);
         f.view->OpenCellEditor();
         QTest::keyClicks(f.view->FrequencyEditor(), S("446.5"));
         QTest::keyClick(f.view->FrequencyEditor(), Qt::Key_Return);

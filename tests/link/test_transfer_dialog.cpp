@@ -12,7 +12,8 @@
 #include "link/transfer_dialog.h"
 #include "link/transfer_exchange.h"
 #include "work/background_worker.h"
-#include "platform/grid_control.h"
+#include "channels/channel_grid.h"
+#include "../channels/grid_cells.h"
 #include "shell/application.h"
 #include "shell/main_frame.h"
 #include "shell/message_box_reporter.h"
@@ -43,6 +44,7 @@
 #include <memory>
 
 using namespace rp16;
+using namespace rp16::testing;
 
 Q_DECLARE_METATYPE(rp16::RadioBehaviour)
 
@@ -121,8 +123,8 @@ MemoryImage ChannelImage(int seed)
     view.InitialUpdate();
     for (int row = 1; row <= 4; ++row) {
         const QString mhz = QStringLiteral("43%1.%2").arg(seed % 10).arg(row * 12500, 5, 10, QLatin1Char('0'));
-        view.Grid()->SetTextMatrix(row + seed % 3, 1, mhz);
-        view.Grid()->SetTextMatrix(row + seed % 3, 2, mhz);
+        PutCellText(view.Grid(), row + seed % 3, 1, mhz);
+        PutCellText(view.Grid(), row + seed % 3, 2, mhz);
     }
     view.StoreGridInImage();
     // Bytes the grid never shows, so that a read must bring every one of them.
@@ -281,15 +283,15 @@ private Q_SLOTS:
         Window w(ChannelImage(1), 0, WriteSafety{false, false});
         w.portName = radio->PortPath();
         // An edit still in the grid must reach the radio: the grid is stored first.
-        w.view.Grid()->SetTextMatrix(16, 1, QStringLiteral("446.02500"));
-        w.view.Grid()->SetTextMatrix(16, 2, QStringLiteral("446.02500"));
+        PutCellText(w.view.Grid(), 16, 1, QStringLiteral("446.02500"));
+        PutCellText(w.view.Grid(), 16, 2, QStringLiteral("446.02500"));
         const QList<QStringList> gridBefore = w.view.GridTexts();
         MemoryImage stored = w.image;
         {
             ChannelView storing(stored, 0, QString());
             storing.InitialUpdate();
-            storing.Grid()->SetTextMatrix(16, 1, QStringLiteral("446.02500"));
-            storing.Grid()->SetTextMatrix(16, 2, QStringLiteral("446.02500"));
+            PutCellText(storing.Grid(), 16, 1, QStringLiteral("446.02500"));
+            PutCellText(storing.Grid(), 16, 2, QStringLiteral("446.02500"));
             storing.StoreGridInImage();
         }
         QVERIFY(stored != w.image);
@@ -335,7 +337,7 @@ private Q_SLOTS:
         auto radio = StartRadio(ChannelImage(3));
         Window w(ChannelImage(4));
         w.portName = radio->PortPath();
-        w.view.Grid()->SetTextMatrix(16, 1, QStringLiteral("446.02500"));
+        PutCellText(w.view.Grid(), 16, 1, QStringLiteral("446.02500"));
         const QList<QStringList> gridBefore = w.view.GridTexts();
 
         ModalDriver driver;
@@ -359,7 +361,7 @@ private Q_SLOTS:
         MemoryImage check = w.image;
         ChannelView checkView(check, 0, QString());
         checkView.InitialUpdate();
-        QCOMPARE(checkView.Grid()->TextMatrix(16, 1), QStringLiteral("446.02500"));
+        QCOMPARE(CellText(checkView.Grid(), 16, 1), QStringLiteral("446.02500"));
         // No port was opened: the radio heard nothing, and the port is free.
         QVERIFY(radio->Received().isEmpty());
         QVERIFY(OpenSerialPort(radio->PortPath()).Ok());
@@ -557,7 +559,7 @@ private Q_SLOTS:
 
         // Back to the radio, with an edit made in the grid since.
         app.Document().SetModified(false);
-        view->Grid()->SetTextMatrix(16, 1, QStringLiteral("446.02500"));
+        PutCellText(view->Grid(), 16, 1, QStringLiteral("446.02500"));
         const QList<QStringList> grid = view->GridTexts();
         ModalDriver writeDriver;
         QString writeStatus;

@@ -5,7 +5,8 @@
 
 #include "channels/channel_view.h"
 #include "image/image_file.h"
-#include "platform/grid_control.h"
+#include "channels/channel_grid.h"
+#include "../channels/grid_cells.h"
 #include "shell/application.h"
 #include "shell/main_frame.h"
 
@@ -17,6 +18,7 @@
 #include <memory>
 
 using namespace rp16;
+using namespace rp16::testing;
 using namespace rp16::test;
 
 namespace {
@@ -39,13 +41,13 @@ ChannelView& ViewOf(Application& app)
 
 QString Cell(Application& app, int row, int col)
 {
-    return ViewOf(app).Grid()->TextMatrix(row, col);
+    return CellText(ViewOf(app).Grid(), row, col);
 }
 
 // Types text into a frequency cell as a person does: click, type, Return.
 void TypeFrequency(Application& app, int row, int col, const QString& text)
 {
-    GridControl* grid = ViewOf(app).Grid();
+    ChannelGrid* grid = ViewOf(app).Grid();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(row - 1, col - 1)).center());
     QLineEdit* editor = ViewOf(app).FrequencyEditor();

@@ -1,0 +1,54 @@
+#include "channels/cell_delegate.h"
+
+#include <QApplication>
+#include <QTableView>
+
+namespace rp16 {
+
+CellDelegate::CellDelegate(QWidget* editor, QObject* parent) : QStyledItemDelegate(parent), editor_(editor)
+{
+    editor_->hide();
+    // The grid draws a single selected cell in the cells' own colours (see
+    // SelectionDrawing); the editor's selected text keeps the true ones.
+    const QPalette application = QApplication::palette(editor_);
+    QPalette own = editor_->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+            own.setColor(group, role, application.color(group, role));
+    editor_->setPalette(own);
+}
+
+QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
+                                    const QModelIndex& /*index*/) const
+{
+    if (editor_->parentWidget() != parent)
+        editor_->setParent(parent);
+    inUse_ = true;
+    return editor_;
+}
+
+void CellDelegate::destroyEditor(QWidget* editor, const QModelIndex& /*index*/) const
+{
+    // Kept for the next edit: its lists are filled once.
+    editor->hide();
+    inUse_ = false;
+}
+
+void CellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                        const QModelIndex& /*index*/) const
+{
+    // The cell's rectangle leaves out the grid line at its right and bottom
+    // edges; the editor covers those too.
+    const auto* table = qobject_cast<const QTableView*>(option.widget);
+    const int line = table && table->showGrid() ? 1 : 0;
+    editor->setGeometry(option.rect.adjusted(0, 0, line, line));
+}
+
+bool CellDelegate::eventFilter(QObject* /*watched*/, QEvent* /*event*/)
+{
+    // The default would take or drop the edit on Enter, Tab, Escape and loss
+    // of focus before the grid's own rules see them.
+    return false;
+}
+
+}  // namespace rp16
