@@ -91,10 +91,6 @@
         <translation>Band %1 MHz</translation>
     </message>
     <message>
-        <source>%1 of channel %2</source>
-        <translation>%1 von Kanal %2</translation>
-    </message>
-    <message>
         <source>Load preset %1</source>
         <translation>Vorgabe %1 laden</translation>
     </message>

@@ -91,10 +91,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 of channel %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Load preset %1</source>
         <translation type="unfinished"></translation>
     </message>

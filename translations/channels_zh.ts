@@ -91,10 +91,6 @@
         <translation>频段 %1 MHz</translation>
     </message>
     <message>
-        <source>%1 of channel %2</source>
-        <translation>信道 %2 的%1</translation>
-    </message>
-    <message>
         <source>Load preset %1</source>
         <translation>载入预设 %1</translation>
     </message>

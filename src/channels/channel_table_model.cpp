@@ -1,15 +1,15 @@
 #include "channels/channel_table_model.h"
 
-#include "channels/channel_texts.h"
+#include "channels/channel_columns.h"
 
 namespace rp16 {
 
 ChannelTableModel::ChannelTableModel(ChannelWorkingCopy& copy, QObject* parent)
     : QAbstractTableModel(parent), copy_(copy)
 {
-    const QStringList captions = GridCaptions(copy_.LanguageIndex());
-    numberCaption_ = captions.value(0);
-    captions_ = captions.mid(1, ChannelTextCount);
+    numberCaption_ = ColumnCaption(0, copy_.LanguageIndex());
+    for (int column = 1; column <= ChannelTextCount; ++column)
+        captions_.append(ColumnCaption(column, copy_.LanguageIndex()));
 }
 
 int ChannelTableModel::rowCount(const QModelIndex& parent) const
@@ -137,7 +137,7 @@ void ChannelTableModel::ShowAll()
 
 QString ChannelTableModel::CellStepName(int channel, int column) const
 {
-    return tr("%1 of channel %2").arg(GridCaptions(copy_.LanguageIndex()).value(column)).arg(channel);
+    return tr("%1 of channel %2").arg(ColumnCaption(column, copy_.LanguageIndex())).arg(channel);
 }
 
 }  // namespace rp16

@@ -150,14 +150,25 @@ void ChannelView::SetUpDelegates()
     ToneEditor()->setMaxVisibleItems(20);
     option_->SetEntriesOfColumn([this](int column) { return OptionEditorEntries(column, languageIndex_); });
     for (int column = 1; column <= LastColumn; ++column) {
-        CellDelegate* delegate = column <= 2 ? static_cast<CellDelegate*>(frequency_)
-                                 : column <= 4 ? static_cast<CellDelegate*>(tone_)
-                                               : static_cast<CellDelegate*>(option_);
-        grid_->setItemDelegateForColumn(column - 1, delegate);
+        grid_->setItemDelegateForColumn(column - 1, DelegateOf(ColumnKindOf(column)));
     }
     for (CellDelegate* delegate : {static_cast<CellDelegate*>(frequency_), static_cast<CellDelegate*>(tone_),
                                    static_cast<CellDelegate*>(option_)})
         delegate->Editor()->installEventFilter(this);  // commits on loss of focus
+}
+
+CellDelegate* ChannelView::DelegateOf(ColumnKind kind) const
+{
+    switch (kind) {
+    case ColumnKind::Frequency:
+        return frequency_;
+    case ColumnKind::Tone:
+        return tone_;
+    case ColumnKind::Option:
+    case ColumnKind::Channel:
+        break;
+    }
+    return option_;
 }
 
 QLineEdit* ChannelView::FrequencyEditor() const { return frequency_->LineEditor(); }
@@ -264,12 +275,19 @@ void ChannelView::FitGridToTexts()
     for (int column = 1; column <= LastColumn; ++column) {
         int width = captionMetrics.horizontalAdvance(model_.headerData(column - 1, Qt::Horizontal).toString())
                     + padding;
-        if (column <= 2)
+        switch (ColumnKindOf(column)) {
+        case ColumnKind::Frequency:
             width = qMax(width, cellMetrics.horizontalAdvance(QStringLiteral("888.88888")) + padding);
-        else if (column <= 4)
+            break;
+        case ColumnKind::Tone:
             width = qMax(width, listWidth(toneTable_));
-        else
+            break;
+        case ColumnKind::Option:
             width = qMax(width, listWidth(OptionEditorEntries(column, languageIndex_)));
+            break;
+        case ColumnKind::Channel:
+            break;
+        }
         grid_->setColumnWidth(column - 1, width);
         tableWidth += width;
     }

@@ -26,6 +26,7 @@ class QLineEdit;
 
 namespace rp16 {
 
+class CellDelegate;
 class ChannelGrid;
 class DocumentHistory;
 class EditCommands;
@@ -135,6 +136,7 @@ protected:
 private:
     void SetUpOnce();
     void SetUpDelegates();
+    CellDelegate* DelegateOf(ColumnKind kind) const;
     void BuildActions();
     void FitGridToTexts();
     void ShowSelectors();
