@@ -88,6 +88,6 @@ int main(int argc, char* argv[])
     StoreTableInImage(table, image);
     const ImageFileResult written = WriteImageFile(args[2], image);
     if (!written.Ok())
-        return Fail(args[2], 0, ImageFileMessage(written, 0));
+        return Fail(args[2], 0, ImageFileMessage(written));
     return 0;
 }

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>backup</name>
+    <message>
+        <source>The backup could not be written to the folder %1. %2</source>
+        <translation>Die Sicherung konnte nicht in den Ordner %1 geschrieben werden. %2</translation>
+    </message>
+    <message>
+        <source>No backup can be written to the folder %1: %2. Nothing has been sent to the radio. Make this folder writable, or choose another one: the environment variable RP16_BACKUP_DIR (both programs) or rp16-cli&apos;s --backup-dir.</source>
+        <translation>In den Ordner %1 kann keine Sicherung geschrieben werden: %2. An das Funkgerät wurde nichts gesendet. Machen Sie diesen Ordner beschreibbar oder wählen Sie einen anderen: die Umgebungsvariable RP16_BACKUP_DIR (beide Programme) oder --backup-dir von rp16-cli.</translation>
+    </message>
+    <message>
+        <source>it cannot be created</source>
+        <translation>er kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>files</name>
     <message>
         <source>a folder</source>
@@ -42,6 +57,21 @@
     <message>
         <source>The file %1 cannot be written: the folder %2 takes no new file (%3), and the file itself cannot be written in its place (%4).</source>
         <translation>Die Datei %1 kann nicht geschrieben werden: Der Ordner %2 nimmt keine neue Datei an (%3), und die Datei selbst lässt sich nicht an ihrer Stelle schreiben (%4).</translation>
+    </message>
+</context>
+<context>
+    <name>image</name>
+    <message>
+        <source>The file %1 is not a radio image: it holds %2 bytes, an image holds 1024.</source>
+        <translation>Die Datei %1 ist kein Funkgeräte-Abbild: Sie enthält %2 Bytes, ein Abbild enthält 1024.</translation>
+    </message>
+    <message>
+        <source>The preset file %1 is missing. Reinstall rp16 to get it back.</source>
+        <translation>Die Vorgabedatei %1 fehlt. Installieren Sie rp16 neu, um sie wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>The preset file %1 cannot be read: %2</source>
+        <translation>Die Vorgabedatei %1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 </TS>

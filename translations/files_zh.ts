@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>backup</name>
+    <message>
+        <source>The backup could not be written to the folder %1. %2</source>
+        <translation>无法将备份写入文件夹 %1。%2</translation>
+    </message>
+    <message>
+        <source>No backup can be written to the folder %1: %2. Nothing has been sent to the radio. Make this folder writable, or choose another one: the environment variable RP16_BACKUP_DIR (both programs) or rp16-cli&apos;s --backup-dir.</source>
+        <translation>无法在文件夹 %1 中写入备份：%2。没有向电台发送任何内容。请使该文件夹可写，或选择其他文件夹：环境变量 RP16_BACKUP_DIR（两个程序均适用）或 rp16-cli 的 --backup-dir。</translation>
+    </message>
+    <message>
+        <source>it cannot be created</source>
+        <translation>无法创建该文件夹</translation>
+    </message>
+</context>
+<context>
     <name>files</name>
     <message>
         <source>a folder</source>
@@ -42,6 +57,21 @@
     <message>
         <source>The file %1 cannot be written: the folder %2 takes no new file (%3), and the file itself cannot be written in its place (%4).</source>
         <translation>无法写入文件 %1：文件夹 %2 不允许新建文件（%3），文件本身也无法原地写入（%4）。</translation>
+    </message>
+</context>
+<context>
+    <name>image</name>
+    <message>
+        <source>The file %1 is not a radio image: it holds %2 bytes, an image holds 1024.</source>
+        <translation>文件 %1 不是电台映像：它只有 %2 字节，映像应为 1024 字节。</translation>
+    </message>
+    <message>
+        <source>The preset file %1 is missing. Reinstall rp16 to get it back.</source>
+        <translation>预设文件 %1 不存在。请重新安装 rp16 以恢复该文件。</translation>
+    </message>
+    <message>
+        <source>The preset file %1 cannot be read: %2</source>
+        <translation>无法读取预设文件 %1：%2</translation>
     </message>
 </context>
 </TS>

@@ -3,8 +3,8 @@
 #include "backup/backup_folder.h"
 #include "image/image_document.h"
 #include "image/image_file.h"
-#include "texts/program_texts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -12,11 +12,6 @@ namespace rp16 {
 
 namespace {
 
-constexpr Texts3 kBackupNotWrittenText{
-    "The backup could not be written to the folder %1. %2",
-    "Die Sicherung konnte nicht in den Ordner %1 geschrieben werden. %2",
-    "无法将备份写入文件夹 %1。%2",
-};
 
 // The port's own name, made safe for a file name: a port given as a path
 // must not lead the backup out of its folder.
@@ -46,10 +41,10 @@ QString BackupFileName(const QDateTime& time, const QString& portName, BackupKin
 }
 
 BackupResult SaveBackup(const QString& folder, const QString& portName, BackupKind kind, const MemoryImage& image,
-                        int languageIndex, const QDateTime& time)
+                        const QDateTime& time)
 {
     BackupResult result;
-    if (const QString problem = PrepareBackupFolder(folder, languageIndex); !problem.isEmpty()) {
+    if (const QString problem = PrepareBackupFolder(folder); !problem.isEmpty()) {
         result.message = problem;
         return result;
     }
@@ -62,8 +57,8 @@ BackupResult SaveBackup(const QString& folder, const QString& portName, BackupKi
     }
     const ImageFileResult written = WriteImageFile(path, image);
     if (!written.Ok()) {
-        result.message = TextFor(kBackupNotWrittenText, languageIndex)
-                             .arg(QDir::toNativeSeparators(folder), ImageFileMessage(written, languageIndex));
+        result.message = QCoreApplication::translate("backup", "The backup could not be written to the folder %1. %2")
+                             .arg(QDir::toNativeSeparators(folder), ImageFileMessage(written));
         return result;
     }
     result.path = path;

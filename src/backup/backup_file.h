@@ -27,8 +27,9 @@ struct BackupResult {
 };
 
 // Writes image as a new file in folder (created if need be), complete or not
-// at all, like every other image file.
+// at all, like every other image file. A failure is told in the
+// translations in force.
 BackupResult SaveBackup(const QString& folder, const QString& portName, BackupKind kind, const MemoryImage& image,
-                        int languageIndex, const QDateTime& time = QDateTime::currentDateTime());
+                        const QDateTime& time = QDateTime::currentDateTime());
 
 }  // namespace rp16

@@ -13,7 +13,8 @@ inline constexpr const char* BackupFolderVariable = "RP16_BACKUP_DIR";
 QString BackupFolder(const QString& givenFolder = QString());
 
 // Creates the folder if need be and makes sure a file can be written in it.
-// The empty text when it can; otherwise the message, naming the folder.
-QString PrepareBackupFolder(const QString& folder, int languageIndex);
+// The empty text when it can; otherwise the message, naming the folder, in
+// the translations in force.
+QString PrepareBackupFolder(const QString& folder);
 
 }  // namespace rp16

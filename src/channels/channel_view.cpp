@@ -476,10 +476,10 @@ void ChannelView::LoadPresetImage()
     case PresetStatus::Ok:
         return;
     case PresetStatus::Missing:
-        Report(PresetMissingCaption(languageIndex_), PresetFileMessage(result, languageIndex_));
+        Report(PresetMissingCaption(languageIndex_), PresetFileMessage(result));
         return;
     case PresetStatus::CannotOpen:
-        Report(PresetUnreadableCaption(languageIndex_), PresetFileMessage(result, languageIndex_));
+        Report(PresetUnreadableCaption(languageIndex_), PresetFileMessage(result));
         return;
     }
 }

@@ -48,7 +48,7 @@ int RunDiff(const CliCommand& command, const QStringList& args, CliContext& cont
     for (const auto& [path, image] : {std::pair{pathA, &a}, std::pair{pathB, &b}}) {
         const ImageFileResult read = ReadImageArgument(path, *image, context.languageIndex);
         if (!read.Ok()) {
-            Failure(command, ImageFileMessage(read, context.languageIndex), context);
+            Failure(command, ImageFileMessage(read), context);
             return DiffTrouble;
         }
     }

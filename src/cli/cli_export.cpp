@@ -19,7 +19,7 @@ int RunExport(const CliCommand& command, const QStringList& args, CliContext& co
     MemoryImage image = DefaultImage();
     const ImageFileResult read = ReadImageArgument(parsed.positional[0], image, context.languageIndex);
     if (!read.Ok())
-        return Failure(command, ImageFileMessage(read, context.languageIndex), context);
+        return Failure(command, ImageFileMessage(read), context);
 
     const QByteArray csv = ChannelTableCsv(image, ScriptLanguage(context));
     const QString target = parsed.positional[1];

@@ -36,7 +36,7 @@ int RunImport(const CliCommand& command, const QStringList& args, CliContext& co
     MemoryImage image = DefaultImage();
     const ImageFileResult read = ReadImageFile(imagePath, image);
     if (!read.Ok())
-        return Failure(command, ImageFileMessage(read, lang), context);
+        return Failure(command, ImageFileMessage(read), context);
     QByteArray csv;
     const CsvFileResult csvRead = ReadCsvFile(csvPath, csv);
     if (!csvRead.Ok())
@@ -56,7 +56,7 @@ int RunImport(const CliCommand& command, const QStringList& args, CliContext& co
     copy.StoreInImage(image);
     const ImageFileResult written = WriteImageFile(imagePath, image);
     if (!written.Ok())
-        return Failure(command, ImageFileMessage(written, lang), context);
+        return Failure(command, ImageFileMessage(written), context);
     for (const QString& line : CsvImportSummary(result, lang))
         context.out << line << '\n';
     return ExitOk;

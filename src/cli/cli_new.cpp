@@ -31,7 +31,7 @@ int RunNew(const CliCommand& command, const QStringList& args, CliContext& conte
     StoreTableInImage(ChannelTable{}, image);  // empty rows, both selectors on entry 0
     const ImageFileResult written = WriteImageFile(path, image);
     if (!written.Ok())
-        return Failure(command, ImageFileMessage(written, context.languageIndex), context);
+        return Failure(command, ImageFileMessage(written), context);
     return ExitOk;
 }
 

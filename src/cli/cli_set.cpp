@@ -92,7 +92,7 @@ int RunSet(const CliCommand& command, const QStringList& args, CliContext& conte
     MemoryImage image = DefaultImage();
     const ImageFileResult read = ReadImageFile(path, image);
     if (!read.Ok())
-        return Failure(command, ImageFileMessage(read, lang), context);
+        return Failure(command, ImageFileMessage(read), context);
     // A longer file opens, but what lies past its first 1024 bytes would be lost.
     if (const qint64 size = StampOf(path).size; size != ImageSize && !parsed.Has("--force"))
         return Failure(command, Tr(kNotAnImageSize, context).arg(path).arg(size), context);
@@ -108,7 +108,7 @@ int RunSet(const CliCommand& command, const QStringList& args, CliContext& conte
     copy.StoreInImage(image);
     const ImageFileResult written = WriteImageFile(path, image);
     if (!written.Ok())
-        return Failure(command, ImageFileMessage(written, lang), context);
+        return Failure(command, ImageFileMessage(written), context);
     for (const QString& line : ChannelTableLines(image, lang, {channel}))
         context.out << line << '\n';
     return ExitOk;

@@ -30,7 +30,7 @@ int RunShow(const CliCommand& command, const QStringList& args, CliContext& cont
     MemoryImage image = DefaultImage();
     const ImageFileResult read = ReadImageArgument(parsed.positional[0], image, context.languageIndex);
     if (!read.Ok())
-        return Failure(command, ImageFileMessage(read, context.languageIndex), context);
+        return Failure(command, ImageFileMessage(read), context);
 
     const bool tsv = parsed.Has("--tsv");
     const ShowContext show{image, tsv ? ScriptLanguage(context) : context.languageIndex, tsv};

@@ -73,7 +73,7 @@ int RunRead(const CliCommand& command, const QStringList& arguments, CliContext&
         return Failure(command, outcome.message, context);
     const ImageFileResult written = WriteImageFile(path, image);
     if (!written.Ok())
-        return Failure(command, ImageFileMessage(written, context.languageIndex), context);
+        return Failure(command, ImageFileMessage(written), context);
     if (!outcome.backupPath.isEmpty())
         PrintBackupPath(outcome.backupPath, context);
     context.err << Tr(kReadDone, context).arg(path) << '\n';
@@ -107,7 +107,7 @@ int RunWrite(const CliCommand& command, const QStringList& arguments, CliContext
     // The file must be a whole image before the port is even opened.
     const ImageFileResult read = ReadImageFile(path, request.image);
     if (!read.Ok())
-        return Failure(command, ImageFileMessage(read, context.languageIndex), context);
+        return Failure(command, ImageFileMessage(read), context);
     const PortOpener openPort = TracingOpener(trace, context.languageIndex);
     if (parsed.Has("--repeat"))
         return RunRepeatedWrite(request, openPort, context);

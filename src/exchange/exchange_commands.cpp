@@ -200,7 +200,7 @@ bool ExchangeCommands::CompareWithFile(const QString& path)
     MemoryImage other = DefaultImage();
     const ImageFileResult read = ReadImageFile(path, other);
     if (!read.Ok()) {
-        hooks_.report(tr("Compare With File"), ImageFileMessage(read, languageIndex_));
+        hooks_.report(tr("Compare With File"), ImageFileMessage(read));
         return false;
     }
     ShowComparison(other, QFileInfo(path).fileName());

@@ -1,18 +1,12 @@
 #include "image/image_file.h"
 
-#include "texts/program_texts.h"
-
+#include <QCoreApplication>
 #include <QDir>
 
 namespace rp16 {
 
 namespace {
 
-constexpr Texts3 kTooShortText{
-    "The file %1 is not a radio image: it holds %2 bytes, an image holds 1024.",
-    "Die Datei %1 ist kein Funkgeräte-Abbild: Sie enthält %2 Bytes, ein Abbild enthält 1024.",
-    "文件 %1 不是电台映像：它只有 %2 字节，映像应为 1024 字节。",
-};
 
 ImageFileResult FromFile(ImageFileStatus failure, const QString& path, const FileResult& file)
 {
@@ -51,14 +45,16 @@ ImageFileResult WriteImageFile(const QString& path, const MemoryImage& image)
     return r;
 }
 
-QString ImageFileMessage(const ImageFileResult& result, int languageIndex)
+QString ImageFileMessage(const ImageFileResult& result)
 {
     const QString shownPath = QDir::toNativeSeparators(result.path);
     switch (result.status) {
     case ImageFileStatus::Ok:
         return QString();
     case ImageFileStatus::TooShort:
-        return TextFor(kTooShortText, languageIndex).arg(shownPath, QString::number(result.size));
+        return QCoreApplication::translate("image",
+                                           "The file %1 is not a radio image: it holds %2 bytes, an image holds 1024.")
+            .arg(shownPath, QString::number(result.size));
     case ImageFileStatus::CannotOpen:
     case ImageFileStatus::CannotWrite: {
         FileResult file = result.file;

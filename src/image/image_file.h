@@ -35,8 +35,8 @@ ImageFileResult ReadImageFile(const QString& path, MemoryImage& image);
 // Writes all 1024 bytes of image to the file.
 ImageFileResult WriteImageFile(const QString& path, const MemoryImage& image);
 
-// The message that tells the user what went wrong, in the given language;
-// empty for Ok.
-QString ImageFileMessage(const ImageFileResult& result, int languageIndex);
+// The message that tells the user what went wrong, in the translations in
+// force; empty for Ok.
+QString ImageFileMessage(const ImageFileResult& result);
 
 }  // namespace rp16

@@ -1,27 +1,11 @@
 #include "image/preset_image.h"
 
-#include "texts/program_texts.h"
-
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace rp16 {
-
-namespace {
-
-constexpr Texts3 kMissingText{
-    "The preset file %1 is missing. Reinstall rp16 to get it back.",
-    "Die Vorgabedatei %1 fehlt. Installieren Sie rp16 neu, um sie wiederherzustellen.",
-    "预设文件 %1 不存在。请重新安装 rp16 以恢复该文件。",
-};
-constexpr Texts3 kCannotOpenText{
-    "The preset file %1 cannot be read: %2",
-    "Die Vorgabedatei %1 kann nicht gelesen werden: %2",
-    "无法读取预设文件 %1：%2",
-};
-
-}  // namespace
 
 QString PresetFilePath(const QString& programDirectory, int index)
 {
@@ -60,16 +44,17 @@ PresetResult ReadPresetFile(const QString& path, MemoryImage& image)
     return result;
 }
 
-QString PresetFileMessage(const PresetResult& result, int languageIndex)
+QString PresetFileMessage(const PresetResult& result)
 {
     const QString shownPath = QDir::toNativeSeparators(result.path);
     switch (result.status) {
     case PresetStatus::Ok:
         return QString();
     case PresetStatus::Missing:
-        return TextFor(kMissingText, languageIndex).arg(shownPath);
+        return QCoreApplication::translate("image", "The preset file %1 is missing. Reinstall rp16 to get it back.")
+            .arg(shownPath);
     case PresetStatus::CannotOpen:
-        return TextFor(kCannotOpenText, languageIndex).arg(shownPath, result.reason);
+        return QCoreApplication::translate("image", "The preset file %1 cannot be read: %2").arg(shownPath, result.reason);
     }
     return QString();
 }

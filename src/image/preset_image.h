@@ -45,7 +45,7 @@ struct PresetResult {
 // changes nothing. On failure the image is left exactly as it was.
 PresetResult ReadPresetFile(const QString& path, MemoryImage& image);
 
-// The message for a failed read in the given language; empty for Ok.
-QString PresetFileMessage(const PresetResult& result, int languageIndex);
+// The message for a failed read, in the translations in force; empty for Ok.
+QString PresetFileMessage(const PresetResult& result);
 
 }  // namespace rp16

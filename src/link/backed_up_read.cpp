@@ -23,7 +23,7 @@ JobOutcome ReadRadioWithBackup(const BackedUpReadRequest& request, MemoryImage& 
     JobOutcome outcome;
     const bool backup = !request.backupFolder.isEmpty();
     if (backup) {
-        outcome.message = PrepareBackupFolder(request.backupFolder, request.languageIndex);
+        outcome.message = PrepareBackupFolder(request.backupFolder);
         if (!outcome.message.isEmpty())
             return outcome;
     }
@@ -50,7 +50,7 @@ JobOutcome ReadRadioWithBackup(const BackedUpReadRequest& request, MemoryImage& 
     outcome.succeeded = true;
     if (backup) {
         const BackupResult saved =
-            SaveBackup(request.backupFolder, request.portName, BackupKind::Read, read, request.languageIndex);
+            SaveBackup(request.backupFolder, request.portName, BackupKind::Read, read);
         outcome.backupPath = saved.path;
         if (!saved.Ok())
             outcome.warning = TextFor(kReadButNoBackupText, request.languageIndex).arg(saved.message);

@@ -167,7 +167,7 @@ bool RadioTransferCommands::WriteBackupBack(const QString& path)
     MemoryImage backup;
     const ImageFileResult read = ReadImageFile(path, backup);
     if (!read.Ok()) {
-        messages_.Show({ImageFileMessage(read, languageIndex_), TextFor(WriteBackupBackCaptionText, languageIndex_),
+        messages_.Show({ImageFileMessage(read), TextFor(WriteBackupBackCaptionText, languageIndex_),
                         MessageKind::Warning});
         return false;
     }

@@ -98,7 +98,7 @@ JobOutcome RunSafeWrite(const SafeWriteRequest& request, const PortOpener& openP
     JobOutcome outcome;
     outcome.stage = request.backup ? JobStage::BackingUp : JobStage::Writing;
     if (request.backup) {
-        outcome.message = PrepareBackupFolder(request.backupFolder, lang);
+        outcome.message = PrepareBackupFolder(request.backupFolder);
         if (!outcome.message.isEmpty())
             return outcome;
     }
@@ -120,7 +120,7 @@ JobOutcome RunSafeWrite(const SafeWriteRequest& request, const PortOpener& openP
             return outcome;
         }
         const BackupResult saved =
-            SaveBackup(request.backupFolder, request.portName, BackupKind::BeforeWrite, previous, lang);
+            SaveBackup(request.backupFolder, request.portName, BackupKind::BeforeWrite, previous);
         if (!saved.Ok()) {
             outcome.message = TextFor(kBackupFailedText, lang).arg(saved.message);
             return outcome;

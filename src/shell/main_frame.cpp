@@ -343,7 +343,7 @@ bool MainFrame::OpenFile(const QString& path)
         if (result.status == ImageFileStatus::CannotOpen)
             recent_.Remove(QFileInfo(path).absoluteFilePath());
         UpdateRecentFiles();
-        reporter_.ShowMessage(ImageFileMessage(result, state_.languageIndex));
+        reporter_.ShowMessage(ImageFileMessage(result));
         return false;
     }
     if (view_)
@@ -367,7 +367,7 @@ bool MainFrame::SaveTo(const QString& path)
     }
     const ImageFileResult result = document_.Save(path);
     if (!result.Ok()) {
-        reporter_.ShowMessage(ImageFileMessage(result, state_.languageIndex));
+        reporter_.ShowMessage(ImageFileMessage(result));
         return false;
     }
     recent_.Add(path);

@@ -50,7 +50,7 @@ bool LoadStartingMemory(const SimSettings& settings, MemoryImage& memory)
         return true;
     const ImageFileResult result = ReadImageFile(settings.imagePath, memory);
     if (!result.Ok())
-        Err() << "rp16-sim: " << ImageFileMessage(result, 0) << '\n';
+        Err() << "rp16-sim: " << ImageFileMessage(result) << '\n';
     return result.Ok();
 }
 

@@ -126,7 +126,7 @@ bool VirtualRadio::SaveMemory(const QString& path, QString* error) const
 {
     const ImageFileResult result = WriteImageFile(path, Memory());
     if (!result.Ok() && error)
-        *error = ImageFileMessage(result, 0);
+        *error = ImageFileMessage(result);
     return result.Ok();
 }
 

@@ -1,5 +1,7 @@
 // The channel core: record codec, tone table, band limits, commit rules and
 // the table of 16 rows against the memory image.
+#include "test_language.h"
+
 #include "channels/cell_commit.h"
 #include "channels/channel_codec.h"
 #include "channels/channel_table.h"
@@ -600,7 +602,7 @@ private Q_SLOTS:
         MemoryImage image;
         image.bytes.fill(0x00);
         const PresetResult read = ReadPresetFile(path, image);
-        QVERIFY2(read.Ok(), qPrintable(PresetFileMessage(read, 0)));
+        QVERIFY2(read.Ok(), qPrintable(PresetFileMessage(read)));
         QCOMPARE(read.bytesRead, qint64(ImageSize));
 
         const ChannelTable table = TableFromImage(image, 0);
@@ -659,11 +661,17 @@ private Q_SLOTS:
         MemoryImage image = DefaultImage();
         const PresetResult missing = ReadPresetFile(dir.filePath(QStringLiteral("none.img")), image);
         QCOMPARE(missing.status, PresetStatus::Missing);
-        QVERIFY(PresetFileMessage(missing, 1).contains(QStringLiteral("none.img")));
+        {
+            const TestLanguage german(1);
+            QVERIFY(PresetFileMessage(missing).contains(QStringLiteral("none.img")));
+        }
         // A directory exists but cannot be read as a file.
         const PresetResult unreadable = ReadPresetFile(dir.path(), image);
         QCOMPARE(unreadable.status, PresetStatus::CannotOpen);
-        QVERIFY(!PresetFileMessage(unreadable, 2).isEmpty());
+        {
+            const TestLanguage chinese(2);
+            QVERIFY(!PresetFileMessage(unreadable).isEmpty());
+        }
         QVERIFY(image == DefaultImage());
     }
 

@@ -29,7 +29,7 @@ const QTemporaryDir& Folder()
 
 QString Message(const ImageFileResult& result)
 {
-    return ImageFileMessage(result, 0);
+    return ImageFileMessage(result);
 }
 
 }  // namespace
@@ -54,15 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(result.status == ImageFileStatus::TooShort, Message(result));
         FUZZ_REQUIRE(result.size == qint64(size), Message(result));
         FUZZ_REQUIRE(image == before, QStringLiteral("a refused file changed the image"));
-        for (int language = 0; language < 3; ++language) {
-            const QString message = ImageFileMessage(result, language);
-            FUZZ_REQUIRE(message.contains(QDir::toNativeSeparators(path)) && message.contains(QString::number(size)),
-                         message);
-        }
+        // Every translation keeps the places of the path and the size
+        // (test_texts checks the translation files).
+        const QString message = ImageFileMessage(result);
+        FUZZ_REQUIRE(message.contains(QDir::toNativeSeparators(path)) && message.contains(QString::number(size)),
+                     message);
         return 0;
     }
     FUZZ_REQUIRE(result.Ok(), Message(result));
-    FUZZ_REQUIRE(ImageFileMessage(result, 0).isEmpty(), Message(result));
+    FUZZ_REQUIRE(ImageFileMessage(result).isEmpty(), Message(result));
     FUZZ_REQUIRE(std::equal(image.bytes.begin(), image.bytes.end(), data), QStringLiteral("bytes differ from the file"));
 
     const QString out = Folder().filePath(QStringLiteral("out.rp16"));

@@ -1,4 +1,6 @@
 // The memory image's defaults and the rules for opening and saving image files.
+#include "test_language.h"
+
 #include "image/image_file.h"
 #include "image/image_recovery.h"
 #include "image/memory_image.h"
@@ -95,10 +97,11 @@ private Q_SLOTS:
         QCOMPARE(r.status, ImageFileStatus::TooShort);
         QCOMPARE(r.size, qint64(size));
         QVERIFY(image == DefaultImage());
-        const QString message = ImageFileMessage(r, 0);
+        const QString message = ImageFileMessage(r);
         QVERIFY(message.contains(QStringLiteral("short.img")));
         QVERIFY(message.contains(QString::number(size)));
-        QVERIFY(ImageFileMessage(r, 1).contains(QString::number(size)));
+        const TestLanguage german(1);
+        QVERIFY(ImageFileMessage(r).contains(QString::number(size)));
     }
 
     void missingOrUnreadableFileGivesReason()
@@ -108,7 +111,7 @@ private Q_SLOTS:
         const ImageFileResult missing = ReadImageFile(dir.filePath(QStringLiteral("none.img")), image);
         QCOMPARE(missing.status, ImageFileStatus::CannotOpen);
         QVERIFY(!missing.reason.isEmpty());
-        QVERIFY(ImageFileMessage(missing, 0).contains(missing.reason));
+        QVERIFY(ImageFileMessage(missing).contains(missing.reason));
 
         if (geteuid() != 0) {  // root reads everything
             const QString path = dir.filePath(QStringLiteral("locked.img"));
@@ -127,7 +130,10 @@ private Q_SLOTS:
         // A target inside a directory that does not exist cannot be created.
         const ImageFileResult r = WriteImageFile(dir.filePath(QStringLiteral("no/such/dir/x.img")), DefaultImage());
         QCOMPARE(r.status, ImageFileStatus::CannotWrite);
-        QVERIFY(ImageFileMessage(r, 2).contains(r.reason));
+        {
+            const TestLanguage chinese(2);
+            QVERIFY(ImageFileMessage(r).contains(r.reason));
+        }
 
         // A directory standing where the file should go: the save fails and
         // what stood there is untouched (this holds for root as well).

@@ -165,8 +165,8 @@ private Q_SLOTS:
     {
         const QDateTime time(QDate(2026, 3, 14), QTime(9, 5, 7));
         const QString folder = qEnvironmentVariable("RP16_BACKUP_DIR");
-        const BackupResult first = SaveBackup(folder, QStringLiteral("ttyUSB0"), BackupKind::Read, PatternImage(1), 0, time);
-        const BackupResult second = SaveBackup(folder, QStringLiteral("ttyUSB0"), BackupKind::Read, PatternImage(2), 0, time);
+        const BackupResult first = SaveBackup(folder, QStringLiteral("ttyUSB0"), BackupKind::Read, PatternImage(1), time);
+        const BackupResult second = SaveBackup(folder, QStringLiteral("ttyUSB0"), BackupKind::Read, PatternImage(2), time);
         QVERIFY(first.Ok() && second.Ok());
         QCOMPARE(BackupFiles(), (QStringList{QStringLiteral("20260314-090507-ttyUSB0-read-2.rp16"),
                                             QStringLiteral("20260314-090507-ttyUSB0-read.rp16")}));

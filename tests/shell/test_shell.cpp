@@ -931,7 +931,7 @@ private Q_SLOTS:
             QVERIFY(document_->FileName().isEmpty());
             QCOMPARE(view_->shown, shownBefore);
             QCOMPARE(reporter_.messages,
-                     QStringList{ImageFileMessage({ImageFileStatus::TooShort, nextOpen_, size, {}}, 0)});
+                     QStringList{ImageFileMessage({ImageFileStatus::TooShort, nextOpen_, size, {}})});
             QVERIFY(recent_->Files().isEmpty());
         }
         QCOMPARE(Frame().windowTitle(), QStringLiteral("rp16"));
