@@ -19,14 +19,6 @@
         <translation> oder </translation>
     </message>
     <message>
-        <source>--lang needs a value: %1</source>
-        <translation>--lang braucht einen Wert: %1</translation>
-    </message>
-    <message>
-        <source>unknown language &quot;%1&quot;: use %2</source>
-        <translation>unbekannte Sprache „%1“: verwenden Sie %2</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <comment>a value of --lang and its language, in the help</comment>
         <translation>%1 %2</translation>
@@ -56,28 +48,489 @@ Aufruf: rp16-cli BEFEHL [ARGUMENTE] [--lang N]
 Befehle:</translation>
     </message>
     <message>
-        <source>Options:
-  --lang N       language of texts and messages: %1
-                 (also %2); without it, the language of the locale
-  -h, --help     this help, or with a command, help on that command
-  -v, --version  the version of rp16-cli
-
-Exit status: 0 success, 1 a file or the radio failed, 2 a wrong command line.</source>
-        <translation>Optionen:
-  --lang N       Sprache der Texte und Meldungen: %1
-                 (auch %2); ohne sie die Sprache der Locale
-  -h, --help     diese Hilfe, mit einem Befehl die Hilfe zu diesem Befehl
-  -v, --version  die Version von rp16-cli
-
-Rückgabewert: 0 Erfolg, 1 eine Datei oder das Funkgerät hat versagt, 2 falscher Aufruf.</translation>
+        <source>one tab-separated line per difference, English unless --lang:
+channel&lt;TAB&gt;CHANNEL&lt;TAB&gt;COLUMN&lt;TAB&gt;A&lt;TAB&gt;B, first-selector&lt;TAB&gt;A&lt;TAB&gt;B,
+band&lt;TAB&gt;A&lt;TAB&gt;B, option&lt;TAB&gt;ID&lt;TAB&gt;A&lt;TAB&gt;B, dtmf&lt;TAB&gt;A&lt;TAB&gt;B,
+digits&lt;TAB&gt;A&lt;TAB&gt;B, byte&lt;TAB&gt;OFFSET&lt;TAB&gt;A&lt;TAB&gt;B</source>
+        <translation>eine Zeile je Unterschied, durch Tabulatoren getrennt, englisch
+außer mit --lang: channel&lt;TAB&gt;KANAL&lt;TAB&gt;SPALTE&lt;TAB&gt;A&lt;TAB&gt;B,
+first-selector&lt;TAB&gt;A&lt;TAB&gt;B, band&lt;TAB&gt;A&lt;TAB&gt;B, option&lt;TAB&gt;ID&lt;TAB&gt;A&lt;TAB&gt;B,
+dtmf&lt;TAB&gt;A&lt;TAB&gt;B, digits&lt;TAB&gt;A&lt;TAB&gt;B, byte&lt;TAB&gt;ADRESSE&lt;TAB&gt;A&lt;TAB&gt;B</translation>
     </message>
     <message>
-        <source>rp16-cli: no command given. Try &quot;rp16-cli --help&quot;.</source>
-        <translation>rp16-cli: kein Befehl angegeben. Hilfe mit „rp16-cli --help“.</translation>
+        <source>A B</source>
+        <translation>A B</translation>
+    </message>
+    <message>
+        <source>list every difference between two images</source>
+        <translation>jeden Unterschied zwischen zwei Abbildern auflisten</translation>
+    </message>
+    <message>
+        <source>Lists every difference between the images A and B (one of them may be &quot;-&quot;,
+standard input): channel cells, the channel plan and band selectors, the
+twenty function options, the DTMF and digit codes, and every other byte
+that differs where no text does (its offset and both values in hex).
+Prints nothing when they are the same.</source>
+        <translation>Listet jeden Unterschied zwischen den Abbildern A und B auf (eines davon darf
+„-“ sein, die Standardeingabe): Kanalzellen, Kanalplan und Band, die zwanzig
+Funktionsoptionen, DTMF- und Zifferncode und jedes weitere Byte, das sich
+unterscheidet, wo kein Text es tut (Adresse und beide Werte hexadezimal).
+Gibt nichts aus, wenn sie gleich sind.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 the images are the same, 1 they differ, 2 trouble (a file
+cannot be read, a wrong command line), as diff has it.
+
+Examples:
+  rp16-cli diff radio.rp16 plan.rp16
+  rp16-cli diff radio.rp16 - --tsv &lt; plan.rp16</source>
+        <translation>Rückgabewert: 0 die Abbilder sind gleich, 1 sie unterscheiden sich, 2 ein
+Problem (eine Datei ist nicht lesbar, falscher Aufruf), wie bei diff.
+
+Beispiele:
+  rp16-cli diff funk.rp16 plan.rp16
+  rp16-cli diff alt.rp16 neu.rp16 --tsv</translation>
+    </message>
+    <message>
+        <source>IMAGE CSV</source>
+        <translation>ABBILD CSV</translation>
+    </message>
+    <message>
+        <source>write the channel table of IMAGE as a CSV file</source>
+        <translation>die Kanaltabelle von ABBILD als CSV-Datei schreiben</translation>
+    </message>
+    <message>
+        <source>Writes the channel table of IMAGE (&quot;-&quot;: standard input) to CSV (&quot;-&quot;:
+standard output): RFC 4180, UTF-8, CRLF line ends. The first row holds the
+captions Channel,Frequency 1,Frequency 2,Tone 1,Tone 2,Option A,Option B,
+Option C; then one row per channel 1 to 16 with its number and its seven
+texts as the grid shows them (an empty channel: its number and seven empty
+fields). Captions and texts are English, whatever the locale, unless --lang
+is given. &quot;rp16-cli import&quot; reads the file back.
+
+Examples:
+  rp16-cli export radio.rp16 channels.csv
+  rp16-cli export radio.rp16 - | column -s, -t</source>
+        <translation>Schreibt die Kanaltabelle von ABBILD („-“: Standardeingabe) nach CSV („-“:
+Standardausgabe): RFC 4180, UTF-8, Zeilenenden CRLF. Die erste Zeile hält die
+Überschriften Channel,Frequency 1,Frequency 2,Tone 1,Tone 2,Option A,Option B,
+Option C; dann eine Zeile je Kanal 1 bis 16 mit seiner Nummer und seinen
+sieben Texten, wie das Raster sie zeigt (ein leerer Kanal: seine Nummer und
+sieben leere Felder). Überschriften und Texte sind englisch, gleich welche
+Locale, außer mit --lang. „rp16-cli import“ liest die Datei wieder ein.
+
+Beispiele:
+  rp16-cli export funk.rp16 kanaele.csv
+  rp16-cli export funk.rp16 - --lang de</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>language of texts and messages: %1
+(also %2); without it, the language of the locale</source>
+        <translation>Sprache der Texte und Meldungen: %1
+(auch %2); ohne sie die Sprache der Locale</translation>
+    </message>
+    <message>
+        <source>this help, or with a command, help on that command</source>
+        <translation>diese Hilfe, mit einem Befehl die Hilfe zu diesem Befehl</translation>
+    </message>
+    <message>
+        <source>the version of rp16-cli</source>
+        <translation>die Version von rp16-cli</translation>
+    </message>
+    <message>
+        <source>take a channel table from a CSV file into IMAGE</source>
+        <translation>eine Kanaltabelle aus einer CSV-Datei in ABBILD übernehmen</translation>
+    </message>
+    <message>
+        <source>Takes the channel rows of CSV (&quot;-&quot;: standard input) into IMAGE, each cell
+as typing it into the grid would, and writes IMAGE. The file is what
+&quot;rp16-cli export&quot; writes, or what a spreadsheet made of it: UTF-8 text or
+GB18030 (GBK, as Chinese spreadsheets save it), comma, semicolon or tab as
+separator, quoted fields, a byte order mark, CRLF or LF, blank lines,
+captions and texts in English, German or Chinese, numbers such as 462.5625,
+0 or 67.
+
+Rows may come in any order and leave channels out; those stay as they are.
+An empty Frequency 1 deletes the channel; an empty or zero Frequency 2 is
+stored as 0.00000; an empty tone or option keeps the channel&apos;s. A frequency
+off the channel raster moves onto it (the summary counts them); one outside
+the image&apos;s band, or a tone or option text outside its list, is an error.
+
+All or nothing: with any error IMAGE stays as it was, and the errors are
+listed as LINE:COLUMN: reason (the header is line 1, Channel column 1; at
+most 20, then how many more). Exit status 2 for errors in the file, 1 when
+a file cannot be read or written.
+
+Examples:
+  rp16-cli import radio.rp16 channels.csv
+  rp16-cli export radio.rp16 - | sed s/88.5/67.0/ | rp16-cli import radio.rp16 -</source>
+        <translation>Übernimmt die Kanalzeilen von CSV („-“: Standardeingabe) in ABBILD, jede
+Zelle so, wie Tippen im Raster sie nähme, und schreibt ABBILD. Die Datei ist,
+was „rp16-cli export“ schreibt, oder was eine Tabellenkalkulation daraus
+machte: Text in UTF-8 oder GB18030 (GBK, wie chinesische Tabellenprogramme
+ihn speichern), Komma, Semikolon oder Tabulator als Trenner, Felder in
+Anführungszeichen, eine Byte-Order-Mark, CRLF oder LF, Leerzeilen,
+Überschriften und Texte auf Englisch, Deutsch oder Chinesisch, Zahlen wie
+462.5625, 462,5625, 0 oder 67.
+
+Zeilen dürfen in beliebiger Reihenfolge stehen und Kanäle auslassen; diese
+bleiben, wie sie sind. Eine leere Frequenz 1 löscht den Kanal; eine leere
+oder Null-Frequenz 2 wird als 0.00000 gespeichert; ein leerer Ton oder eine
+leere Option behält den des Kanals. Eine Frequenz neben dem Kanalraster
+rückt darauf (die Zusammenfassung zählt sie); eine außerhalb des Bandes
+des Abbilds, oder ein Ton- oder Optionstext außerhalb seiner Liste, ist ein
+Fehler.
+
+Alles oder nichts: bei jedem Fehler bleibt ABBILD, wie es war, und die
+Fehler werden als ZEILE:SPALTE: Grund aufgelistet (die Kopfzeile ist Zeile 1,
+Channel Spalte 1; höchstens 20, dann wie viele noch). Rückgabewert 2 bei
+Fehlern in der Datei, 1 wenn eine Datei nicht gelesen oder geschrieben
+werden kann.
+
+Beispiele:
+  rp16-cli import funk.rp16 kanaele.csv
+  rp16-cli export funk.rp16 - | sed s/88.5/67.0/ | rp16-cli import funk.rp16 -</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 a file or the radio failed, 2 a wrong command line.</source>
+        <translation>Rückgabewert: 0 Erfolg, 1 eine Datei oder das Funkgerät hat versagt, 2 falscher Aufruf.</translation>
+    </message>
+    <message>
+        <source>replace FILE if it exists (without it, an existing FILE is kept
+and the command fails)</source>
+        <translation>DATEI ersetzen, wenn es sie gibt (ohne bleibt eine vorhandene
+DATEI erhalten und der Befehl schlägt fehl)</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>write the image of a new document to FILE</source>
+        <translation>das Abbild eines neuen Dokuments in DATEI schreiben</translation>
+    </message>
+    <message>
+        <source>Writes FILE as saving a new, unedited document would: the default image
+with 16 empty channels and both selectors on their first entry.</source>
+        <translation>Schreibt DATEI so, wie das Speichern eines neuen, unbearbeiteten Dokuments
+es täte: das Standardabbild mit 16 leeren Kanälen und beiden Auswahllisten
+auf ihrem ersten Eintrag.</translation>
+    </message>
+    <message>
+        <source>Example:
+  rp16-cli new radio.rp16</source>
+        <translation>Beispiel:
+  rp16-cli new funk.rp16</translation>
+    </message>
+    <message>
+        <source>one line per port, the six fields separated by tabs (an empty
+field for what a port does not have), without a header</source>
+        <translation>eine Zeile je Schnittstelle, die sechs Felder durch Tabulatoren
+getrennt (ein leeres Feld für das, was eine nicht hat), ohne Kopf</translation>
+    </message>
+    <message>
+        <source>list the serial ports present, with the cable each belongs to</source>
+        <translation>die vorhandenen seriellen Schnittstellen zeigen, mit dem Kabel dazu</translation>
+    </message>
+    <message>
+        <source>Lists the serial ports the system has now: the port, the product&apos;s
+description, its manufacturer, the USB vendor and product id, the serial
+number and the stable name under /dev/serial/by-id. That name stays with
+the cable when it is plugged in again, or into another USB socket, and
+works as PORT like any other.</source>
+        <translation>Zeigt die seriellen Schnittstellen, die das System jetzt hat: die
+Schnittstelle, die Beschreibung des Geräts, seinen Hersteller, die
+USB-Hersteller- und Produktkennung, die Seriennummer und den festen Namen
+unter /dev/serial/by-id. Dieser Name bleibt dem Kabel, wenn es wieder oder
+in eine andere USB-Buchse gesteckt wird, und taugt wie jeder andere als
+ANSCHLUSS.</translation>
+    </message>
+    <message>
+        <source>Example:
+  rp16-cli ports</source>
+        <translation>Beispiel:
+  rp16-cli ports</translation>
+    </message>
+    <message>
+        <source>also write a FILE longer than 1024 bytes (it becomes the
+1024-byte image; without --force such a FILE is kept)</source>
+        <translation>auch eine DATEI länger als 1024 Bytes schreiben (sie wird zum
+1024-Byte-Abbild; ohne --force bleibt eine solche DATEI erhalten)</translation>
+    </message>
+    <message>
+        <source>FILE CHANNEL COLUMN TEXT</source>
+        <translation>DATEI KANAL SPALTE TEXT</translation>
+    </message>
+    <message>
+        <source>set one cell of the channel table in FILE</source>
+        <translation>eine Zelle der Kanaltabelle in DATEI setzen</translation>
+    </message>
+    <message>
+        <source>Takes TEXT into the cell of CHANNEL (1-16) and COLUMN (1-7) exactly as
+typing it into that cell and pressing Enter would, with the band of the
+image&apos;s band selector, stores the table into FILE and prints the channel.
+
+Columns: 1 %1, 2 %2 (MHz, e.g. 446.00625), 3 %3,
+4 %4 (Off, a CTCSS tone such as 88.5, or a DCS code such as D023N or
+D023I), 5 %5, 6 %6, 7 %7 (Off or On).
+
+A frequency outside the band is moved to the band edge, one off the 5 kHz
+and 6.25 kHz steps down to the nearer step. A new channel (column 1 of an
+empty channel) gets the same second frequency, tones Off and the default
+options. An empty TEXT or 0 in column 1 deletes the channel. Other columns
+of an empty channel are refused: set column 1 first.</source>
+        <translation>Übernimmt TEXT in die Zelle von KANAL (1-16) und SPALTE (1-7) genau so, wie
+ihn in diese Zelle tippen und Enter drücken es täte, mit dem Band der
+Bandauswahl des Abbilds, speichert die Tabelle in DATEI und gibt den Kanal aus.
+
+Spalten: 1 %1, 2 %2 (MHz, z. B. 446.00625), 3 %3,
+4 %4 (Aus, ein CTCSS-Ton wie 88.5 oder ein DCS-Code wie D023N oder
+D023I), 5 %5, 6 %6, 7 %7 (Aus oder Ein).
+
+Eine Frequenz außerhalb des Bandes wird an die Bandgrenze gesetzt, eine
+außerhalb der 5-kHz- und 6,25-kHz-Schritte auf den näheren Schritt darunter.
+Ein neuer Kanal (Spalte 1 eines leeren Kanals) erhält dieselbe zweite
+Frequenz, Töne Aus und die Standardoptionen. Ein leerer TEXT oder 0 in
+Spalte 1 löscht den Kanal. Andere Spalten eines leeren Kanals werden
+abgewiesen: setzen Sie zuerst Spalte 1.</translation>
+    </message>
+    <message>
+        <source>Examples:
+  rp16-cli set radio.rp16 1 1 446.00625
+  rp16-cli set radio.rp16 1 3 88.5
+  rp16-cli set radio.rp16 1 7 Off
+  rp16-cli set radio.rp16 1 1 &quot;&quot;</source>
+        <translation>Beispiele:
+  rp16-cli set funk.rp16 1 1 446.00625
+  rp16-cli set funk.rp16 1 3 88.5
+  rp16-cli set funk.rp16 1 7 Aus
+  rp16-cli set funk.rp16 1 1 &quot;&quot;</translation>
+    </message>
+    <message>
+        <source>one line per channel: the channel number and the seven cell texts,
+separated by tabs (an empty cell is an empty field); then
+&quot;first-selector&lt;TAB&gt;INDEX&quot; and &quot;band&lt;TAB&gt;INDEX&lt;TAB&gt;TEXT&quot;. The
+texts are English, whatever the locale, unless --lang is given.</source>
+        <translation>eine Zeile je Kanal: die Kanalnummer und die sieben Zellentexte,
+durch Tabulatoren getrennt (eine leere Zelle ist ein leeres Feld);
+dann „first-selector&lt;TAB&gt;INDEX“ und „band&lt;TAB&gt;INDEX&lt;TAB&gt;TEXT“. Die
+Texte sind englisch, gleich welche Locale, außer mit --lang.</translation>
+    </message>
+    <message>
+        <source>print the channel table, the selectors and the settings of FILE</source>
+        <translation>Kanaltabelle, Auswahllisten und Einstellungen von DATEI ausgeben</translation>
+    </message>
+    <message>
+        <source>Prints the 16 channels of FILE (&quot;-&quot;: standard input) as the channel grid
+shows them (captions in the chosen language), then the preset and the band
+selector.</source>
+        <translation>Gibt die 16 Kanäle von DATEI („-“: Standardeingabe) so aus, wie das
+Kanalraster sie zeigt (Überschriften in der gewählten Sprache), dann die
+Vorgabe und das Band.</translation>
+    </message>
+    <message>
+        <source>Both forms end with one line per function option,
+&quot;option&lt;TAB&gt;ID&lt;TAB&gt;ENTRY&lt;TAB&gt;TEXT&quot; (ENTRY -1 where the stored value
+selects no entry), then &quot;dtmf&lt;TAB&gt;CODE&quot; and &quot;digits&lt;TAB&gt;CODE&quot;.
+
+Examples:
+  rp16-cli show radio.rp16
+  rp16-cli show radio.rp16 --tsv --lang 0</source>
+        <translation>Beide Formen enden mit einer Zeile je Funktionsoption,
+„option&lt;TAB&gt;ID&lt;TAB&gt;EINTRAG&lt;TAB&gt;TEXT“ (EINTRAG -1, wo der gespeicherte Wert
+keinen Eintrag wählt), dann „dtmf&lt;TAB&gt;CODE“ und „digits&lt;TAB&gt;CODE“.
+
+Beispiele:
+  rp16-cli show funk.rp16
+  rp16-cli show funk.rp16 --tsv --lang 0</translation>
+    </message>
+    <message>
+        <source>write every byte both ways into FILE</source>
+        <translation>jedes Byte in beide Richtungen in DATEI schreiben</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>ANSCHLUSS</translation>
+    </message>
+    <message>
+        <source>check that the radio answers on PORT, without reading or writing</source>
+        <translation>prüfen, ob das Funkgerät an ANSCHLUSS antwortet, ohne zu lesen oder zu schreiben</translation>
+    </message>
+    <message>
+        <source>Sends the radio the programming request and the inquiry, the first two
+steps of every read and write, and stops there, as a failed transfer does:
+nothing is read or written. Prints &quot;The radio answered.&quot; and exits with 0,
+or says what went wrong (no such port, in use and by whom, no permission,
+no answer and what to check) and exits with 1.</source>
+        <translation>Sendet dem Funkgerät die Programmieranfrage und die Abfrage, die ersten
+beiden Schritte jedes Lesens und Schreibens, und hört dort auf, wie ein
+fehlgeschlagener Transfer: es wird nichts gelesen oder geschrieben. Gibt
+„Das Funkgerät hat geantwortet.“ aus und endet mit 0, oder sagt, was nicht
+stimmt (keine solche Schnittstelle, belegt und von wem, keine Berechtigung,
+keine Antwort und was zu prüfen ist), und endet mit 1.</translation>
+    </message>
+    <message>
+        <source>PORT is a device such as /dev/ttyUSB0; a bare name such as ttyUSB0 is
+looked for under /dev. rp16-cli ports lists the ports present.
+
+Example:
+  rp16-cli test ttyUSB0</source>
+        <translation>ANSCHLUSS ist ein Gerät wie /dev/ttyUSB0; ein bloßer Name wie ttyUSB0 wird
+unter /dev gesucht. rp16-cli ports zeigt die vorhandenen Schnittstellen.
+
+Beispiel:
+  rp16-cli test ttyUSB0</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>ORDNER</translation>
+    </message>
+    <message>
+        <source>LOG</source>
+        <translation>PROTOKOLL</translation>
+    </message>
+    <message>
+        <source>PORT FILE</source>
+        <translation>ANSCHLUSS DATEI</translation>
+    </message>
+    <message>
+        <source>read the radio&apos;s memory over PORT into the image file FILE</source>
+        <translation>den Speicher des Funkgeräts über ANSCHLUSS in die Abbilddatei DATEI lesen</translation>
+    </message>
+    <message>
+        <source>Reads all 1024 bytes of the radio&apos;s memory over the serial port PORT and
+writes them to FILE. FILE is written only when every block has arrived; a
+failed read leaves it as it was. Progress is shown on stderr.
+
+A copy is kept in the backup folder as YYYYMMDD-HHMMSS-PORT-read.rp16 and
+named on stdout (&quot;Backup: PATH&quot;). The folder is --backup-dir DIR when given,
+else RP16_BACKUP_DIR, else ~/.local/share/rp16/backups ($XDG_DATA_HOME).
+--no-backup keeps no copy. --trace LOG writes every byte both ways into LOG.
+
+PORT is a device such as /dev/ttyUSB0; a bare name such as ttyUSB0 is
+looked for under /dev. The port printed by rp16-sim works as well.
+
+Example:
+  rp16-cli read ttyUSB0 radio.img</source>
+        <translation>Liest alle 1024 Bytes des Funkgerätespeichers über die serielle Schnittstelle
+ANSCHLUSS und schreibt sie in DATEI. DATEI wird erst geschrieben, wenn jeder
+Block angekommen ist; ein fehlgeschlagenes Lesen lässt sie, wie sie war.
+Der Fortschritt erscheint auf stderr.
+
+Eine Kopie bleibt im Sicherungsordner als JJJJMMTT-HHMMSS-ANSCHLUSS-read.rp16
+und wird auf stdout genannt („Sicherung: PFAD“). Der Ordner ist --backup-dir
+ORDNER, wenn angegeben, sonst RP16_BACKUP_DIR, sonst ~/.local/share/rp16/backups
+($XDG_DATA_HOME). Mit --no-backup bleibt keine Kopie. --trace PROTOKOLL
+schreibt jedes Byte in beide Richtungen in PROTOKOLL.
+
+ANSCHLUSS ist ein Gerät wie /dev/ttyUSB0; ein bloßer Name wie ttyUSB0 wird
+unter /dev gesucht. Auch der von rp16-sim ausgegebene Anschluss geht.
+
+Beispiel:
+  rp16-cli read ttyUSB0 funk.img</translation>
+    </message>
+    <message>
+        <source>leave out stage 1</source>
+        <translation>Schritt 1 auslassen</translation>
+    </message>
+    <message>
+        <source>leave out stage 3</source>
+        <translation>Schritt 3 auslassen</translation>
+    </message>
+    <message>
+        <source>the backup folder (before RP16_BACKUP_DIR);
+by default ~/.local/share/rp16/backups ($XDG_DATA_HOME)</source>
+        <translation>der Sicherungsordner (vor RP16_BACKUP_DIR);
+sonst ~/.local/share/rp16/backups ($XDG_DATA_HOME)</translation>
+    </message>
+    <message>
+        <source>write a row of radios on one cable: after each radio,
+switch it off or unplug it and connect the next one;
+it is written as soon as it answers. Ctrl+C ends with
+a summary.</source>
+        <translation>eine Reihe von Funkgeräten an einem Kabel schreiben: nach
+jedem Gerät dieses ausschalten oder abziehen und das
+nächste anschließen; es wird geschrieben, sobald es
+antwortet. Strg+C beendet mit einer Zusammenfassung.</translation>
+    </message>
+    <message>
+        <source>write every byte both ways into LOG</source>
+        <translation>jedes Byte in beide Richtungen in PROTOKOLL schreiben</translation>
+    </message>
+    <message>
+        <source>write the image file FILE to the radio over PORT, with backup and check</source>
+        <translation>die Abbilddatei DATEI über ANSCHLUSS in das Funkgerät schreiben, mit Sicherung und Prüfung</translation>
+    </message>
+    <message>
+        <source>Sends the image in FILE, unchanged, to the radio over the serial port PORT:
+bytes 0 to 991; the radio keeps its own last two rows (992 to 1023). FILE
+must hold a whole image of 1024 bytes; otherwise nothing is sent.
+
+A write runs in three stages, each with its progress on stderr:
+  1. Backing up: the radio&apos;s memory is read and saved in the backup folder
+     as YYYYMMDD-HHMMSS-PORT-before-write.rp16; &quot;Backup: PATH&quot; on stdout.
+  2. Writing: the image goes to the radio.
+  3. Verifying: the radio is read again (a radio that restarts after a
+     write is given 5 s) and bytes 0 to 991 are compared; &quot;Verified.&quot; on
+     stdout. A difference names the first channel and column or setting.
+Any failure says which stage failed; after the backup it names the backup
+and the command that writes it back, an ordinary write:
+  rp16-cli write PORT BACKUP</source>
+        <translation>Sendet das Abbild aus DATEI unverändert über die serielle Schnittstelle
+ANSCHLUSS an das Funkgerät: die Bytes 0 bis 991; die letzten beiden Zeilen
+(992 bis 1023) behält das Funkgerät. DATEI muss ein ganzes Abbild von
+1024 Bytes enthalten, sonst wird nichts gesendet.
+
+Ein Schreiben läuft in drei Schritten, jeder mit Fortschritt auf stderr:
+  1. Sichern: der Speicher des Funkgeräts wird gelesen und im Sicherungsordner
+     als JJJJMMTT-HHMMSS-ANSCHLUSS-before-write.rp16 gespeichert;
+     „Sicherung: PFAD“ auf stdout.
+  2. Schreiben: das Abbild geht in das Funkgerät.
+  3. Prüfen: das Funkgerät wird erneut gelesen (einem Gerät, das nach dem
+     Schreiben neu startet, bleiben 5 s) und die Bytes 0 bis 991 werden
+     verglichen; „Geprüft.“ auf stdout. Eine Abweichung nennt den ersten
+     Kanal mit Spalte oder die Einstellung.
+Jeder Fehler nennt den Schritt; nach dem Sichern nennt er die Sicherung und
+den Befehl, der sie zurückschreibt, ein gewöhnliches Schreiben:
+  rp16-cli write ANSCHLUSS SICHERUNG</translation>
+    </message>
+    <message>
+        <source>PORT is a device such as /dev/ttyUSB0; a bare name such as ttyUSB0 is
+looked for under /dev. The port printed by rp16-sim works as well.
+
+Examples:
+  rp16-cli write ttyUSB0 radio.img
+  rp16-cli write --repeat ttyUSB0 club.img</source>
+        <translation>ANSCHLUSS ist ein Gerät wie /dev/ttyUSB0; ein bloßer Name wie ttyUSB0 wird
+unter /dev gesucht. Auch der von rp16-sim ausgegebene Anschluss geht.
+
+Beispiele:
+  rp16-cli write ttyUSB0 funk.img
+  rp16-cli write --repeat ttyUSB0 verein.img</translation>
+    </message>
+    <message>
+        <source>--lang needs a value: %1</source>
+        <translation>--lang braucht einen Wert: %1</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot;: use %2</source>
+        <translation>unbekannte Sprache „%1“: verwenden Sie %2</translation>
     </message>
     <message>
         <source>rp16-cli: unknown command &quot;%1&quot;. Try &quot;rp16-cli --help&quot;.</source>
         <translation>rp16-cli: unbekannter Befehl „%1“. Hilfe mit „rp16-cli --help“.</translation>
+    </message>
+    <message>
+        <source>rp16-cli: no command given. Try &quot;rp16-cli --help&quot;.</source>
+        <translation>rp16-cli: kein Befehl angegeben. Hilfe mit „rp16-cli --help“.</translation>
     </message>
 </context>
 </TS>

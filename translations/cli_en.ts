@@ -19,14 +19,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--lang needs a value: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>unknown language &quot;%1&quot;: use %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <comment>a value of --lang and its language, in the help</comment>
         <translation type="unfinished"></translation>
@@ -51,21 +43,351 @@ Commands:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Options:
-  --lang N       language of texts and messages: %1
-                 (also %2); without it, the language of the locale
-  -h, --help     this help, or with a command, help on that command
-  -v, --version  the version of rp16-cli
-
-Exit status: 0 success, 1 a file or the radio failed, 2 a wrong command line.</source>
+        <source>one tab-separated line per difference, English unless --lang:
+channel&lt;TAB&gt;CHANNEL&lt;TAB&gt;COLUMN&lt;TAB&gt;A&lt;TAB&gt;B, first-selector&lt;TAB&gt;A&lt;TAB&gt;B,
+band&lt;TAB&gt;A&lt;TAB&gt;B, option&lt;TAB&gt;ID&lt;TAB&gt;A&lt;TAB&gt;B, dtmf&lt;TAB&gt;A&lt;TAB&gt;B,
+digits&lt;TAB&gt;A&lt;TAB&gt;B, byte&lt;TAB&gt;OFFSET&lt;TAB&gt;A&lt;TAB&gt;B</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>rp16-cli: no command given. Try &quot;rp16-cli --help&quot;.</source>
+        <source>A B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list every difference between two images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists every difference between the images A and B (one of them may be &quot;-&quot;,
+standard input): channel cells, the channel plan and band selectors, the
+twenty function options, the DTMF and digit codes, and every other byte
+that differs where no text does (its offset and both values in hex).
+Prints nothing when they are the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 the images are the same, 1 they differ, 2 trouble (a file
+cannot be read, a wrong command line), as diff has it.
+
+Examples:
+  rp16-cli diff radio.rp16 plan.rp16
+  rp16-cli diff radio.rp16 - --tsv &lt; plan.rp16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IMAGE CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write the channel table of IMAGE as a CSV file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the channel table of IMAGE (&quot;-&quot;: standard input) to CSV (&quot;-&quot;:
+standard output): RFC 4180, UTF-8, CRLF line ends. The first row holds the
+captions Channel,Frequency 1,Frequency 2,Tone 1,Tone 2,Option A,Option B,
+Option C; then one row per channel 1 to 16 with its number and its seven
+texts as the grid shows them (an empty channel: its number and seven empty
+fields). Captions and texts are English, whatever the locale, unless --lang
+is given. &quot;rp16-cli import&quot; reads the file back.
+
+Examples:
+  rp16-cli export radio.rp16 channels.csv
+  rp16-cli export radio.rp16 - | column -s, -t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>language of texts and messages: %1
+(also %2); without it, the language of the locale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this help, or with a command, help on that command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the version of rp16-cli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>take a channel table from a CSV file into IMAGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes the channel rows of CSV (&quot;-&quot;: standard input) into IMAGE, each cell
+as typing it into the grid would, and writes IMAGE. The file is what
+&quot;rp16-cli export&quot; writes, or what a spreadsheet made of it: UTF-8 text or
+GB18030 (GBK, as Chinese spreadsheets save it), comma, semicolon or tab as
+separator, quoted fields, a byte order mark, CRLF or LF, blank lines,
+captions and texts in English, German or Chinese, numbers such as 462.5625,
+0 or 67.
+
+Rows may come in any order and leave channels out; those stay as they are.
+An empty Frequency 1 deletes the channel; an empty or zero Frequency 2 is
+stored as 0.00000; an empty tone or option keeps the channel&apos;s. A frequency
+off the channel raster moves onto it (the summary counts them); one outside
+the image&apos;s band, or a tone or option text outside its list, is an error.
+
+All or nothing: with any error IMAGE stays as it was, and the errors are
+listed as LINE:COLUMN: reason (the header is line 1, Channel column 1; at
+most 20, then how many more). Exit status 2 for errors in the file, 1 when
+a file cannot be read or written.
+
+Examples:
+  rp16-cli import radio.rp16 channels.csv
+  rp16-cli export radio.rp16 - | sed s/88.5/67.0/ | rp16-cli import radio.rp16 -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 a file or the radio failed, 2 a wrong command line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>replace FILE if it exists (without it, an existing FILE is kept
+and the command fails)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write the image of a new document to FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes FILE as saving a new, unedited document would: the default image
+with 16 empty channels and both selectors on their first entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Example:
+  rp16-cli new radio.rp16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one line per port, the six fields separated by tabs (an empty
+field for what a port does not have), without a header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list the serial ports present, with the cable each belongs to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the serial ports the system has now: the port, the product&apos;s
+description, its manufacturer, the USB vendor and product id, the serial
+number and the stable name under /dev/serial/by-id. That name stays with
+the cable when it is plugged in again, or into another USB socket, and
+works as PORT like any other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Example:
+  rp16-cli ports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>also write a FILE longer than 1024 bytes (it becomes the
+1024-byte image; without --force such a FILE is kept)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE CHANNEL COLUMN TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set one cell of the channel table in FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes TEXT into the cell of CHANNEL (1-16) and COLUMN (1-7) exactly as
+typing it into that cell and pressing Enter would, with the band of the
+image&apos;s band selector, stores the table into FILE and prints the channel.
+
+Columns: 1 %1, 2 %2 (MHz, e.g. 446.00625), 3 %3,
+4 %4 (Off, a CTCSS tone such as 88.5, or a DCS code such as D023N or
+D023I), 5 %5, 6 %6, 7 %7 (Off or On).
+
+A frequency outside the band is moved to the band edge, one off the 5 kHz
+and 6.25 kHz steps down to the nearer step. A new channel (column 1 of an
+empty channel) gets the same second frequency, tones Off and the default
+options. An empty TEXT or 0 in column 1 deletes the channel. Other columns
+of an empty channel are refused: set column 1 first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Examples:
+  rp16-cli set radio.rp16 1 1 446.00625
+  rp16-cli set radio.rp16 1 3 88.5
+  rp16-cli set radio.rp16 1 7 Off
+  rp16-cli set radio.rp16 1 1 &quot;&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one line per channel: the channel number and the seven cell texts,
+separated by tabs (an empty cell is an empty field); then
+&quot;first-selector&lt;TAB&gt;INDEX&quot; and &quot;band&lt;TAB&gt;INDEX&lt;TAB&gt;TEXT&quot;. The
+texts are English, whatever the locale, unless --lang is given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print the channel table, the selectors and the settings of FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the 16 channels of FILE (&quot;-&quot;: standard input) as the channel grid
+shows them (captions in the chosen language), then the preset and the band
+selector.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both forms end with one line per function option,
+&quot;option&lt;TAB&gt;ID&lt;TAB&gt;ENTRY&lt;TAB&gt;TEXT&quot; (ENTRY -1 where the stored value
+selects no entry), then &quot;dtmf&lt;TAB&gt;CODE&quot; and &quot;digits&lt;TAB&gt;CODE&quot;.
+
+Examples:
+  rp16-cli show radio.rp16
+  rp16-cli show radio.rp16 --tsv --lang 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write every byte both ways into FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check that the radio answers on PORT, without reading or writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends the radio the programming request and the inquiry, the first two
+steps of every read and write, and stops there, as a failed transfer does:
+nothing is read or written. Prints &quot;The radio answered.&quot; and exits with 0,
+or says what went wrong (no such port, in use and by whom, no permission,
+no answer and what to check) and exits with 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PORT is a device such as /dev/ttyUSB0; a bare name such as ttyUSB0 is
+looked for under /dev. rp16-cli ports lists the ports present.
+
+Example:
+  rp16-cli test ttyUSB0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LOG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PORT FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read the radio&apos;s memory over PORT into the image file FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads all 1024 bytes of the radio&apos;s memory over the serial port PORT and
+writes them to FILE. FILE is written only when every block has arrived; a
+failed read leaves it as it was. Progress is shown on stderr.
+
+A copy is kept in the backup folder as YYYYMMDD-HHMMSS-PORT-read.rp16 and
+named on stdout (&quot;Backup: PATH&quot;). The folder is --backup-dir DIR when given,
+else RP16_BACKUP_DIR, else ~/.local/share/rp16/backups ($XDG_DATA_HOME).
+--no-backup keeps no copy. --trace LOG writes every byte both ways into LOG.
+
+PORT is a device such as /dev/ttyUSB0; a bare name such as ttyUSB0 is
+looked for under /dev. The port printed by rp16-sim works as well.
+
+Example:
+  rp16-cli read ttyUSB0 radio.img</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leave out stage 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leave out stage 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the backup folder (before RP16_BACKUP_DIR);
+by default ~/.local/share/rp16/backups ($XDG_DATA_HOME)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write a row of radios on one cable: after each radio,
+switch it off or unplug it and connect the next one;
+it is written as soon as it answers. Ctrl+C ends with
+a summary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write every byte both ways into LOG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write the image file FILE to the radio over PORT, with backup and check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends the image in FILE, unchanged, to the radio over the serial port PORT:
+bytes 0 to 991; the radio keeps its own last two rows (992 to 1023). FILE
+must hold a whole image of 1024 bytes; otherwise nothing is sent.
+
+A write runs in three stages, each with its progress on stderr:
+  1. Backing up: the radio&apos;s memory is read and saved in the backup folder
+     as YYYYMMDD-HHMMSS-PORT-before-write.rp16; &quot;Backup: PATH&quot; on stdout.
+  2. Writing: the image goes to the radio.
+  3. Verifying: the radio is read again (a radio that restarts after a
+     write is given 5 s) and bytes 0 to 991 are compared; &quot;Verified.&quot; on
+     stdout. A difference names the first channel and column or setting.
+Any failure says which stage failed; after the backup it names the backup
+and the command that writes it back, an ordinary write:
+  rp16-cli write PORT BACKUP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PORT is a device such as /dev/ttyUSB0; a bare name such as ttyUSB0 is
+looked for under /dev. The port printed by rp16-sim works as well.
+
+Examples:
+  rp16-cli write ttyUSB0 radio.img
+  rp16-cli write --repeat ttyUSB0 club.img</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lang needs a value: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot;: use %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>rp16-cli: unknown command &quot;%1&quot;. Try &quot;rp16-cli --help&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rp16-cli: no command given. Try &quot;rp16-cli --help&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

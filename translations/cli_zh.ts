@@ -19,14 +19,6 @@
         <translation>或 </translation>
     </message>
     <message>
-        <source>--lang needs a value: %1</source>
-        <translation>--lang 需要一个值：%1</translation>
-    </message>
-    <message>
-        <source>unknown language &quot;%1&quot;: use %2</source>
-        <translation>未知语言“%1”：请使用 %2</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <comment>a value of --lang and its language, in the help</comment>
         <translation>%1 %2</translation>
@@ -56,28 +48,459 @@ Commands:</source>
 命令：</translation>
     </message>
     <message>
-        <source>Options:
-  --lang N       language of texts and messages: %1
-                 (also %2); without it, the language of the locale
-  -h, --help     this help, or with a command, help on that command
-  -v, --version  the version of rp16-cli
-
-Exit status: 0 success, 1 a file or the radio failed, 2 a wrong command line.</source>
-        <translation>选项：
-  --lang N       文本和消息的语言：%1（也可用 %2）；
-                 不指定时使用系统区域设置的语言
-  -h, --help     显示本帮助；与命令一起使用时显示该命令的帮助
-  -v, --version  显示 rp16-cli 的版本
-
-退出状态：0 成功，1 文件或电台操作失败，2 命令行有误。</translation>
+        <source>one tab-separated line per difference, English unless --lang:
+channel&lt;TAB&gt;CHANNEL&lt;TAB&gt;COLUMN&lt;TAB&gt;A&lt;TAB&gt;B, first-selector&lt;TAB&gt;A&lt;TAB&gt;B,
+band&lt;TAB&gt;A&lt;TAB&gt;B, option&lt;TAB&gt;ID&lt;TAB&gt;A&lt;TAB&gt;B, dtmf&lt;TAB&gt;A&lt;TAB&gt;B,
+digits&lt;TAB&gt;A&lt;TAB&gt;B, byte&lt;TAB&gt;OFFSET&lt;TAB&gt;A&lt;TAB&gt;B</source>
+        <translation>每个差异一行，以制表符分隔，除非指定 --lang 否则为英文：
+channel&lt;TAB&gt;信道&lt;TAB&gt;列&lt;TAB&gt;A&lt;TAB&gt;B、first-selector&lt;TAB&gt;A&lt;TAB&gt;B、
+band&lt;TAB&gt;A&lt;TAB&gt;B、option&lt;TAB&gt;编号&lt;TAB&gt;A&lt;TAB&gt;B、dtmf&lt;TAB&gt;A&lt;TAB&gt;B、
+digits&lt;TAB&gt;A&lt;TAB&gt;B、byte&lt;TAB&gt;地址&lt;TAB&gt;A&lt;TAB&gt;B</translation>
     </message>
     <message>
-        <source>rp16-cli: no command given. Try &quot;rp16-cli --help&quot;.</source>
-        <translation>rp16-cli：未指定命令。请运行“rp16-cli --help”。</translation>
+        <source>A B</source>
+        <translation>A B</translation>
+    </message>
+    <message>
+        <source>list every difference between two images</source>
+        <translation>列出两个映像之间的所有差异</translation>
+    </message>
+    <message>
+        <source>Lists every difference between the images A and B (one of them may be &quot;-&quot;,
+standard input): channel cells, the channel plan and band selectors, the
+twenty function options, the DTMF and digit codes, and every other byte
+that differs where no text does (its offset and both values in hex).
+Prints nothing when they are the same.</source>
+        <translation>列出映像 A 和 B 之间的所有差异（其中一个可以是“-”，即标准输入）：
+信道单元格、信道方案和频段选择、二十个功能选项、DTMF 码和数字码，
+以及文本相同但字节不同的其他字节（地址和两个十六进制值）。
+两者相同时不输出任何内容。</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 the images are the same, 1 they differ, 2 trouble (a file
+cannot be read, a wrong command line), as diff has it.
+
+Examples:
+  rp16-cli diff radio.rp16 plan.rp16
+  rp16-cli diff radio.rp16 - --tsv &lt; plan.rp16</source>
+        <translation>退出状态：0 映像相同，1 有差异，2 出现问题（文件无法读取、命令行有误），
+与 diff 相同。
+
+示例：
+  rp16-cli diff radio.rp16 plan.rp16
+  rp16-cli diff old.rp16 new.rp16 --tsv</translation>
+    </message>
+    <message>
+        <source>IMAGE CSV</source>
+        <translation>映像 CSV</translation>
+    </message>
+    <message>
+        <source>write the channel table of IMAGE as a CSV file</source>
+        <translation>将映像的信道表写成 CSV 文件</translation>
+    </message>
+    <message>
+        <source>Writes the channel table of IMAGE (&quot;-&quot;: standard input) to CSV (&quot;-&quot;:
+standard output): RFC 4180, UTF-8, CRLF line ends. The first row holds the
+captions Channel,Frequency 1,Frequency 2,Tone 1,Tone 2,Option A,Option B,
+Option C; then one row per channel 1 to 16 with its number and its seven
+texts as the grid shows them (an empty channel: its number and seven empty
+fields). Captions and texts are English, whatever the locale, unless --lang
+is given. &quot;rp16-cli import&quot; reads the file back.
+
+Examples:
+  rp16-cli export radio.rp16 channels.csv
+  rp16-cli export radio.rp16 - | column -s, -t</source>
+        <translation>将映像（“-”表示标准输入）的信道表写入 CSV（“-”表示标准输出）：
+RFC 4180、UTF-8、CRLF 行尾。第一行为标题 Channel,Frequency 1,Frequency 2,
+Tone 1,Tone 2,Option A,Option B,Option C；然后每个信道 1 到 16 一行，
+包含信道号和表格中显示的七个文本（空信道：信道号和七个空字段）。
+除非指定 --lang，标题和文本总是英文，与区域设置无关。
+“rp16-cli import”可将文件读回。
+
+示例：
+  rp16-cli export radio.rp16 channels.csv
+  rp16-cli export radio.rp16 - --lang zh</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>language of texts and messages: %1
+(also %2); without it, the language of the locale</source>
+        <translation>文本和消息的语言：%1（也可用 %2）；
+不指定时使用系统区域设置的语言</translation>
+    </message>
+    <message>
+        <source>this help, or with a command, help on that command</source>
+        <translation>显示本帮助；与命令一起使用时显示该命令的帮助</translation>
+    </message>
+    <message>
+        <source>the version of rp16-cli</source>
+        <translation>显示 rp16-cli 的版本</translation>
+    </message>
+    <message>
+        <source>take a channel table from a CSV file into IMAGE</source>
+        <translation>将 CSV 文件中的信道表导入映像</translation>
+    </message>
+    <message>
+        <source>Takes the channel rows of CSV (&quot;-&quot;: standard input) into IMAGE, each cell
+as typing it into the grid would, and writes IMAGE. The file is what
+&quot;rp16-cli export&quot; writes, or what a spreadsheet made of it: UTF-8 text or
+GB18030 (GBK, as Chinese spreadsheets save it), comma, semicolon or tab as
+separator, quoted fields, a byte order mark, CRLF or LF, blank lines,
+captions and texts in English, German or Chinese, numbers such as 462.5625,
+0 or 67.
+
+Rows may come in any order and leave channels out; those stay as they are.
+An empty Frequency 1 deletes the channel; an empty or zero Frequency 2 is
+stored as 0.00000; an empty tone or option keeps the channel&apos;s. A frequency
+off the channel raster moves onto it (the summary counts them); one outside
+the image&apos;s band, or a tone or option text outside its list, is an error.
+
+All or nothing: with any error IMAGE stays as it was, and the errors are
+listed as LINE:COLUMN: reason (the header is line 1, Channel column 1; at
+most 20, then how many more). Exit status 2 for errors in the file, 1 when
+a file cannot be read or written.
+
+Examples:
+  rp16-cli import radio.rp16 channels.csv
+  rp16-cli export radio.rp16 - | sed s/88.5/67.0/ | rp16-cli import radio.rp16 -</source>
+        <translation>将 CSV（“-”表示标准输入）中的信道行导入映像，每个单元格的处理与在表格中
+输入相同，然后写入映像。文件可以是“rp16-cli export”写出的文件，或电子表格
+由它生成的文件：UTF-8 或 GB18030（GBK，中文电子表格的保存编码）文本，
+逗号、分号或制表符作分隔符，带引号的字段，字节顺序标记，
+CRLF 或 LF，空行，英文、德文或中文的标题和文本，以及 462.5625、0 或 67
+这样的数字。
+
+各行顺序不限，也可以省略信道；省略的信道保持不变。频率 1 为空会删除该信道；
+频率 2 为空或为零时存为 0.00000；亚音或选项为空时保留信道原有的值。
+不在信道步进上的频率会移到步进上（摘要中会统计）；超出映像频段的频率，
+或不在列表中的亚音或选项文本，都是错误。
+
+全部或全不：只要有错误，映像保持不变，错误以 行:列: 原因 的形式列出
+（标题为第 1 行，Channel 为第 1 列；最多 20 条，然后说明还有多少）。
+文件中有错误时退出状态为 2，文件无法读写时为 1。
+
+示例：
+  rp16-cli import radio.rp16 channels.csv
+  rp16-cli export radio.rp16 - | sed s/88.5/67.0/ | rp16-cli import radio.rp16 -</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 a file or the radio failed, 2 a wrong command line.</source>
+        <translation>退出状态：0 成功，1 文件或电台操作失败，2 命令行有误。</translation>
+    </message>
+    <message>
+        <source>replace FILE if it exists (without it, an existing FILE is kept
+and the command fails)</source>
+        <translation>文件已存在时替换它（不加此选项时保留已有文件，命令失败）</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>write the image of a new document to FILE</source>
+        <translation>将新文档的映像写入文件</translation>
+    </message>
+    <message>
+        <source>Writes FILE as saving a new, unedited document would: the default image
+with 16 empty channels and both selectors on their first entry.</source>
+        <translation>按保存一个未编辑的新文档的方式写入文件：默认映像，16 个空信道，
+两个选择框都在第一项。</translation>
+    </message>
+    <message>
+        <source>Example:
+  rp16-cli new radio.rp16</source>
+        <translation>示例：
+  rp16-cli new radio.rp16</translation>
+    </message>
+    <message>
+        <source>one line per port, the six fields separated by tabs (an empty
+field for what a port does not have), without a header</source>
+        <translation>每个端口一行，六个字段用制表符分隔（端口没有的项为空字段），
+不输出表头</translation>
+    </message>
+    <message>
+        <source>list the serial ports present, with the cable each belongs to</source>
+        <translation>列出现有的串口及其所属的数据线</translation>
+    </message>
+    <message>
+        <source>Lists the serial ports the system has now: the port, the product&apos;s
+description, its manufacturer, the USB vendor and product id, the serial
+number and the stable name under /dev/serial/by-id. That name stays with
+the cable when it is plugged in again, or into another USB socket, and
+works as PORT like any other.</source>
+        <translation>列出系统当前的串口：端口、产品描述、制造商、USB 厂商和产品 ID、序列号以及
+/dev/serial/by-id 下的固定名称。数据线重新插入或插到其他 USB 插口时，这个
+名称保持不变，也可以像其他名称一样用作端口。</translation>
+    </message>
+    <message>
+        <source>Example:
+  rp16-cli ports</source>
+        <translation>示例：
+  rp16-cli ports</translation>
+    </message>
+    <message>
+        <source>also write a FILE longer than 1024 bytes (it becomes the
+1024-byte image; without --force such a FILE is kept)</source>
+        <translation>文件超过 1024 字节时也写入（它变成 1024 字节的映像；不加此选项时保留该文件）</translation>
+    </message>
+    <message>
+        <source>FILE CHANNEL COLUMN TEXT</source>
+        <translation>文件 信道 列 文本</translation>
+    </message>
+    <message>
+        <source>set one cell of the channel table in FILE</source>
+        <translation>设置文件中信道表的一个单元格</translation>
+    </message>
+    <message>
+        <source>Takes TEXT into the cell of CHANNEL (1-16) and COLUMN (1-7) exactly as
+typing it into that cell and pressing Enter would, with the band of the
+image&apos;s band selector, stores the table into FILE and prints the channel.
+
+Columns: 1 %1, 2 %2 (MHz, e.g. 446.00625), 3 %3,
+4 %4 (Off, a CTCSS tone such as 88.5, or a DCS code such as D023N or
+D023I), 5 %5, 6 %6, 7 %7 (Off or On).
+
+A frequency outside the band is moved to the band edge, one off the 5 kHz
+and 6.25 kHz steps down to the nearer step. A new channel (column 1 of an
+empty channel) gets the same second frequency, tones Off and the default
+options. An empty TEXT or 0 in column 1 deletes the channel. Other columns
+of an empty channel are refused: set column 1 first.</source>
+        <translation>将文本写入信道（1-16）和列（1-7）所指的单元格，效果与在该单元格中输入文本
+并按回车完全相同（使用映像频段选择中的频段），然后将信道表存入文件并输出该信道。
+
+列：1 %1，2 %2（MHz，例如 446.00625），3 %3，4 %4
+（关闭、CTCSS 亚音如 88.5，或 DCS 码如 D023N、D023I），
+5 %5，6 %6，7 %7（关 或 开）。
+
+频段外的频率移到频段边缘，不在 5 kHz 和 6.25 kHz 步进上的频率向下移到较近的步进。
+新信道（空信道的第 1 列）的第二频率与第一频率相同，亚音为关闭，选项为默认值。
+在第 1 列中写入空文本或 0 会删除该信道。空信道的其他列会被拒绝：请先设置第 1 列。</translation>
+    </message>
+    <message>
+        <source>Examples:
+  rp16-cli set radio.rp16 1 1 446.00625
+  rp16-cli set radio.rp16 1 3 88.5
+  rp16-cli set radio.rp16 1 7 Off
+  rp16-cli set radio.rp16 1 1 &quot;&quot;</source>
+        <translation>示例：
+  rp16-cli set radio.rp16 1 1 446.00625
+  rp16-cli set radio.rp16 1 3 88.5
+  rp16-cli set radio.rp16 1 7 关
+  rp16-cli set radio.rp16 1 1 &quot;&quot;</translation>
+    </message>
+    <message>
+        <source>one line per channel: the channel number and the seven cell texts,
+separated by tabs (an empty cell is an empty field); then
+&quot;first-selector&lt;TAB&gt;INDEX&quot; and &quot;band&lt;TAB&gt;INDEX&lt;TAB&gt;TEXT&quot;. The
+texts are English, whatever the locale, unless --lang is given.</source>
+        <translation>每个信道一行：信道号和七个单元格文本，以制表符分隔
+（空单元格为空字段）；然后是“first-selector&lt;TAB&gt;序号”
+和“band&lt;TAB&gt;序号&lt;TAB&gt;文本”。除非指定 --lang，文本总是英文，
+与区域设置无关。</translation>
+    </message>
+    <message>
+        <source>print the channel table, the selectors and the settings of FILE</source>
+        <translation>显示文件的信道表、选择框和设置</translation>
+    </message>
+    <message>
+        <source>Prints the 16 channels of FILE (&quot;-&quot;: standard input) as the channel grid
+shows them (captions in the chosen language), then the preset and the band
+selector.</source>
+        <translation>按信道表格的显示方式输出文件（“-”表示标准输入）的 16 个信道
+（标题使用所选语言），然后输出预设和频段选择。</translation>
+    </message>
+    <message>
+        <source>Both forms end with one line per function option,
+&quot;option&lt;TAB&gt;ID&lt;TAB&gt;ENTRY&lt;TAB&gt;TEXT&quot; (ENTRY -1 where the stored value
+selects no entry), then &quot;dtmf&lt;TAB&gt;CODE&quot; and &quot;digits&lt;TAB&gt;CODE&quot;.
+
+Examples:
+  rp16-cli show radio.rp16
+  rp16-cli show radio.rp16 --tsv --lang 0</source>
+        <translation>两种形式最后都是每个功能选项一行：
+“option&lt;TAB&gt;编号&lt;TAB&gt;条目&lt;TAB&gt;文本”（存储值不对应任何条目时条目为 -1），
+然后是“dtmf&lt;TAB&gt;代码”和“digits&lt;TAB&gt;代码”。
+
+示例：
+  rp16-cli show radio.rp16
+  rp16-cli show radio.rp16 --tsv --lang 0</translation>
+    </message>
+    <message>
+        <source>write every byte both ways into FILE</source>
+        <translation>将双向的每个字节写入文件</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>check that the radio answers on PORT, without reading or writing</source>
+        <translation>检查电台是否在端口上应答，不读也不写</translation>
+    </message>
+    <message>
+        <source>Sends the radio the programming request and the inquiry, the first two
+steps of every read and write, and stops there, as a failed transfer does:
+nothing is read or written. Prints &quot;The radio answered.&quot; and exits with 0,
+or says what went wrong (no such port, in use and by whom, no permission,
+no answer and what to check) and exits with 1.</source>
+        <translation>向电台发送编程请求和查询（每次读取和写入的前两步），然后像传输失败时
+一样停止：不读也不写。成功时输出“电台已应答。”并以 0 退出；否则说明
+出了什么问题（端口不存在、被谁占用、没有权限、没有应答以及应检查什么），
+并以 1 退出。</translation>
+    </message>
+    <message>
+        <source>PORT is a device such as /dev/ttyUSB0; a bare name such as ttyUSB0 is
+looked for under /dev. rp16-cli ports lists the ports present.
+
+Example:
+  rp16-cli test ttyUSB0</source>
+        <translation>端口是 /dev/ttyUSB0 这样的设备；只写 ttyUSB0 这样的名称时在 /dev 下查找。
+rp16-cli ports 列出现有的端口。
+
+示例：
+  rp16-cli test ttyUSB0</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>LOG</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>PORT FILE</source>
+        <translation>端口 文件</translation>
+    </message>
+    <message>
+        <source>read the radio&apos;s memory over PORT into the image file FILE</source>
+        <translation>通过端口读取电台的存储内容，保存为映像文件</translation>
+    </message>
+    <message>
+        <source>Reads all 1024 bytes of the radio&apos;s memory over the serial port PORT and
+writes them to FILE. FILE is written only when every block has arrived; a
+failed read leaves it as it was. Progress is shown on stderr.
+
+A copy is kept in the backup folder as YYYYMMDD-HHMMSS-PORT-read.rp16 and
+named on stdout (&quot;Backup: PATH&quot;). The folder is --backup-dir DIR when given,
+else RP16_BACKUP_DIR, else ~/.local/share/rp16/backups ($XDG_DATA_HOME).
+--no-backup keeps no copy. --trace LOG writes every byte both ways into LOG.
+
+PORT is a device such as /dev/ttyUSB0; a bare name such as ttyUSB0 is
+looked for under /dev. The port printed by rp16-sim works as well.
+
+Example:
+  rp16-cli read ttyUSB0 radio.img</source>
+        <translation>通过串口读取电台存储器的全部 1024 字节并写入文件。只有在所有数据块都
+收到之后才写入文件；读取失败时文件保持不变。进度显示在 stderr 上。
+
+读取的内容另存一份到备份文件夹，名为 YYYYMMDD-HHMMSS-端口-read.rp16，
+并在 stdout 上给出（“备份：路径”）。备份文件夹为 --backup-dir 文件夹（如已给出），
+否则为 RP16_BACKUP_DIR，否则为 ~/.local/share/rp16/backups（$XDG_DATA_HOME）。
+--no-backup 不保存副本。--trace 日志 将双向的每个字节写入日志文件。
+
+端口是 /dev/ttyUSB0 这样的设备；只写 ttyUSB0 这样的名称时在 /dev 下查找。
+rp16-sim 输出的端口也可以使用。
+
+示例：
+  rp16-cli read ttyUSB0 radio.img</translation>
+    </message>
+    <message>
+        <source>leave out stage 1</source>
+        <translation>省略第 1 步</translation>
+    </message>
+    <message>
+        <source>leave out stage 3</source>
+        <translation>省略第 3 步</translation>
+    </message>
+    <message>
+        <source>the backup folder (before RP16_BACKUP_DIR);
+by default ~/.local/share/rp16/backups ($XDG_DATA_HOME)</source>
+        <translation>备份文件夹（优先于 RP16_BACKUP_DIR）；
+默认为 ~/.local/share/rp16/backups（$XDG_DATA_HOME）</translation>
+    </message>
+    <message>
+        <source>write a row of radios on one cable: after each radio,
+switch it off or unplug it and connect the next one;
+it is written as soon as it answers. Ctrl+C ends with
+a summary.</source>
+        <translation>用一根数据线依次写入多台电台：每台完成后将其关机或
+拔下，再连接下一台；下一台一应答就开始写入。
+按 Ctrl+C 结束并显示汇总。</translation>
+    </message>
+    <message>
+        <source>write every byte both ways into LOG</source>
+        <translation>将双向的每个字节写入日志文件</translation>
+    </message>
+    <message>
+        <source>write the image file FILE to the radio over PORT, with backup and check</source>
+        <translation>通过端口将映像文件写入电台，先备份，后校验</translation>
+    </message>
+    <message>
+        <source>Sends the image in FILE, unchanged, to the radio over the serial port PORT:
+bytes 0 to 991; the radio keeps its own last two rows (992 to 1023). FILE
+must hold a whole image of 1024 bytes; otherwise nothing is sent.
+
+A write runs in three stages, each with its progress on stderr:
+  1. Backing up: the radio&apos;s memory is read and saved in the backup folder
+     as YYYYMMDD-HHMMSS-PORT-before-write.rp16; &quot;Backup: PATH&quot; on stdout.
+  2. Writing: the image goes to the radio.
+  3. Verifying: the radio is read again (a radio that restarts after a
+     write is given 5 s) and bytes 0 to 991 are compared; &quot;Verified.&quot; on
+     stdout. A difference names the first channel and column or setting.
+Any failure says which stage failed; after the backup it names the backup
+and the command that writes it back, an ordinary write:
+  rp16-cli write PORT BACKUP</source>
+        <translation>通过串口将文件中的映像原样发送到电台：第 0 至 991 字节；最后两行
+（992 至 1023）保留电台自己的内容。文件必须是完整的 1024 字节映像，
+否则不发送任何内容。
+
+写入分三步进行，每一步的进度都显示在 stderr 上：
+  1. 备份：读取电台的存储内容，保存到备份文件夹，
+     名为 YYYYMMDD-HHMMSS-端口-before-write.rp16；stdout 上显示“备份：路径”。
+  2. 写入：将映像写入电台。
+  3. 校验：再次读取电台（写入后重启的电台有 5 秒时间），比较第 0 至 991
+     字节；stdout 上显示“已校验。”。如有不同，指出第一个不同的信道和列或设置。
+任何失败都会说明是哪一步；备份之后的失败会给出备份文件以及写回它的命令
+（普通的写入）：
+  rp16-cli write 端口 备份</translation>
+    </message>
+    <message>
+        <source>PORT is a device such as /dev/ttyUSB0; a bare name such as ttyUSB0 is
+looked for under /dev. The port printed by rp16-sim works as well.
+
+Examples:
+  rp16-cli write ttyUSB0 radio.img
+  rp16-cli write --repeat ttyUSB0 club.img</source>
+        <translation>端口是 /dev/ttyUSB0 这样的设备；只写 ttyUSB0 这样的名称时在 /dev 下查找。
+rp16-sim 输出的端口也可以使用。
+
+示例：
+  rp16-cli write ttyUSB0 radio.img
+  rp16-cli write --repeat ttyUSB0 club.img</translation>
+    </message>
+    <message>
+        <source>--lang needs a value: %1</source>
+        <translation>--lang 需要一个值：%1</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot;: use %2</source>
+        <translation>未知语言“%1”：请使用 %2</translation>
     </message>
     <message>
         <source>rp16-cli: unknown command &quot;%1&quot;. Try &quot;rp16-cli --help&quot;.</source>
         <translation>rp16-cli：未知命令“%1”。请运行“rp16-cli --help”。</translation>
+    </message>
+    <message>
+        <source>rp16-cli: no command given. Try &quot;rp16-cli --help&quot;.</source>
+        <translation>rp16-cli：未指定命令。请运行“rp16-cli --help”。</translation>
     </message>
 </context>
 </TS>

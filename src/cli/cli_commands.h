@@ -1,4 +1,4 @@
-// The commands of rp16-cli, one file each; cli_main.cpp lists them.
+// The commands of rp16-cli, one file each; cli_commands.cpp lists them.
 #pragma once
 
 #include "cli/cli_common.h"
@@ -13,5 +13,11 @@ extern const CliCommand ImportCommand;  // cli_import.cpp
 extern const CliCommand DiffCommand;    // cli_diff.cpp
 extern const CliCommand PortsCommand;   // cli_ports.cpp
 extern const CliCommand TestCommand;    // cli_test.cpp
+
+// Every command, in the order the overview lists them (read and write from
+// cli_transfer.h among them).
+std::span<const CliCommand* const> CliCommands();
+// The command of that name; nullptr for none.
+const CliCommand* FindCommand(const QString& name);
 
 }  // namespace rp16::cli

@@ -1,5 +1,7 @@
 #include "cli/cli_common.h"
 
+#include "cli/cli_help.h"
+
 #include "program/startup_settings.h"
 #include "texts/languages.h"
 
@@ -45,14 +47,6 @@ int CharWidth(char32_t c)
     return wide ? 2 : 1;
 }
 
-int DisplayWidth(const QString& text)
-{
-    int width = 0;
-    for (char32_t c : text.toUcs4())
-        width += CharWidth(c);
-    return width;
-}
-
 QString Prefix(const CliCommand& command)
 {
     return QStringLiteral("rp16-cli %1: ").arg(QLatin1String(command.name));
@@ -84,58 +78,34 @@ int ScriptLanguage(const CliContext& context)
     return context.languageGiven ? context.languageIndex : 0;
 }
 
-bool TakeLanguageOption(QStringList& args, int& languageIndex, QString* error)
+int LanguageOfValue(const QString& value)
 {
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--"))
-            break;
-        QString value;
-        qsizetype taken = 0;
-        if (args[i] == QLatin1String("--lang")) {
-            if (i + 1 >= args.size()) {
-                *error = QCoreApplication::translate("cli", "--lang needs a value: %1").arg(LanguageChoices());
-                return false;
-            }
-            value = args[i + 1];
-            taken = 2;
-        } else if (args[i].startsWith(QLatin1String("--lang="))) {
-            value = args[i].mid(7);
-            taken = 1;
-        } else {
-            continue;
-        }
-        int index = int(LanguageValues().indexOf(value));
-        bool isNumber = false;
-        const int number = value.toInt(&isNumber);
-        if (index < 0 && isNumber && number >= 0 && number < LanguageCount() && value == QString::number(number))
-            index = number;
-        if (index < 0) {
-            *error = QCoreApplication::translate("cli", "unknown language \"%1\": use %2").arg(value, LanguageChoices());
-            return false;
-        }
-        languageIndex = index;
-        args.remove(i, taken);
-        --i;
-    }
-    return true;
+    const int index = int(LanguageValues().indexOf(value));
+    if (index >= 0)
+        return index;
+    bool isNumber = false;
+    const int number = value.toInt(&isNumber);
+    if (isNumber && number >= 0 && number < LanguageCount() && value == QString::number(number))
+        return number;
+    return -1;
 }
 
-bool ParseCommandArgs(const CliCommand& command, const QStringList& args, const QStringList& allowedFlags,
-                      int positionalCount, ParsedArgs& parsed, CliContext& context)
+bool ParseCommandArgs(const CliCommand& command, const QStringList& args, int positionalCount, ParsedArgs& parsed,
+                      CliContext& context)
 {
-    bool optionsEnded = false;
-    for (const QString& arg : args) {
-        if (!optionsEnded && arg == QLatin1String("--")) {
-            optionsEnded = true;
-        } else if (!optionsEnded && arg.startsWith(QLatin1String("--"))) {
-            if (!allowedFlags.contains(arg)) {
-                UsageError(command, Tr(kUnknownOption, context).arg(arg), context);
-                return false;
-            }
-            parsed.flags.append(arg);
-        } else {
-            parsed.positional.append(arg);
-        }
+    parsed.line = ParseCommandLine(command.options, args, OtherArguments::Positional);
+    parsed.positional = parsed.line.positional;
+    switch (parsed.line.Error()) {
+    case CommandLineError::None: break;
+    case CommandLineError::MissingValue:
+        UsageError(command, Tr(kMissingValue, context).arg(parsed.line.errorOption), context);
+        return false;
+    case CommandLineError::UnexpectedValue:
+        UsageError(command, Tr(kUnknownOption, context).arg(parsed.line.errorArgument), context);
+        return false;
+    case CommandLineError::UnknownOption:
+        UsageError(command, Tr(kUnknownOption, context).arg(parsed.line.unknownArguments.first()), context);
+        return false;
     }
     if (parsed.positional.size() != positionalCount) {
         UsageError(command, Tr(parsed.positional.size() < positionalCount ? kTooFewArguments : kTooManyArguments,
@@ -146,38 +116,26 @@ bool ParseCommandArgs(const CliCommand& command, const QStringList& args, const 
     return true;
 }
 
-bool TakeValueOption(const CliCommand& command, QStringList& args, const QString& name, QString& value,
-                     CliContext& context)
-{
-    const QString withEquals = name + QLatin1Char('=');
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--"))
-            break;
-        if (args[i].startsWith(withEquals)) {
-            value = args[i].mid(withEquals.size());
-            args.remove(i--);
-        } else if (args[i] == name) {
-            if (i + 1 >= args.size() || args[i + 1] == QLatin1String("--")) {
-                UsageError(command, Tr(kMissingValue, context).arg(name), context);
-                return false;
-            }
-            value = args[i + 1];
-            args.remove(i--, 2);
-        }
-    }
-    return true;
-}
-
 QString Tr(const Texts3& texts, const CliContext& context)
 {
     return TextFor(texts, context.languageIndex);
 }
 
+QString CliText(const char* text)
+{
+    return QCoreApplication::translate("cli", text);
+}
+
+QString UsageLine(const CliCommand& command, const CliContext& context)
+{
+    return Tr(kUsage, context) + QStringLiteral("rp16-cli ") + QLatin1String(command.name) + QLatin1Char(' ')
+           + Synopsis(command);
+}
+
 int UsageError(const CliCommand& command, const QString& message, CliContext& context)
 {
     context.err << Prefix(command) << message << '\n'
-                << Tr(kUsage, context) << "rp16-cli " << QLatin1String(command.name) << ' '
-                << Tr(command.synopsis, context) << '\n'
+                << UsageLine(command, context) << '\n'
                 << Tr(kHelpHint, context).arg(QLatin1String(command.name)) << '\n';
     context.err.flush();
     return ExitUsage;
@@ -197,16 +155,12 @@ int Failure(const CliCommand& command, const QString& message, CliContext& conte
     return ExitFailure;
 }
 
-void PrintCommandHelp(const CliCommand& command, CliContext& context)
+int DisplayWidth(const QString& text)
 {
-    QString help = Tr(command.help, context);
-    if (command.helpArguments)
-        for (const QString& argument : command.helpArguments(context.languageIndex))
-            help = help.arg(argument);
-    context.out << Tr(kUsage, context) << "rp16-cli " << QLatin1String(command.name) << ' '
-                << Tr(command.synopsis, context) << "\n\n"
-                << help << '\n';
-    context.out.flush();
+    int width = 0;
+    for (char32_t c : text.toUcs4())
+        width += CharWidth(c);
+    return width;
 }
 
 QStringList AlignColumns(const QList<QStringList>& rows)

@@ -2,7 +2,10 @@
 // the chosen language, argument checks and messages on stderr.
 #pragma once
 
+#include "program/command_line.h"
 #include "texts/program_texts.h"
+
+#include <span>
 
 #include <QString>
 #include <QStringList>
@@ -32,12 +35,16 @@ using CliRun = int (*)(const CliCommand& command, const QStringList& args, CliCo
 // What stands for %1, %2 … of a help text, in a language.
 using CliHelpArguments = QStringList (*)(int languageIndex);
 
-// One entry of the dispatcher table.
+// One entry of the dispatcher table. Its texts are written in English and
+// translated in the context "cli" when shown. The synopsis ("FILE [--tsv]")
+// and the option lines of --help are made from arguments and options.
 struct CliCommand {
     const char* name;
-    Texts3 synopsis;  // the arguments after the name, e.g. "FILE [--tsv]"
-    Texts3 summary;   // one line for the overview
-    Texts3 help;      // what --help says beneath the synopsis
+    const char* arguments;                   // the positional arguments, "PORT FILE"; nullptr for none
+    std::span<const CommandOption> options;  // in the order the synopsis names them
+    const char* summary;                     // one line for the overview
+    const char* help;                        // what --help says before the option lines
+    const char* helpAfterOptions;            // and after them; nullptr for nothing
     CliRun run;
     CliHelpArguments helpArguments = nullptr;
 };
@@ -45,33 +52,35 @@ struct CliCommand {
 // The language of messages when no --lang is given: the user's locale.
 int LanguageFromLocale();
 
-// Takes "--lang N" / "--lang=N" out of args: N is a listed language's code
-// or its index. False, with *error set, for a missing or unknown value.
-bool TakeLanguageOption(QStringList& args, int& languageIndex, QString* error);
+// The language a value of --lang names: a listed language's code or its
+// index; -1 for none.
+int LanguageOfValue(const QString& value);
 
 // "0 (English), 1 (German) or 2 (Chinese)": the values --lang takes, for a
 // message in the current language.
 QString LanguageChoices();
 
-// The command's positional arguments and flags. Accepts exactly the flags
-// in allowedFlags; "--" ends the options. False after printing a usage
-// error for an unknown option or a wrong number of positional arguments.
+// The command's arguments read against its declared options: the options
+// anywhere before "--", a text starting with a minus as a positional
+// argument. False after printing a usage error for an unknown option, a
+// missing value or a wrong number of positional arguments.
 struct ParsedArgs {
+    ParsedCommandLine line;
     QStringList positional;
-    QStringList flags;
-    bool Has(const char* flag) const { return flags.contains(QLatin1String(flag)); }
+    // By the option's name without its dashes: "no-backup".
+    bool Has(const char* name) const { return line.IsSet(QLatin1String(name)); }
+    QString Value(const char* name) const { return line.Value(QLatin1String(name)); }
 };
-bool ParseCommandArgs(const CliCommand& command, const QStringList& args, const QStringList& allowedFlags,
-                      int positionalCount, ParsedArgs& parsed, CliContext& context);
-
-// Takes "NAME VALUE" / "NAME=VALUE" out of args (before any "--"); value
-// stays as it was when the option is absent. False after printing a usage
-// error when the value is missing.
-bool TakeValueOption(const CliCommand& command, QStringList& args, const QString& name, QString& value,
-                     CliContext& context);
+bool ParseCommandArgs(const CliCommand& command, const QStringList& args, int positionalCount, ParsedArgs& parsed,
+                      CliContext& context);
 
 // A text of the program's own tables in the context's language.
 QString Tr(const Texts3& texts, const CliContext& context);
+// A text written in English, translated in the context "cli".
+QString CliText(const char* text);
+
+// "Usage: rp16-cli NAME SYNOPSIS" in the context's language.
+QString UsageLine(const CliCommand& command, const CliContext& context);
 
 // "rp16-cli NAME: message" plus the synopsis and a hint at --help, on
 // stderr; returns ExitUsage.
@@ -84,12 +93,12 @@ int Refused(const CliCommand& command, const QString& message, CliContext& conte
 // "rp16-cli NAME: message" on stderr; returns ExitFailure.
 int Failure(const CliCommand& command, const QString& message, CliContext& context);
 
-// The --help page of a command, on stdout.
-void PrintCommandHelp(const CliCommand& command, CliContext& context);
-
 // Lines of cells padded to common column widths (wide CJK characters count
 // twice), trailing blanks dropped.
 QStringList AlignColumns(const QList<QStringList>& rows);
+
+// The width of text on a terminal: wide CJK characters count twice.
+int DisplayWidth(const QString& text);
 
 // Words joined by ", " and wrapped to lines of about width characters,
 // each line after the first indented by indent spaces.

@@ -1,7 +1,7 @@
 // rp16-cli: scripting and headless use of the rp16 core. The dispatcher
 // takes --lang, finds the command in the table and runs it.
 #include "cli/cli_commands.h"
-#include "cli/cli_transfer.h"
+#include "cli/cli_help.h"
 #include "program/program_translation.h"
 #include "program/startup_settings.h"
 #include "program/toolkit_messages.h"
@@ -17,20 +17,6 @@ using namespace rp16;
 using namespace rp16::cli;
 
 namespace {
-
-// The command table; a new command adds one line here.
-const CliCommand* const kCommands[] = {
-    &NewCommand,
-    &ShowCommand,
-    &SetCommand,
-    &PortsCommand,
-    &TestCommand,
-    &ReadCommand,
-    &WriteCommand,
-    &ExportCommand,
-    &ImportCommand,
-    &DiffCommand,
-};
 
 // "0 English, 1 German, 2 Chinese" and "en, de, zh", for the help.
 QString LanguageHelpList()
@@ -58,34 +44,77 @@ void PrintOverview(CliContext& context)
                                                "Commands:")
                 << '\n';
     QList<QStringList> rows;
-    for (const CliCommand* command : kCommands)
-        rows.append({QStringLiteral("  ") + QLatin1String(command->name), Tr(command->summary, context)});
+    for (const CliCommand* command : CliCommands())
+        rows.append({QStringLiteral("  ") + QLatin1String(command->name), CliText(command->summary)});
     for (const QString& line : AlignColumns(rows))
         context.out << line << '\n';
     context.out << '\n'
+                << QCoreApplication::translate("cli", "Options:") << '\n'
+                << OptionLines(GlobalOptions()).arg(LanguageHelpList(), LanguageCodeList()) << "\n\n"
                 << QCoreApplication::translate(
-                       "cli",
-                       "Options:\n"
-                       "  --lang N       language of texts and messages: %1\n"
-                       "                 (also %2); without it, the language of the locale\n"
-                       "  -h, --help     this help, or with a command, help on that command\n"
-                       "  -v, --version  the version of rp16-cli\n\n"
-                       "Exit status: 0 success, 1 a file or the radio failed, 2 a wrong command line.")
-                       .arg(LanguageHelpList(), LanguageCodeList())
+                       "cli", "Exit status: 0 success, 1 a file or the radio failed, 2 a wrong command line.")
                 << '\n';
-}
-
-const CliCommand* FindCommand(const QString& name)
-{
-    for (const CliCommand* command : kCommands)
-        if (name == QLatin1String(command->name))
-            return command;
-    return nullptr;
 }
 
 bool IsHelp(const QString& arg)
 {
-    return arg == QLatin1String("--help") || arg == QLatin1String("-h");
+    return IsGlobalOption(arg, "help");
+}
+
+// Takes every --lang out of args (before "--") into the context; false after
+// saying what is wrong with one.
+bool TakeLanguage(QStringList& args, CliContext& context)
+{
+    const ParsedCommandLine parsed = ParseCommandLine(GlobalOptions().first(1), args, OtherArguments::Kept);
+    if (parsed.Error() == CommandLineError::MissingValue) {
+        context.err << "rp16-cli: "
+                    << QCoreApplication::translate("cli", "--lang needs a value: %1").arg(LanguageChoices()) << '\n';
+        return false;
+    }
+    for (const auto& [option, value] : parsed.found) {
+        const int language = LanguageOfValue(value);
+        if (language < 0) {
+            context.err << "rp16-cli: "
+                        << QCoreApplication::translate("cli", "unknown language \"%1\": use %2")
+                               .arg(value, LanguageChoices())
+                        << '\n';
+            return false;
+        }
+        context.languageIndex = language;
+        context.languageGiven = true;
+    }
+    args = parsed.positional;
+    return true;
+}
+
+// The command that name (or "help NAME") asks for, its --help, or the
+// overview; the exit status.
+int Dispatch(QStringList args, CliContext& context)
+{
+    const QString name = args.takeFirst();
+    if (IsHelp(name) || (name == QLatin1String("help") && args.isEmpty())) {
+        PrintOverview(context);
+        return ExitOk;
+    }
+    if (IsGlobalOption(name, "version")) {
+        context.out << "rp16-cli " << RP16_VERSION << '\n';
+        return ExitOk;
+    }
+    const bool helpCommand = name == QLatin1String("help");
+    const CliCommand* command = FindCommand(helpCommand ? args.first() : name);
+    if (!command) {
+        context.err << QCoreApplication::translate("cli", "rp16-cli: unknown command \"%1\". Try \"rp16-cli --help\".")
+                           .arg(helpCommand ? args.first() : name)
+                    << '\n';
+        return ExitUsage;
+    }
+    const qsizetype end = args.indexOf(QStringLiteral("--"));
+    const QStringList options = end < 0 ? args : args.mid(0, end);
+    if (helpCommand || std::any_of(options.begin(), options.end(), IsHelp)) {
+        PrintCommandHelp(*command, context);
+        return ExitOk;
+    }
+    return command->run(*command, args, context);
 }
 
 }  // namespace
@@ -107,41 +136,13 @@ int main(int argc, char* argv[])
     translation.Install(programDirectory, context.languageIndex, false);
 
     QStringList args = app.arguments().mid(1);
-    QString error;
-    const qsizetype argCount = args.size();
-    if (!TakeLanguageOption(args, context.languageIndex, &error)) {
-        err << "rp16-cli: " << error << '\n';
+    if (!TakeLanguage(args, context))
         return ExitUsage;
-    }
-    context.languageGiven = args.size() != argCount;
     if (context.languageIndex != CurrentLanguage() && !translation.Install(programDirectory, context.languageIndex, false))
         translation.Remove();
     if (args.isEmpty()) {
         err << QCoreApplication::translate("cli", "rp16-cli: no command given. Try \"rp16-cli --help\".") << '\n';
         return ExitUsage;
     }
-    const QString name = args.takeFirst();
-    if (IsHelp(name) || (name == QLatin1String("help") && args.isEmpty())) {
-        PrintOverview(context);
-        return ExitOk;
-    }
-    if (name == QLatin1String("--version") || name == QLatin1String("-v")) {
-        out << "rp16-cli " << RP16_VERSION << '\n';
-        return ExitOk;
-    }
-    const bool helpCommand = name == QLatin1String("help");
-    const CliCommand* command = FindCommand(helpCommand ? args.first() : name);
-    if (!command) {
-        err << QCoreApplication::translate("cli", "rp16-cli: unknown command \"%1\". Try \"rp16-cli --help\".")
-                   .arg(helpCommand ? args.first() : name)
-            << '\n';
-        return ExitUsage;
-    }
-    const qsizetype end = args.indexOf(QStringLiteral("--"));
-    const QStringList options = end < 0 ? args : args.mid(0, end);
-    if (helpCommand || options.contains(QStringLiteral("--help")) || options.contains(QStringLiteral("-h"))) {
-        PrintCommandHelp(*command, context);
-        return ExitOk;
-    }
-    return command->run(*command, args, context);
+    return Dispatch(args, context);
 }

@@ -76,7 +76,7 @@ QStringList ColumnCaptionsOfCells(int languageIndex)
 int RunSet(const CliCommand& command, const QStringList& args, CliContext& context)
 {
     ParsedArgs parsed;
-    if (!ParseCommandArgs(command, args, {QStringLiteral("--force")}, 4, parsed, context))
+    if (!ParseCommandArgs(command, args, 4, parsed, context))
         return ExitUsage;
     const QString path = parsed.positional[0];
     const QString text = parsed.positional[3];
@@ -94,7 +94,7 @@ int RunSet(const CliCommand& command, const QStringList& args, CliContext& conte
     if (!read.Ok())
         return Failure(command, ImageFileMessage(read), context);
     // A longer file opens, but what lies past its first 1024 bytes would be lost.
-    if (const qint64 size = StampOf(path).size; size != ImageSize && !parsed.Has("--force"))
+    if (const qint64 size = StampOf(path).size; size != ImageSize && !parsed.Has("force"))
         return Failure(command, Tr(kNotAnImageSize, context).arg(path).arg(size), context);
 
     ChannelWorkingCopy copy(lang);
@@ -116,13 +116,19 @@ int RunSet(const CliCommand& command, const QStringList& args, CliContext& conte
 
 }  // namespace
 
+constexpr CommandOption kSetOptions[] = {
+    {"force", 0, nullptr, QT_TRANSLATE_NOOP("cli",
+         "also write a FILE longer than 1024 bytes (it becomes the\n"
+         "1024-byte image; without --force such a FILE is kept)")},
+};
+
 const CliCommand SetCommand{
     "set",
-    {"FILE CHANNEL COLUMN TEXT [--force]", "DATEI KANAL SPALTE TEXT [--force]", "文件 信道 列 文本 [--force]"},
-    {"set one cell of the channel table in FILE",
-     "eine Zelle der Kanaltabelle in DATEI setzen",
-     "设置文件中信道表的一个单元格"},
-    {"Takes TEXT into the cell of CHANNEL (1-16) and COLUMN (1-7) exactly as\n"
+    QT_TRANSLATE_NOOP("cli", "FILE CHANNEL COLUMN TEXT"),
+    kSetOptions,
+    QT_TRANSLATE_NOOP("cli", "set one cell of the channel table in FILE"),
+    QT_TRANSLATE_NOOP("cli",
+     "Takes TEXT into the cell of CHANNEL (1-16) and COLUMN (1-7) exactly as\n"
      "typing it into that cell and pressing Enter would, with the band of the\n"
      "image's band selector, stores the table into FILE and prints the channel.\n\n"
      "Columns: 1 %1, 2 %2 (MHz, e.g. 446.00625), 3 %3,\n"
@@ -132,47 +138,13 @@ const CliCommand SetCommand{
      "and 6.25 kHz steps down to the nearer step. A new channel (column 1 of an\n"
      "empty channel) gets the same second frequency, tones Off and the default\n"
      "options. An empty TEXT or 0 in column 1 deletes the channel. Other columns\n"
-     "of an empty channel are refused: set column 1 first.\n\n"
-     "  --force  also write a FILE longer than 1024 bytes (it becomes the\n"
-     "           1024-byte image; without --force such a FILE is kept)\n\n"
+     "of an empty channel are refused: set column 1 first."),
+    QT_TRANSLATE_NOOP("cli",
      "Examples:\n"
      "  rp16-cli set radio.rp16 1 1 446.00625\n"
      "  rp16-cli set radio.rp16 1 3 88.5\n"
      "  rp16-cli set radio.rp16 1 7 Off\n"
-     "  rp16-cli set radio.rp16 1 1 \"\"",
-     "Übernimmt TEXT in die Zelle von KANAL (1-16) und SPALTE (1-7) genau so, wie\n"
-     "ihn in diese Zelle tippen und Enter drücken es täte, mit dem Band der\n"
-     "Bandauswahl des Abbilds, speichert die Tabelle in DATEI und gibt den Kanal aus.\n\n"
-     "Spalten: 1 %1, 2 %2 (MHz, z. B. 446.00625), 3 %3,\n"
-     "4 %4 (Aus, ein CTCSS-Ton wie 88.5 oder ein DCS-Code wie D023N oder\n"
-     "D023I), 5 %5, 6 %6, 7 %7 (Aus oder Ein).\n\n"
-     "Eine Frequenz außerhalb des Bandes wird an die Bandgrenze gesetzt, eine\n"
-     "außerhalb der 5-kHz- und 6,25-kHz-Schritte auf den näheren Schritt darunter.\n"
-     "Ein neuer Kanal (Spalte 1 eines leeren Kanals) erhält dieselbe zweite\n"
-     "Frequenz, Töne Aus und die Standardoptionen. Ein leerer TEXT oder 0 in\n"
-     "Spalte 1 löscht den Kanal. Andere Spalten eines leeren Kanals werden\n"
-     "abgewiesen: setzen Sie zuerst Spalte 1.\n\n"
-     "  --force  auch eine DATEI länger als 1024 Bytes schreiben (sie wird zum\n"
-     "           1024-Byte-Abbild; ohne --force bleibt eine solche DATEI erhalten)\n\n"
-     "Beispiele:\n"
-     "  rp16-cli set funk.rp16 1 1 446.00625\n"
-     "  rp16-cli set funk.rp16 1 3 88.5\n"
-     "  rp16-cli set funk.rp16 1 7 Aus\n"
-     "  rp16-cli set funk.rp16 1 1 \"\"",
-     "将文本写入信道（1-16）和列（1-7）所指的单元格，效果与在该单元格中输入文本\n"
-     "并按回车完全相同（使用映像频段选择中的频段），然后将信道表存入文件并输出该信道。\n\n"
-     "列：1 %1，2 %2（MHz，例如 446.00625），3 %3，4 %4\n"
-     "（关闭、CTCSS 亚音如 88.5，或 DCS 码如 D023N、D023I），\n"
-     "5 %5，6 %6，7 %7（关 或 开）。\n\n"
-     "频段外的频率移到频段边缘，不在 5 kHz 和 6.25 kHz 步进上的频率向下移到较近的步进。\n"
-     "新信道（空信道的第 1 列）的第二频率与第一频率相同，亚音为关闭，选项为默认值。\n"
-     "在第 1 列中写入空文本或 0 会删除该信道。空信道的其他列会被拒绝：请先设置第 1 列。\n\n"
-     "  --force  文件超过 1024 字节时也写入（它变成 1024 字节的映像；不加此选项时保留该文件）\n\n"
-     "示例：\n"
-     "  rp16-cli set radio.rp16 1 1 446.00625\n"
-     "  rp16-cli set radio.rp16 1 3 88.5\n"
-     "  rp16-cli set radio.rp16 1 7 关\n"
-     "  rp16-cli set radio.rp16 1 1 \"\""},
+     "  rp16-cli set radio.rp16 1 1 \"\""),
     RunSet,
     ColumnCaptionsOfCells,
 };

@@ -25,14 +25,14 @@ constexpr Texts3 kBandLabel{"Band (MHz):", "Band (MHz):", "频段 (MHz)："};
 int RunShow(const CliCommand& command, const QStringList& args, CliContext& context)
 {
     ParsedArgs parsed;
-    if (!ParseCommandArgs(command, args, {QStringLiteral("--tsv")}, 1, parsed, context))
+    if (!ParseCommandArgs(command, args, 1, parsed, context))
         return ExitUsage;
     MemoryImage image = DefaultImage();
     const ImageFileResult read = ReadImageArgument(parsed.positional[0], image, context.languageIndex);
     if (!read.Ok())
         return Failure(command, ImageFileMessage(read), context);
 
-    const bool tsv = parsed.Has("--tsv");
+    const bool tsv = parsed.Has("tsv");
     const ShowContext show{image, tsv ? ScriptLanguage(context) : context.languageIndex, tsv};
     QStringList lines;
     for (ShowSection section : kSections) {
@@ -92,50 +92,30 @@ void ShowSelectors(const ShowContext& show, QStringList& lines)
                                {TextFor(kBandLabel, show.languageIndex), band}}));
 }
 
+constexpr CommandOption kShowOptions[] = {
+    {"tsv", 0, nullptr, QT_TRANSLATE_NOOP("cli",
+         "one line per channel: the channel number and the seven cell texts,\n"
+         "separated by tabs (an empty cell is an empty field); then\n"
+         "\"first-selector<TAB>INDEX\" and \"band<TAB>INDEX<TAB>TEXT\". The\n"
+         "texts are English, whatever the locale, unless --lang is given.")},
+};
+
 const CliCommand ShowCommand{
     "show",
-    {"FILE [--tsv]", "DATEI [--tsv]", "文件 [--tsv]"},
-    {"print the channel table, the selectors and the settings of FILE",
-     "Kanaltabelle, Auswahllisten und Einstellungen von DATEI ausgeben",
-     "显示文件的信道表、选择框和设置"},
-    {"Prints the 16 channels of FILE (\"-\": standard input) as the channel grid\n"
+    QT_TRANSLATE_NOOP("cli", "FILE"),
+    kShowOptions,
+    QT_TRANSLATE_NOOP("cli", "print the channel table, the selectors and the settings of FILE"),
+    QT_TRANSLATE_NOOP("cli",
+     "Prints the 16 channels of FILE (\"-\": standard input) as the channel grid\n"
      "shows them (captions in the chosen language), then the preset and the band\n"
-     "selector.\n\n"
-     "  --tsv  one line per channel: the channel number and the seven cell texts,\n"
-     "         separated by tabs (an empty cell is an empty field); then\n"
-     "         \"first-selector<TAB>INDEX\" and \"band<TAB>INDEX<TAB>TEXT\". The\n"
-     "         texts are English, whatever the locale, unless --lang is given.\n\n"
+     "selector."),
+    QT_TRANSLATE_NOOP("cli",
      "Both forms end with one line per function option,\n"
      "\"option<TAB>ID<TAB>ENTRY<TAB>TEXT\" (ENTRY -1 where the stored value\n"
      "selects no entry), then \"dtmf<TAB>CODE\" and \"digits<TAB>CODE\".\n\n"
      "Examples:\n"
      "  rp16-cli show radio.rp16\n"
-     "  rp16-cli show radio.rp16 --tsv --lang 0",
-     "Gibt die 16 Kanäle von DATEI („-“: Standardeingabe) so aus, wie das\n"
-     "Kanalraster sie zeigt (Überschriften in der gewählten Sprache), dann die\n"
-     "Vorgabe und das Band.\n\n"
-     "  --tsv  eine Zeile je Kanal: die Kanalnummer und die sieben Zellentexte,\n"
-     "         durch Tabulatoren getrennt (eine leere Zelle ist ein leeres Feld);\n"
-     "         dann „first-selector<TAB>INDEX“ und „band<TAB>INDEX<TAB>TEXT“. Die\n"
-     "         Texte sind englisch, gleich welche Locale, außer mit --lang.\n\n"
-     "Beide Formen enden mit einer Zeile je Funktionsoption,\n"
-     "„option<TAB>ID<TAB>EINTRAG<TAB>TEXT“ (EINTRAG -1, wo der gespeicherte Wert\n"
-     "keinen Eintrag wählt), dann „dtmf<TAB>CODE“ und „digits<TAB>CODE“.\n\n"
-     "Beispiele:\n"
-     "  rp16-cli show funk.rp16\n"
-     "  rp16-cli show funk.rp16 --tsv --lang 0",
-     "按信道表格的显示方式输出文件（“-”表示标准输入）的 16 个信道\n"
-     "（标题使用所选语言），然后输出预设和频段选择。\n\n"
-     "  --tsv  每个信道一行：信道号和七个单元格文本，以制表符分隔\n"
-     "         （空单元格为空字段）；然后是“first-selector<TAB>序号”\n"
-     "         和“band<TAB>序号<TAB>文本”。除非指定 --lang，文本总是英文，\n"
-     "         与区域设置无关。\n\n"
-     "两种形式最后都是每个功能选项一行：\n"
-     "“option<TAB>编号<TAB>条目<TAB>文本”（存储值不对应任何条目时条目为 -1），\n"
-     "然后是“dtmf<TAB>代码”和“digits<TAB>代码”。\n\n"
-     "示例：\n"
-     "  rp16-cli show radio.rp16\n"
-     "  rp16-cli show radio.rp16 --tsv --lang 0"},
+     "  rp16-cli show radio.rp16 --tsv --lang 0"),
     RunShow,
 };
 

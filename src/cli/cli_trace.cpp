@@ -12,11 +12,9 @@ constexpr Texts3 kTraceNotCreated{
 
 }  // namespace
 
-int TakeTraceOption(const CliCommand& command, QStringList& args, ProtocolTrace& trace, CliContext& context)
+int TakeTraceOption(const CliCommand& command, const ParsedArgs& parsed, ProtocolTrace& trace, CliContext& context)
 {
-    QString path;
-    if (!TakeValueOption(command, args, QStringLiteral("--trace"), path, context))
-        return ExitUsage;
+    const QString path = parsed.Value("trace");
     if (path.isEmpty())
         return ExitOk;
     QString error;

@@ -7,10 +7,10 @@
 
 namespace rp16::cli {
 
-// Takes --trace FILE out of args and starts writing trace into it. ExitOk
-// when there was none or the file is ready; otherwise the exit status,
-// after a message (a missing value, a file that cannot be created).
-int TakeTraceOption(const CliCommand& command, QStringList& args, ProtocolTrace& trace, CliContext& context);
+// Starts writing trace into the file that --trace FILE names. ExitOk when
+// there was none or the file is ready; otherwise the exit status, after a
+// message (a file that cannot be created).
+int TakeTraceOption(const CliCommand& command, const ParsedArgs& parsed, ProtocolTrace& trace, CliContext& context);
 
 // The result line at the end of the trace.
 void NoteResult(ProtocolTrace& trace, const QString& message);

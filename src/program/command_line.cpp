@@ -66,7 +66,7 @@ private:
         }
         if (!option->TakesValue()) {
             if (equals >= 0)
-                ValueError(CommandLineError::UnexpectedValue, given);
+                ValueError(CommandLineError::UnexpectedValue, given, argument);
             else
                 parsed_.found.append({QLatin1String(option->name), QString()});
             return;
@@ -76,7 +76,7 @@ private:
         } else if (next_ < arguments_.size() && arguments_[next_] != QLatin1String("--")) {
             parsed_.found.append({QLatin1String(option->name), arguments_[next_++]});
         } else {
-            ValueError(CommandLineError::MissingValue, given);
+            ValueError(CommandLineError::MissingValue, given, argument);
         }
     }
 
@@ -93,27 +93,32 @@ private:
         }
         for (qsizetype i = 1; i < argument.size(); ++i) {
             const CommandOption* option = FindShort(options_, argument[i]);
-            if (!option || option->TakesValue())
+            if (!option || option->TakesValue()) {
                 parsed_.unknownOptions.append(argument.mid(i, 1));
-            else
+                parsed_.unknownArguments.append(QStringLiteral("-") + argument[i]);
+            } else {
                 parsed_.found.append({QLatin1String(option->name), QString()});
+            }
         }
     }
 
     void Unknown(const QString& argument, const QString& name)
     {
-        if (others_ == OtherArguments::Kept)
+        if (others_ == OtherArguments::Kept) {
             parsed_.positional.append(argument);
-        else
-            parsed_.unknownOptions.append(name);
+            return;
+        }
+        parsed_.unknownOptions.append(name);
+        parsed_.unknownArguments.append(argument);
     }
 
-    void ValueError(CommandLineError error, const QString& option)
+    void ValueError(CommandLineError error, const QString& option, const QString& argument)
     {
         if (parsed_.valueError != CommandLineError::None)
             return;  // the first one is said
         parsed_.valueError = error;
         parsed_.errorOption = option;
+        parsed_.errorArgument = argument;
     }
 
     std::span<const CommandOption> options_;

@@ -44,8 +44,10 @@ struct ParsedCommandLine {
     QStringList positional;  // in order; with OtherArguments::Kept every argument not taken
     QList<QPair<QString, QString>> found;  // long names and values, in the order given
     QStringList unknownOptions;            // as given, without their dashes and any "=value"
+    QStringList unknownArguments;          // the same arguments whole, as given
     CommandLineError valueError = CommandLineError::None;
-    QString errorOption;  // the option of the value error, as given: "--settings"
+    QString errorOption;    // the option of the value error, as given: "--settings"
+    QString errorArgument;  // the argument of the value error, whole: "--force=yes"
 
     bool Ok() const { return unknownOptions.isEmpty() && valueError == CommandLineError::None; }
     CommandLineError Error() const;

@@ -183,6 +183,8 @@ private Q_SLOTS:
         QTest::newRow("column 0") << S({"1", "0", "446"}) << QStringLiteral("1 to 7");
         QTest::newRow("missing text") << S({"1", "1"}) << QStringLiteral("missing");
         QTest::newRow("unknown option") << S({"1", "1", "446", "--quiet"}) << QStringLiteral("--quiet");
+        QTest::newRow("a text with a minus is no option") << S({"1", "1", "-5"})
+                                                          << QStringLiteral("\"-5\" is not a frequency");
     }
     void refusedSetLeavesTheFile()
     {
@@ -370,6 +372,13 @@ private Q_SLOTS:
         QTest::newRow("unknown command") << S({"frobnicate"}) << QStringLiteral("frobnicate");
         QTest::newRow("unknown language") << S({"--lang", "7", "show", "x.img"}) << QStringLiteral("7");
         QTest::newRow("show without file") << S({"show"}) << QStringLiteral("Usage: rp16-cli show");
+        QTest::newRow("a value missing") << S({"read", "ttyUSB0", "x.img", "--backup-dir"})
+                                         << QStringLiteral("--backup-dir needs a value");
+        QTest::newRow("a flag with a value") << S({"new", "x.img", "--force=yes"})
+                                             << QStringLiteral("unknown option --force=yes");
+        QTest::newRow("another command's option") << S({"show", "x.img", "--force"})
+                                                  << QStringLiteral("unknown option --force\nUsage: rp16-cli show FILE [--tsv]");
+        QTest::newRow("--lang without a value") << S({"show", "x.img", "--lang"}) << QStringLiteral("--lang needs a value");
     }
     void usageErrors()
     {

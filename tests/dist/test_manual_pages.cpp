@@ -1,8 +1,13 @@
-// The manual pages say what the programs do: every command, option and
-// environment variable that a program's --help names is in its manual page,
-// and the manual page names no option that the program does not have. The
-// pages are written by hand; this keeps them from falling behind --help.
+// The manual pages say what the programs do: every command and option that a
+// program declares, and every environment variable its --help names, is in
+// its manual page, and the manual page names no option that the program does
+// not have. The pages are written by hand; this keeps them from falling
+// behind the programs, whose --help is made from the same declarations.
 #include "../support/process_runner.h"
+#include "cli/cli_commands.h"
+#include "cli/cli_help.h"
+#include "program/program_command_line.h"
+#include "sim/sim_options.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,23 +54,35 @@ QSet<QString> Matches(const QString& text, const QRegularExpression& pattern)
 const QRegularExpression kLongOption(QStringLiteral("(?<![\\w-])(--[a-z][a-z0-9-]*)"));
 const QRegularExpression kVariable(QStringLiteral("\\b((?:RP16|XDG)_[A-Z_]+)"));
 
-// The commands of rp16-cli, as its overview lists them.
-QStringList CliCommands(const QString& overview)
+// The commands of rp16-cli, as it declares them.
+QStringList CliCommandNames()
 {
     QStringList commands;
-    bool inList = false;
-    for (const QString& line : overview.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("Commands:"))) {
-            inList = true;
-        } else if (inList) {
-            static const QRegularExpression entry(QStringLiteral("^  ([a-z]+)\\s"));
-            const auto m = entry.match(line);
-            if (!m.hasMatch())
-                break;
-            commands.append(m.captured(1));
-        }
-    }
+    for (const rp16::cli::CliCommand* command : rp16::cli::CliCommands())
+        commands.append(QLatin1String(command->name));
     return commands;
+}
+
+void AddOptions(QSet<QString>& names, std::span<const rp16::CommandOption> options)
+{
+    for (const rp16::CommandOption& option : options)
+        names.insert(QStringLiteral("--") + QLatin1String(option.name));
+}
+
+// Every long option a program declares.
+QSet<QString> DeclaredOptions(const QString& program)
+{
+    QSet<QString> names;
+    if (program == QLatin1String("rp16")) {
+        AddOptions(names, rp16::ProgramOptions());
+    } else if (program == QLatin1String("rp16-sim")) {
+        AddOptions(names, rp16::SimOptions());
+    } else {
+        AddOptions(names, rp16::cli::GlobalOptions());
+        for (const rp16::cli::CliCommand* command : rp16::cli::CliCommands())
+            AddOptions(names, command->options);
+    }
+    return names;
 }
 
 }  // namespace
@@ -81,7 +98,7 @@ class TestManualPages : public QObject {
         const QString overview = Help(program, {QStringLiteral("--help")}, home_);
         QStringList texts{overview};
         if (program == QLatin1String("rp16-cli"))
-            for (const QString& command : CliCommands(overview))
+            for (const QString& command : CliCommandNames())
                 texts.append(Help(program, {command, QStringLiteral("--help"), QStringLiteral("--lang"),
                                             QStringLiteral("0")},
                                   home_));
@@ -112,7 +129,13 @@ private Q_SLOTS:
                 QVERIFY2(page.contains(name), qPrintable(name + QStringLiteral(" is not in the manual page")));
         }
         QVERIFY(helpOptions.contains(QStringLiteral("--help")));
+        // The help names exactly the options declared, which the parser takes.
+        const QSet<QString> declared = DeclaredOptions(program);
+        for (const QString& option : declared)
+            QVERIFY2(helpOptions.contains(option), qPrintable(option + QStringLiteral(" is declared, but no --help names it")));
         for (const QString& option : helpOptions)
+            QVERIFY2(declared.contains(option), qPrintable(option + QStringLiteral(" is in --help, but not declared")));
+        for (const QString& option : declared)
             QVERIFY2(page.contains(option), qPrintable(option + QStringLiteral(" is not in the manual page")));
         // The entries the page describes (the line after each .TP) and the
         // synopsis; elsewhere the text may mention other programs' options.
@@ -121,8 +144,8 @@ private Q_SLOTS:
         for (const QString& line : Matches(page, entry))
             described += line + QLatin1Char('\n');
         for (const QString& option : Matches(described, kLongOption))
-            QVERIFY2(helpOptions.contains(option),
-                     qPrintable(option + QStringLiteral(" is in the manual page, but no --help names it")));
+            QVERIFY2(declared.contains(option),
+                     qPrintable(option + QStringLiteral(" is in the manual page, but the program has no such option")));
         for (const char* section : {".SH SYNOPSIS", ".SH OPTIONS", ".SH EXIT STATUS", ".SH ENVIRONMENT",
                                     ".SH FILES", ".SH EXAMPLES"})
             if (program != QLatin1String("rp16-sim") || qstrcmp(section, ".SH ENVIRONMENT") != 0)
@@ -133,12 +156,15 @@ private Q_SLOTS:
     void everyCliCommandHasAnEntry()
     {
         const QString page = ManualPage(QStringLiteral("rp16-cli"));
-        const QStringList commands = CliCommands(Help(QStringLiteral("rp16-cli"), {QStringLiteral("--help")}, home_));
+        const QStringList commands = CliCommandNames();
         QVERIFY(commands.size() >= 5);
+        const QString overview = Help(QStringLiteral("rp16-cli"), {QStringLiteral("--help")}, home_);
         const QString section = page.section(QStringLiteral(".SH COMMANDS"), 1).section(QStringLiteral(".SH "), 0, 0);
         for (const QString& command : commands) {
             const QRegularExpression entry(QStringLiteral("\\.TP\n\\.BR? \"?%1\\b").arg(command));
             QVERIFY2(entry.match(section).hasMatch(), qPrintable(command + QStringLiteral(" has no entry")));
+            QVERIFY2(overview.contains(QStringLiteral("\n  %1 ").arg(command)),
+                     qPrintable(command + QStringLiteral(" is not in the overview")));
         }
     }
 };
