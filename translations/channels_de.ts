@@ -2,6 +2,35 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>channels</name>
+    <message>
+        <source>, </source>
+        <comment>between the columns of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>channel %1 is empty: set its column 1 (%2) first</source>
+        <translation>Kanal %1 ist leer: setzen Sie zuerst seine Spalte 1 (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a frequency: write it in MHz with digits and a decimal point, e.g. 446.00625; an empty text clears the cell (in column 1 it deletes the channel)</source>
+        <translation>„%1“ ist keine Frequenz: schreiben Sie sie in MHz mit Ziffern und Dezimalpunkt, z. B. 446.00625; ein leerer Text leert die Zelle (in Spalte 1 löscht er den Kanal)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a tone of the list: use %2, a CTCSS tone such as 88.5 or a DCS code such as D023N or D023I</source>
+        <translation>„%1“ ist kein Ton der Liste: verwenden Sie %2, einen CTCSS-Ton wie 88.5 oder einen DCS-Code wie D023N oder D023I</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text of %2: use %3</source>
+        <translation>„%1“ ist kein Text von %2: verwenden Sie %3</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <comment>between the texts of an option</comment>
+        <translation> oder </translation>
+    </message>
+</context>
+<context>
     <name>rp16::ChannelTableModel</name>
     <message>
         <source>%1 of channel %2</source>

@@ -2,6 +2,35 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>channels</name>
+    <message>
+        <source>, </source>
+        <comment>between the columns of a list</comment>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>channel %1 is empty: set its column 1 (%2) first</source>
+        <translation>信道 %1 为空：请先设置其第 1 列（%2）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a frequency: write it in MHz with digits and a decimal point, e.g. 446.00625; an empty text clears the cell (in column 1 it deletes the channel)</source>
+        <translation>“%1”不是频率：请以 MHz 为单位，用数字和小数点书写，例如 446.00625；空文本清空该单元格（在第 1 列中删除该信道）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a tone of the list: use %2, a CTCSS tone such as 88.5 or a DCS code such as D023N or D023I</source>
+        <translation>“%1”不在亚音列表中：请使用%2、CTCSS 亚音（例如 88.5）或 DCS 码（例如 D023N、D023I）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text of %2: use %3</source>
+        <translation>“%1”不是%2的有效文本：请使用 %3</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <comment>between the texts of an option</comment>
+        <translation> 或 </translation>
+    </message>
+</context>
+<context>
     <name>rp16::ChannelTableModel</name>
     <message>
         <source>%1 of channel %2</source>

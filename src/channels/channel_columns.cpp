@@ -2,6 +2,8 @@
 
 #include "texts/languages.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace rp16 {
@@ -22,8 +24,6 @@ constexpr std::array<ChannelColumn, ChannelColumnCount> kColumns{{
     {ColumnKind::Option, {"Option B", "Option B", "选项 B"}, 12, 1, 0x04, false},
     {ColumnKind::Option, {"Option C", "Option C", "选项 C"}, 12, 1, 0x10, true},
 }};
-
-constexpr Texts3 kListSeparator{", ", ", ", "，"};
 
 }  // namespace
 
@@ -70,7 +70,7 @@ QString NumberedColumnList(int languageIndex)
     QStringList entries;
     for (int column = 1; column < ChannelColumnCount; ++column)
         entries.append(QStringLiteral("%1 %2").arg(column).arg(ColumnCaption(column, languageIndex)));
-    return entries.join(TextFor(kListSeparator, languageIndex));
+    return entries.join(QCoreApplication::translate("channels", ", ", "between the columns of a list"));
 }
 
 int ColumnOfCaption(const QString& caption)

@@ -8,8 +8,8 @@
 
 namespace rp16 {
 
-// The reason that refusal gives for text in channel and column (1..7).
-QString CommitRefusalText(CommitRefusal refusal, int channel, int column, const QString& text,
-                          int languageIndex);
+// The reason that refusal gives for text in channel and column (1..7), in
+// the translations in force.
+QString CommitRefusalText(CommitRefusal refusal, int channel, int column, const QString& text);
 
 }  // namespace rp16

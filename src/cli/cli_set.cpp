@@ -103,7 +103,7 @@ int RunSet(const CliCommand& command, const QStringList& args, CliContext& conte
     if (report.refusal == CommitRefusal::UnknownTone)
         return Refused(command, ToneHelp(text, lang), context);  // with the whole list
     if (!report.Taken())
-        return Refused(command, CommitRefusalText(report.refusal, channel, column, text, lang), context);
+        return Refused(command, CommitRefusalText(report.refusal, channel, column, text), context);
 
     copy.StoreInImage(image);
     const ImageFileResult written = WriteImageFile(path, image);

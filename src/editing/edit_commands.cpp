@@ -232,7 +232,7 @@ void EditCommands::ReportPaste(const PasteResult& result)
     if (result.refused > 0) {
         lines.append(tr("%n cell(s) could not be taken and were left as they were:", nullptr, result.refused));
         lines.append(CommitRefusalText(result.firstRefusal, result.refusedChannel, result.refusedColumn,
-                                       result.refusedText, view_.LanguageIndex()));
+                                       result.refusedText));
     }
     if (!lines.isEmpty())
         view_.Report(tr("Paste"), lines.join(u'\n'));

@@ -12,6 +12,7 @@
 #include "channels/tone_code.h"
 #include "image/memory_image.h"
 #include "image/preset_image.h"
+#include "texts/languages.h"
 
 #include <QDir>
 #include <QFile>
@@ -777,8 +778,9 @@ private Q_SLOTS:
         if (!report.Taken()) {
             QVERIFY(copy == before);
             // Every refusal gives a reason in each language, naming the text.
-            for (int language = 0; language < 3; ++language) {
-                const QString reason = CommitRefusalText(refusal, channel, column, text, language);
+            for (int language = 0; language < LanguageCount(); ++language) {
+                const TestLanguage inLanguage(language);
+                const QString reason = CommitRefusalText(refusal, channel, column, text);
                 QVERIFY(!reason.isEmpty());
                 if (refusal != CommitRefusal::EmptyChannel)
                     QVERIFY2(reason.contains(text), qPrintable(reason));
