@@ -25,7 +25,7 @@ declare -A areas=(
   [exchange]="src/exchange"
   [files]="src/files src/image src/backup"
   [settings]="src/settings"
-  [shell]="src/shell src/program src/platform src/texts"
+  [shell]="src/shell src/program src/platform src/widgets src/texts"
   [transfer]="src/link src/ports"
 )
 

@@ -2,7 +2,7 @@
 
 #include "channels/channel_view.h"
 #include "channels/channel_grid.h"
-#include "platform/input_method_refusal.h"
+#include "widgets/input_method_refusal.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "editing/channel_rows.h"
 #include "editing/document_history.h"
 #include "channels/channel_grid.h"
-#include "platform/theme_icon.h"
+#include "widgets/theme_icon.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "settings/dtmf_code.h"
 
-#include "platform/input_method_refusal.h"
+#include "widgets/input_method_refusal.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "shell/main_frame.h"
 
 #include "image/image_document.h"
-#include "platform/theme_icon.h"
+#include "widgets/theme_icon.h"
 #include "shell/about_dialog.h"
 #include "shell/fitted_status_bar.h"
 #include "shell/frame_placement.h"

@@ -1,4 +1,4 @@
-#include "platform/input_method_refusal.h"
+#include "widgets/input_method_refusal.h"
 
 #include <QInputMethodQueryEvent>
 

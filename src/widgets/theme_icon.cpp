@@ -1,4 +1,4 @@
-#include "platform/theme_icon.h"
+#include "widgets/theme_icon.h"
 
 namespace rp16 {
 
