@@ -31,34 +31,7 @@
     </message>
 </context>
 <context>
-    <name>rp16::ChannelTableModel</name>
-    <message>
-        <source>%1 of channel %2</source>
-        <translation>%1 von Kanal %2</translation>
-    </message>
-</context>
-<context>
-    <name>rp16::ChannelView</name>
-    <message>
-        <source>Channel &amp;plan:</source>
-        <translation>&amp;Kanalplan:</translation>
-    </message>
-    <message>
-        <source>&amp;Band (MHz):</source>
-        <translation>&amp;Band (MHz):</translation>
-    </message>
-    <message>
-        <source>Load P&amp;reset Image</source>
-        <translation>Vorgabe &amp;laden</translation>
-    </message>
-    <message>
-        <source>Load the preset image of the selected channel plan</source>
-        <translation>Die Vorgabe des gewählten Kanalplans laden</translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation>Vorgabe</translation>
-    </message>
+    <name>rp16::ChannelPrintCommands</name>
     <message>
         <source>&amp;Print...</source>
         <translation>&amp;Drucken...</translation>
@@ -80,8 +53,24 @@
         <translation>Als PDF e&amp;xportieren...</translation>
     </message>
     <message>
+        <source>New image</source>
+        <translation>Neues Abbild</translation>
+    </message>
+    <message>
+        <source>Channel plan:</source>
+        <translation>Kanalplan:</translation>
+    </message>
+    <message>
+        <source>Band (MHz):</source>
+        <translation>Band (MHz):</translation>
+    </message>
+    <message>
         <source>The printer could not be started.</source>
         <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Print Preview: %1</source>
+        <translation>Druckvorschau: %1</translation>
     </message>
     <message>
         <source>Export as PDF</source>
@@ -95,21 +84,23 @@
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
+</context>
+<context>
+    <name>rp16::ChannelTableModel</name>
     <message>
-        <source>New image</source>
-        <translation>Neues Abbild</translation>
+        <source>%1 of channel %2</source>
+        <translation>%1 von Kanal %2</translation>
+    </message>
+</context>
+<context>
+    <name>rp16::ChannelView</name>
+    <message>
+        <source>Channel &amp;plan:</source>
+        <translation>&amp;Kanalplan:</translation>
     </message>
     <message>
-        <source>Channel plan:</source>
-        <translation>Kanalplan:</translation>
-    </message>
-    <message>
-        <source>Band (MHz):</source>
-        <translation>Band (MHz):</translation>
-    </message>
-    <message>
-        <source>Print Preview: %1</source>
-        <translation>Druckvorschau: %1</translation>
+        <source>&amp;Band (MHz):</source>
+        <translation>&amp;Band (MHz):</translation>
     </message>
     <message>
         <source>Channel plan %1</source>
@@ -118,6 +109,29 @@
     <message>
         <source>Band %1 MHz</source>
         <translation>Band %1 MHz</translation>
+    </message>
+</context>
+<context>
+    <name>rp16::PresetCommands</name>
+    <message>
+        <source>Load P&amp;reset Image</source>
+        <translation>Vorgabe &amp;laden</translation>
+    </message>
+    <message>
+        <source>Load the preset image of the selected channel plan</source>
+        <translation>Die Vorgabe des gewählten Kanalplans laden</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Vorgabe</translation>
+    </message>
+    <message>
+        <source>Preset missing</source>
+        <translation>Vorgabe fehlt</translation>
+    </message>
+    <message>
+        <source>Preset unreadable</source>
+        <translation>Vorgabe nicht lesbar</translation>
     </message>
     <message>
         <source>Load preset %1</source>

@@ -31,34 +31,7 @@
     </message>
 </context>
 <context>
-    <name>rp16::ChannelTableModel</name>
-    <message>
-        <source>%1 of channel %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>rp16::ChannelView</name>
-    <message>
-        <source>Channel &amp;plan:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Band (MHz):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load P&amp;reset Image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load the preset image of the selected channel plan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation type="unfinished"></translation>
-    </message>
+    <name>rp16::ChannelPrintCommands</name>
     <message>
         <source>&amp;Print...</source>
         <translation type="unfinished"></translation>
@@ -80,7 +53,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel plan:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Band (MHz):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The printer could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Preview: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -95,20 +84,22 @@
         <source>PDF files (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>rp16::ChannelTableModel</name>
     <message>
-        <source>New image</source>
+        <source>%1 of channel %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>rp16::ChannelView</name>
+    <message>
+        <source>Channel &amp;plan:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Channel plan:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Band (MHz):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print Preview: %1</source>
+        <source>&amp;Band (MHz):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -117,6 +108,29 @@
     </message>
     <message>
         <source>Band %1 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>rp16::PresetCommands</name>
+    <message>
+        <source>Load P&amp;reset Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load the preset image of the selected channel plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset unreadable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

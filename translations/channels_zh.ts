@@ -31,34 +31,7 @@
     </message>
 </context>
 <context>
-    <name>rp16::ChannelTableModel</name>
-    <message>
-        <source>%1 of channel %2</source>
-        <translation>信道 %2 的%1</translation>
-    </message>
-</context>
-<context>
-    <name>rp16::ChannelView</name>
-    <message>
-        <source>Channel &amp;plan:</source>
-        <translation>信道方案(&amp;P)：</translation>
-    </message>
-    <message>
-        <source>&amp;Band (MHz):</source>
-        <translation>频段 (MHz)(&amp;B)：</translation>
-    </message>
-    <message>
-        <source>Load P&amp;reset Image</source>
-        <translation>载入预设(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Load the preset image of the selected channel plan</source>
-        <translation>载入所选信道方案的预设映像</translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation>预设</translation>
-    </message>
+    <name>rp16::ChannelPrintCommands</name>
     <message>
         <source>&amp;Print...</source>
         <translation>打印(&amp;P)...</translation>
@@ -80,8 +53,24 @@
         <translation>导出为 PDF(&amp;E)...</translation>
     </message>
     <message>
+        <source>New image</source>
+        <translation>新映像</translation>
+    </message>
+    <message>
+        <source>Channel plan:</source>
+        <translation>信道方案：</translation>
+    </message>
+    <message>
+        <source>Band (MHz):</source>
+        <translation>频段 (MHz)：</translation>
+    </message>
+    <message>
         <source>The printer could not be started.</source>
         <translation>无法启动打印机。</translation>
+    </message>
+    <message>
+        <source>Print Preview: %1</source>
+        <translation>打印预览：%1</translation>
     </message>
     <message>
         <source>Export as PDF</source>
@@ -95,21 +84,23 @@
         <source>PDF files (*.pdf)</source>
         <translation>PDF 文件 (*.pdf)</translation>
     </message>
+</context>
+<context>
+    <name>rp16::ChannelTableModel</name>
     <message>
-        <source>New image</source>
-        <translation>新映像</translation>
+        <source>%1 of channel %2</source>
+        <translation>信道 %2 的%1</translation>
+    </message>
+</context>
+<context>
+    <name>rp16::ChannelView</name>
+    <message>
+        <source>Channel &amp;plan:</source>
+        <translation>信道方案(&amp;P)：</translation>
     </message>
     <message>
-        <source>Channel plan:</source>
-        <translation>信道方案：</translation>
-    </message>
-    <message>
-        <source>Band (MHz):</source>
-        <translation>频段 (MHz)：</translation>
-    </message>
-    <message>
-        <source>Print Preview: %1</source>
-        <translation>打印预览：%1</translation>
+        <source>&amp;Band (MHz):</source>
+        <translation>频段 (MHz)(&amp;B)：</translation>
     </message>
     <message>
         <source>Channel plan %1</source>
@@ -118,6 +109,29 @@
     <message>
         <source>Band %1 MHz</source>
         <translation>频段 %1 MHz</translation>
+    </message>
+</context>
+<context>
+    <name>rp16::PresetCommands</name>
+    <message>
+        <source>Load P&amp;reset Image</source>
+        <translation>载入预设(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Load the preset image of the selected channel plan</source>
+        <translation>载入所选信道方案的预设映像</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Preset missing</source>
+        <translation>预设缺失</translation>
+    </message>
+    <message>
+        <source>Preset unreadable</source>
+        <translation>预设无法读取</translation>
     </message>
     <message>
         <source>Load preset %1</source>

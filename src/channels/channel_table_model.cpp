@@ -116,8 +116,26 @@ void ChannelTableModel::ShowImage(const MemoryImage& image)
 
 void ChannelTableModel::StoreInImage(MemoryImage& image)
 {
-    Q_EMIT PendingEditsWanted();
+    TakePendingEdits();
     copy_.StoreInImage(image);
+}
+
+void ChannelTableModel::TakePendingEdits()
+{
+    Q_EMIT PendingEditsWanted();
+}
+
+QList<QStringList> ChannelTableModel::TextRows() const
+{
+    QList<QStringList> rows;
+    rows.append(QStringList{numberCaption_} + captions_);
+    for (int channel = 1; channel <= ChannelCount; ++channel) {
+        QStringList cells{QString::number(channel)};
+        for (int column = 1; column <= ChannelTextCount; ++column)
+            cells.append(copy_.Text(channel, column));
+        rows.append(cells);
+    }
+    return rows;
 }
 
 void ChannelTableModel::Refresh()

@@ -60,8 +60,14 @@ public:
     void ShowImage(const MemoryImage& image);
     // An edit still open is taken in first; then the table goes into image.
     void StoreInImage(MemoryImage& image);
+    // An edit still open in a view is taken in now (PendingEditsWanted).
+    void TakePendingEdits();
     // The working copy was put back from outside (undo, redo): show it.
     void Refresh();
+
+    // The table as rows of texts: the captions (the numbers' first), then
+    // each channel's number and seven texts. What the printout shows.
+    QList<QStringList> TextRows() const;
 
     // "Frequency 1 of channel 3": the name of a step that edits one cell.
     QString CellStepName(int channel, int column) const;

@@ -3,6 +3,7 @@
 
 #include "files/settings_file.h"
 
+#include "channels/channel_print_commands.h"
 #include "channels/channel_view.h"
 #include "editing/document_history.h"
 #include "exchange/exchange_commands.h"
@@ -134,7 +135,7 @@ bool Application::Start(const QStringList& arguments)
 ImageView* Application::CreateView()
 {
     auto* view = new ChannelView(image_, state_.languageIndex, state_.programDirectory);
-    view->SetDocumentFileName([this] { return document_.FileName(); });
+    view->Printing().SetDocumentFileName([this] { return document_.FileName(); });
     MainFrame* frame = frame_.get();
     FollowDocument(view->History(), document_);
     recovery_ = new DocumentRecovery(view->History(), document_, RecoveryFolder(), view);

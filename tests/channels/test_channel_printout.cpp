@@ -5,6 +5,7 @@
 #include "channels/channel_printing.h"
 #include "channels/channel_texts.h"
 #include "channels/channel_view.h"
+#include "channels/channel_print_commands.h"
 #include "image/memory_image.h"
 #include "pdf_layout.h"
 
@@ -96,9 +97,9 @@ private Q_SLOTS:
         QTemporaryDir dir;
         ChannelView view(image, languageIndex, dir.path() + QStringLiteral("/"));
         view.InitialUpdate();
-        view.SetDocumentFileName([] { return S("/home/someone/radios/funk plan.rp16"); });
+        view.Printing().SetDocumentFileName([] { return S("/home/someone/radios/funk plan.rp16"); });
         const QString path = dir.filePath(QStringLiteral("table.pdf"));
-        QVERIFY(view.ExportPdfTo(path));
+        QVERIFY(view.Printing().ExportPdfTo(path));
 
         const PdfLayout layout = ReadPdfLayout(path);
         QCOMPARE(layout.pages, 1);
@@ -106,7 +107,7 @@ private Q_SLOTS:
         // some 16 points apart.
         const QList<QList<PdfWord>> lines = LinesOf(layout, 6.0);
         QCOMPARE(lines.size(), 1 + 17);  // the title, the captions and 16 channels
-        const QList<QStringList> rows = view.GridTexts();
+        const QList<QStringList> rows = view.Model().TextRows();
         for (int r = 0; r < rows.size(); ++r) {
             const QList<PdfWord>& line = lines[r + 1];
             QCOMPARE(Joined(line), WithoutSpaces(rows[r]));
@@ -137,10 +138,10 @@ private Q_SLOTS:
         ChannelView view(image, 0, dir.path() + QStringLiteral("/"));
         view.InitialUpdate();
         const QString path = dir.filePath(QStringLiteral("new.pdf"));
-        QVERIFY(view.ExportPdfTo(path));
+        QVERIFY(view.Printing().ExportPdfTo(path));
         QCOMPARE(PdfTitle(path), S("New image"));
         QVERIFY(LinesOf(ReadPdfLayout(path)).value(0).value(0).text == S("New"));
-        QCOMPARE(view.PrintJobName(), S("New image"));
+        QCOMPARE(view.Printing().PrintJobName(), S("New image"));
     }
 };
 

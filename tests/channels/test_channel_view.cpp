@@ -5,7 +5,9 @@
 #include "channels/channel_printing.h"
 #include "channels/channel_table.h"
 #include "channels/channel_texts.h"
+#include "channels/channel_print_commands.h"
 #include "channels/channel_view.h"
+#include "channels/preset_commands.h"
 #include "pdf_layout.h"
 #include "image/memory_image.h"
 #include "image/preset_image.h"
@@ -14,6 +16,7 @@
 #include "shell/application.h"
 #include "shell/main_frame.h"
 #include "program/reporter.h"
+#include "test_language.h"
 
 #include <QAction>
 #include <QApplication>
@@ -692,7 +695,7 @@ void ChannelViewTest::loadingAPreset()
     for (int i = 0; i < qMin(size, ImageSize); ++i)
         expected[i] = std::uint8_t(preset[i]);
 
-    f.view->LoadPresetImage();
+    f.view->Presets().LoadPresetImage();
     QVERIFY(f.messages.isEmpty());
     QVERIFY(f.image == expected);
     const ChannelTable table = TableFromImage(expected, 0);
@@ -716,34 +719,37 @@ void ChannelViewTest::missingPresetIsReported_data()
 void ChannelViewTest::missingPresetIsReported()
 {
     QFETCH(int, languageIndex);
+    const QString english = PresetCommands::MissingCaption();
+    const TestLanguage language(languageIndex);
     ViewFixture f(languageIndex,
                   [](MemoryImage& image) { PutChannel(image, 4, SampleChannel("145.5125")); });
     f.view->FirstSelector()->setCurrentIndex(1);
     PutCellText(f.Grid(), 4, 1, S("150.00000"));
     const MemoryImage before = f.image;
 
-    f.view->LoadPresetImage();
+    f.view->Presets().LoadPresetImage();
     QCOMPARE(f.messages.size(), 1);
     const QString message = f.messages.constFirst();
-    QVERIFY(message.startsWith(ChannelView::PresetMissingCaption(languageIndex) + S(" | ")));
+    QVERIFY(message.startsWith(PresetCommands::MissingCaption() + S(" | ")));
     QVERIFY2(message.contains(QString::fromLatin1(PresetFileNames[1])), qPrintable(message));
     if (languageIndex != 0)
-        QVERIFY(!message.contains(ChannelView::PresetMissingCaption(0)));
+        QVERIFY(!message.contains(english));
     QVERIFY(f.image == before);
     QCOMPARE(CellText(f.Grid(), 4, 1), S("150.00000"));
 }
 
 void ChannelViewTest::unreadablePresetIsReported()
 {
+    const TestLanguage language(1);
     ViewFixture f(1);
     // A folder where the first preset file should be: it exists, but reads
     // as no file.
     QVERIFY(QDir().mkpath(f.programDirectory + QString::fromLatin1(PresetFileNames[0])));
     f.view->FirstSelector()->setCurrentIndex(0);
     const MemoryImage before = f.image;
-    f.view->LoadPresetImage();
+    f.view->Presets().LoadPresetImage();
     QCOMPARE(f.messages.size(), 1);
-    QVERIFY2(f.messages.constFirst().startsWith(ChannelView::PresetUnreadableCaption(1)),
+    QVERIFY2(f.messages.constFirst().startsWith(PresetCommands::UnreadableCaption()),
              qPrintable(f.messages.constFirst()));
     QVERIFY(f.image == before);
 }
@@ -764,7 +770,7 @@ void ChannelViewTest::printPreviewShowsOnePage()
         }
         QApplication::activeModalWidget()->close();
     });
-    f.view->PrintPreviewAction()->trigger();
+    f.view->Printing().PrintPreviewAction()->trigger();
     QVERIFY(painted);
     QCOMPARE(pages, 1);
 }
@@ -878,13 +884,13 @@ void ChannelViewTest::wholeTableFitsTheInitialWindow()
 
     // The view's commands in the File menu and on the toolbar.
     const QList<QAction*> file = frame->FileMenu()->actions();
-    for (QAction* action : {view->LoadPresetAction(), view->PrintAction(),
-                            view->PrintPreviewAction(), view->ExportPdfAction()})
+    for (QAction* action : {view->Presets().LoadPresetAction(), view->Printing().PrintAction(),
+                            view->Printing().PrintPreviewAction(), view->Printing().ExportPdfAction()})
         QVERIFY2(file.contains(action), qPrintable(action->objectName()));
-    QVERIFY(frame->MainToolBar()->actions().contains(view->LoadPresetAction()));
+    QVERIFY(frame->MainToolBar()->actions().contains(view->Presets().LoadPresetAction()));
 
     // The shipped preset of the first entry loads; the document stays unmodified.
-    view->LoadPresetAction()->trigger();
+    view->Presets().LoadPresetAction()->trigger();
     QVERIFY(reporter.messages.isEmpty());
     QVERIFY(!CellText(grid, 1, 1).isEmpty());
     QVERIFY(!app.Document().IsModified());
@@ -1049,7 +1055,7 @@ void ChannelViewTest::exportedPdfIsOnePageOfTheGrid()
     QTest::keyClick(f.view->FrequencyEditor(), Qt::Key_Return);
 
     const QString path = f.dir.filePath(QStringLiteral("channels.pdf"));
-    QVERIFY(f.view->ExportPdfTo(path));
+    QVERIFY(f.view->Printing().ExportPdfTo(path));
     const PdfLayout layout = ReadPdfLayout(path);
     QCOMPARE(layout.pages, 1);
     QStringList texts;
@@ -1071,15 +1077,15 @@ void ChannelViewTest::pdfExportRefusesWhatIsNoFile()
     const QString pipe = f.dir.filePath(QStringLiteral("channels.pdf"));
     QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
     FileResult result;
-    QVERIFY(!f.view->ExportPdfTo(pipe, &result));
+    QVERIFY(!f.view->Printing().ExportPdfTo(pipe, &result));
     QCOMPARE(result.status, FileStatus::NotRegular);
     QVERIFY(FileMessage(result).contains(pipe));
     QCOMPARE(KindOf(pipe), FileKind::Fifo);
 
     const QString pdf = f.dir.filePath(QStringLiteral("again.pdf"));
-    QVERIFY(f.view->ExportPdfTo(pdf));
+    QVERIFY(f.view->Printing().ExportPdfTo(pdf));
     const qint64 size = QFileInfo(pdf).size();
-    QVERIFY(f.view->ExportPdfTo(pdf, &result));
+    QVERIFY(f.view->Printing().ExportPdfTo(pdf, &result));
     QVERIFY(result.Ok());
     QCOMPARE(QFileInfo(pdf).size(), size);
 }

@@ -5,6 +5,7 @@
 
 #include "channels/channel_codec.h"
 #include "channels/channel_view.h"
+#include "channels/preset_commands.h"
 #include "editing/document_history.h"
 #include "image/memory_image.h"
 #include "channels/channel_grid.h"

@@ -139,7 +139,7 @@ void EditingTest::editsAreUndoneAndRedoneByteForByte()
         selector->setFocus();
         EditingSession::Press(Qt::Key_Down);
     } else if (edit == S("preset")) {
-        s.view->LoadPresetAction()->trigger();
+        s.view->Presets().LoadPresetAction()->trigger();
     } else if (edit == S("settings")) {
         OnNextModal([](QWidget* dialog) {
             auto* list = dialog->findChild<QComboBox*>(QStringLiteral("1080"));
@@ -221,7 +221,7 @@ void EditingTest::aPresetKeepsTheMarkAndIsOneStep()
     EditingSession s(0, TwoChannels);
     QVERIFY(s.started);
     // Over a clean document the preset leaves the mark off ...
-    s.view->LoadPresetAction()->trigger();
+    s.view->Presets().LoadPresetAction()->trigger();
     QVERIFY(!s.Modified());
     QCOMPARE(s.History().StepCount(), 1);
     QTest::keyClick(s.Grid(), Qt::Key_Z, Qt::ControlModifier);
@@ -230,7 +230,7 @@ void EditingTest::aPresetKeepsTheMarkAndIsOneStep()
     // ... and over unsaved changes it keeps it on, without asking, as one step.
     s.TypeFrequency(2, 1, S("446.3"));
     const QList<QStringList> edited = s.Cells();
-    s.view->LoadPresetAction()->trigger();
+    s.view->Presets().LoadPresetAction()->trigger();
     QVERIFY(s.reporter.asked.isEmpty());
     QVERIFY(s.Modified());
     QVERIFY(s.Cells() != edited);

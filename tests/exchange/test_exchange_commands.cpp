@@ -4,6 +4,7 @@
 // and against the virtual radio on a pseudo-terminal.
 #include "channels/channel_codec.h"
 #include "channels/channel_view.h"
+#include "channels/channel_print_commands.h"
 #include "editing/document_history.h"
 #include "exchange/compare_dialog.h"
 #include "exchange/exchange_commands.h"
@@ -318,7 +319,7 @@ private Q_SLOTS:
     {
         QFETCH(int, languageIndex);
         Fixture f(languageIndex);
-        f.view->SetDocumentFileName([] { return S("/somewhere/radio.rp16"); });
+        f.view->Printing().SetDocumentFileName([] { return S("/somewhere/radio.rp16"); });
         bool shown = false;
         QTimer::singleShot(0, [&] {
             auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
@@ -329,7 +330,7 @@ private Q_SLOTS:
             Screenshot(preview, QStringLiteral("exchange-print-preview-%1").arg(languageIndex));
             preview->reject();
         });
-        f.view->PrintPreview();
+        f.view->Printing().PrintPreview();
         QVERIFY(shown);
     }
 };

@@ -240,12 +240,12 @@ private Q_SLOTS:
         auto radio = StartRadio(radioMemory);
         Window w(ChannelImage(2));
         w.portName = radio->PortPath();
-        const QList<QStringList> before = w.view.GridTexts();
+        const QList<QStringList> before = w.view.Model().TextRows();
 
         MemoryImage expectedImage = radioMemory;
         ChannelView expectedView(expectedImage, 0, QString());
         expectedView.InitialUpdate();
-        QVERIFY(expectedView.GridTexts() != before);
+        QVERIFY(expectedView.Model().TextRows() != before);
 
         const QStringList backupsBefore = BackupNames();
         ModalDriver driver;
@@ -264,7 +264,7 @@ private Q_SLOTS:
         QCOMPARE(driver.dialogMaximum, ReadBlockCount);
         QVERIFY(driver.boxTexts.isEmpty());
         QCOMPARE(w.image, radioMemory);
-        QCOMPARE(w.view.GridTexts(), expectedView.GridTexts());
+        QCOMPARE(w.view.Model().TextRows(), expectedView.Model().TextRows());
         QCOMPARE(w.modified, 1);
         // The status bar names the port once Start is pressed, not before.
         QVERIFY2(statusBeforeStart.isEmpty(), qPrintable(statusBeforeStart.join(u'|')));
@@ -286,7 +286,7 @@ private Q_SLOTS:
         // An edit still in the grid must reach the radio: the grid is stored first.
         PutCellText(w.view.Grid(), 16, 1, QStringLiteral("446.02500"));
         PutCellText(w.view.Grid(), 16, 2, QStringLiteral("446.02500"));
-        const QList<QStringList> gridBefore = w.view.GridTexts();
+        const QList<QStringList> gridBefore = w.view.Model().TextRows();
         MemoryImage stored = w.image;
         {
             ChannelView storing(stored, 0, QString());
@@ -305,7 +305,7 @@ private Q_SLOTS:
         QCOMPARE(driver.dialogMaximum, WriteBlockCount);
         QVERIFY(driver.boxTexts.isEmpty());
         QCOMPARE(w.image, stored);
-        QCOMPARE(w.view.GridTexts(), gridBefore);
+        QCOMPARE(w.view.Model().TextRows(), gridBefore);
         QCOMPARE(w.modified, 0);
 
         const MemoryImage written = radio->Memory();
@@ -339,7 +339,7 @@ private Q_SLOTS:
         Window w(ChannelImage(4));
         w.portName = radio->PortPath();
         PutCellText(w.view.Grid(), 16, 1, QStringLiteral("446.02500"));
-        const QList<QStringList> gridBefore = w.view.GridTexts();
+        const QList<QStringList> gridBefore = w.view.Model().TextRows();
 
         ModalDriver driver;
         bool workerStarted = true;
@@ -356,7 +356,7 @@ private Q_SLOTS:
         QVERIFY(!workerStarted);
         QVERIFY(driver.boxTexts.isEmpty());
         QVERIFY(driver.progress.isEmpty());
-        QCOMPARE(w.view.GridTexts(), gridBefore);
+        QCOMPARE(w.view.Model().TextRows(), gridBefore);
         QCOMPARE(w.modified, 0);
         // The image holds what the grid held when the command began.
         MemoryImage check = w.image;
@@ -419,7 +419,7 @@ private Q_SLOTS:
         Window w(ChannelImage(6), language);
         w.view.StoreGridInImage();  // what the command will do first
         const MemoryImage imageBefore = w.image;
-        const QList<QStringList> gridBefore = w.view.GridTexts();
+        const QList<QStringList> gridBefore = w.view.Model().TextRows();
 
         PortOpenResult holder;
         w.portName = radio->PortPath();
@@ -444,7 +444,7 @@ private Q_SLOTS:
         if (port == PortKind::Missing)
             QVERIFY(driver.boxTexts.first().contains(w.portName));
         QCOMPARE(w.image, imageBefore);
-        QCOMPARE(w.view.GridTexts(), gridBefore);
+        QCOMPARE(w.view.Model().TextRows(), gridBefore);
         QCOMPARE(w.modified, 0);
         if (port == PortKind::Radio) {
             // The worker waited for the message with the port still open.
@@ -537,7 +537,7 @@ private Q_SLOTS:
         MemoryImage expected = radioMemory;
         ChannelView expectedView(expected, 0, QString());
         expectedView.InitialUpdate();
-        QVERIFY(view->GridTexts() != expectedView.GridTexts());
+        QVERIFY(view->Model().TextRows() != expectedView.Model().TextRows());
         QVERIFY(!app.Document().IsModified());
 
         ModalDriver driver;
@@ -554,14 +554,14 @@ private Q_SLOTS:
         QVERIFY2(status.contains(radio->PortPath()), qPrintable(status));
         QCOMPARE(driver.progress.size(), ReadBlockCount);
         QCOMPARE(app.Image(), radioMemory);
-        QCOMPARE(view->GridTexts(), expectedView.GridTexts());
+        QCOMPARE(view->Model().TextRows(), expectedView.Model().TextRows());
         QVERIFY(app.Document().IsModified());
         QTRY_VERIFY(!BackgroundWorker::RadioLinkBusy());
 
         // Back to the radio, with an edit made in the grid since.
         app.Document().SetModified(false);
         PutCellText(view->Grid(), 16, 1, QStringLiteral("446.02500"));
-        const QList<QStringList> grid = view->GridTexts();
+        const QList<QStringList> grid = view->Model().TextRows();
         ModalDriver writeDriver;
         QString writeStatus;
         writeDriver.onDialog = [&](TransferDialog* dialog) {
@@ -576,7 +576,7 @@ private Q_SLOTS:
         // Backed up, written and verified: one bar over the three.
         QCOMPARE(writeDriver.progress.size(), ReadBlockCount + WriteBlockCount + ReadBlockCount);
         QCOMPARE(writeDriver.progress.last().second, QStringLiteral("100 %"));
-        QCOMPARE(view->GridTexts(), grid);
+        QCOMPARE(view->Model().TextRows(), grid);
         QVERIFY(app.Image() != radioMemory);  // the edit went into the image first
         const MemoryImage written = radio->Memory();
         QVERIFY(std::equal(written.bytes.begin(), written.bytes.begin() + WriteBlockCount * BlockLength,

@@ -1,0 +1,46 @@
+// Loading the preset image of the chosen channel plan: the shipped file
+// replaces the whole image as one undo step that leaves the unsaved mark as
+// it was; a missing or unreadable file is reported and changes nothing.
+#pragma once
+
+#include "image/memory_image.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+
+namespace rp16 {
+
+class ChannelTableModel;
+
+class PresetCommands : public QObject {
+    Q_OBJECT
+
+public:
+    using Report = std::function<void(const QString& caption, const QString& text)>;
+    // selectedPlan: the text of the channel plan selector, which names the
+    // preset; the files are looked for from programDirectory.
+    PresetCommands(ChannelTableModel& model, MemoryImage& image, QString programDirectory,
+                   std::function<QString()> selectedPlan, Report report, QObject* parent);
+
+    QAction* LoadPresetAction() const { return load_; }
+
+    static QString MissingCaption();
+    static QString UnreadableCaption();
+
+public Q_SLOTS:
+    void LoadPresetImage();
+
+private:
+    ChannelTableModel& model_;
+    MemoryImage& image_;
+    const QString programDirectory_;
+    std::function<QString()> selectedPlan_;
+    Report report_;
+    QAction* load_ = nullptr;
+};
+
+}  // namespace rp16
