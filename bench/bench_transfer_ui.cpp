@@ -3,6 +3,7 @@
 // thread goes without running its event loop while the transfer runs.
 // A 1 ms timer on that thread records the largest gap between its ticks.
 // Run by hand (needs no screen): bench/bench_transfer_ui [--runs N]
+#include "editing/document_session.h"
 #include "image/memory_image.h"
 #include "link/radio_transfer_commands.h"
 #include "link/transfer_dialog.h"
@@ -109,10 +110,21 @@ RunResult RunOnce(bool read, bool paced)
     VirtualRadio radio(options, Pattern(1));
     if (!radio.Start())
         return {};
-    MemoryImage image = Pattern(2);
-    const MemoryImage before = image;
+    AppState state;
+    state.portName = radio.PortPath();
     QuietReporter messages;
-    RadioTransferCommands commands(image, [&radio] { return radio.PortPath(); }, 0, messages, {});
+    DocumentSession session(state, messages);
+    ChannelWorkingCopy copy;
+    ChannelTableModel model(copy);
+    DocumentHistory history(session.Image(), copy);
+    session.UseTable(model, history);
+    MemoryImage& image = session.Image();
+    image = Pattern(2);
+    // The image as the table stores it, which a write sends.
+    session.ShowImageInGrid();
+    session.StoreGridInImage();
+    const MemoryImage before = image;
+    RadioTransferCommands commands(session);
 
     StallMeter meter;
     const bool ok = read ? commands.ReadRadio() : commands.WriteRadio();

@@ -4,8 +4,6 @@
 #include "cli/interrupt_watch.h"
 #include "link/row_of_radios.h"
 
-#include <optional>
-
 namespace rp16::cli {
 
 namespace {
@@ -65,11 +63,9 @@ namespace {
 // Ctrl+C to end the row.
 class RowOnTerminal final : public WorkContext {
 public:
-    RowOnTerminal(const SafeWriteRequest& request, CliContext& context, const rp16::PauseOrStop& pauseOrStop)
-        : request_(request), context_(context), pauseOrStop_(pauseOrStop), progress_(context)
+    RowOnTerminal(const SafeWriteRequest& request, CliContext& context)
+        : request_(request), context_(context), progress_(context)
     {
-        if (!pauseOrStop_)
-            interrupt_.emplace();
     }
 
     void Progress(const WorkProgress& step) override
@@ -94,7 +90,7 @@ public:
         context_.err.flush();
     }
 
-    bool PauseOrStop(int ms) override { return pauseOrStop_ ? pauseOrStop_(ms) : interrupt_->WaitFor(ms); }
+    bool PauseOrStop(int ms) override { return interrupt_.WaitFor(ms); }
 
 private:
     void ShowRowStep(RowStage stage, int radio, const QString& message)
@@ -121,20 +117,18 @@ private:
 
     const SafeWriteRequest& request_;
     CliContext& context_;
-    const rp16::PauseOrStop pauseOrStop_;
-    std::optional<InterruptWatch> interrupt_;  // Ctrl+C, unless pauseOrStop_ stands for it
+    const InterruptWatch interrupt_;
     ProgressReport progress_;
     bool backupShown_ = false;
 };
 
 }  // namespace
 
-int RunRepeatedWrite(const SafeWriteRequest& request, const PortOpener& openPort, CliContext& context,
-                     const PauseOrStop& pauseOrStop)
+int RunRepeatedWrite(const SafeWriteRequest& request, const PortOpener& openPort, CliContext& context)
 {
     RowOfRadiosResult row;
     {
-        RowOnTerminal terminal(request, context, pauseOrStop);
+        RowOnTerminal terminal(request, context);
         row = WriteRowOfRadios(request, openPort, terminal);
     }
 

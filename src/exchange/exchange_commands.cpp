@@ -1,7 +1,6 @@
 #include "exchange/exchange_commands.h"
 
-#include "channels/channel_view.h"
-#include "editing/document_history.h"
+#include "editing/document_session.h"
 #include "exchange/channel_csv.h"
 #include "exchange/compare_dialog.h"
 #include "exchange/csv_file.h"
@@ -11,6 +10,7 @@
 #include "image/image_document.h"
 #include "image/image_file.h"
 #include "link/serial_port.h"
+#include "program/reporter.h"
 
 #include <QAction>
 #include <QDir>
@@ -56,14 +56,8 @@ ExchangeFileChooser DefaultExchangeFileChooser()
     return c;
 }
 
-ExchangeCommands::ExchangeCommands(ChannelView& view, MemoryImage& image, int languageIndex, ExchangeHooks hooks,
-                                   QObject* parent)
-    : QObject(parent),
-      view_(view),
-      image_(image),
-      languageIndex_(languageIndex),
-      hooks_(std::move(hooks)),
-      chooser_(DefaultExchangeFileChooser())
+ExchangeCommands::ExchangeCommands(DocumentSession& session, QObject* parent)
+    : QObject(parent), session_(session), chooser_(DefaultExchangeFileChooser())
 {
     exportAction_ = new QAction(tr("Export C&hannels..."), this);
     exportAction_->setObjectName(QStringLiteral("ExportChannelsAction"));
@@ -108,20 +102,30 @@ ImportReportDialog* ExchangeCommands::ShownImportReport() const
 
 QWidget* ExchangeCommands::DialogParent() const
 {
-    return view_.window();
+    return session_.Window();
+}
+
+void ExchangeCommands::Report(const QString& caption, const QString& text) const
+{
+    session_.Messages().Show({text, caption, MessageKind::Warning});
+}
+
+void ExchangeCommands::ShowStatus(const QString& text) const
+{
+    session_.Messages().ShowStatus(text, 8000);
 }
 
 MemoryImage ExchangeCommands::ShownImage() const
 {
-    view_.CommitEdits();
-    MemoryImage shown = image_;
-    view_.WorkingCopy().StoreInImage(shown);
+    session_.CommitEdits();
+    MemoryImage shown = session_.Image();
+    session_.WorkingCopy().StoreInImage(shown);
     return shown;
 }
 
 void ExchangeCommands::ExportChannels()
 {
-    const QString document = hooks_.documentFileName ? hooks_.documentFileName() : QString();
+    const QString document = session_.FileName();
     const QString base = document.isEmpty() ? tr("channels") : QFileInfo(document).completeBaseName();
     const QString folder = document.isEmpty() ? QDir::homePath() : QFileInfo(document).absolutePath();
     const QString path = chooser_.save(DialogParent(), tr("Export Channels"),
@@ -137,11 +141,10 @@ bool ExchangeCommands::ExportChannelsTo(const QString& path)
     // that any copy of the program, and any script, reads alike.
     const CsvFileResult written = WriteCsvFile(path, ChannelTableCsv(ShownImage(), 0));
     if (!written.Ok()) {
-        hooks_.report(tr("Export Channels"), CsvFileMessage(written, languageIndex_));
+        Report(tr("Export Channels"), CsvFileMessage(written, session_.LanguageIndex()));
         return false;
     }
-    if (hooks_.showStatus)
-        hooks_.showStatus(tr("The channel table is in %1").arg(QDir::toNativeSeparators(path)));
+    ShowStatus(tr("The channel table is in %1").arg(QDir::toNativeSeparators(path)));
     return true;
 }
 
@@ -154,37 +157,37 @@ void ExchangeCommands::ImportChannels()
 
 bool ExchangeCommands::ImportChannelsFrom(const QString& path)
 {
-    view_.CommitEdits();
+    session_.CommitEdits();
+    const int language = session_.LanguageIndex();
     QByteArray csv;
     const CsvFileResult read = ReadCsvFile(path, csv);
     if (!read.Ok()) {
-        hooks_.report(tr("Import Channels"), CsvFileMessage(read, languageIndex_));
+        Report(tr("Import Channels"), CsvFileMessage(read, language));
         return false;
     }
     const QString name = QFileInfo(path).fileName();
     CsvImportResult result;
     // One step of the history, so that Undo takes the whole import back.
-    view_.History().Record(tr("Import %1").arg(name), [&] {
-        result = ImportChannelCsv(csv, view_.WorkingCopy(), languageIndex_);
+    session_.RecordStep(tr("Import %1").arg(name), [&] {
+        result = ImportChannelCsv(csv, session_.WorkingCopy(), language);
         if (result.Ok())
-            view_.WorkingCopy().StoreInImage(image_);
+            session_.WorkingCopy().StoreInImage(session_.Image());
     });
     if (!result.Ok()) {
-        auto* dialog = new ImportReportDialog(QDir::toNativeSeparators(path), CsvImportErrorLines(result, languageIndex_),
+        auto* dialog = new ImportReportDialog(QDir::toNativeSeparators(path), CsvImportErrorLines(result, language),
                                               DialogParent());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         importReport_ = dialog;
         dialog->open();
         return false;
     }
-    view_.ShowImageInGrid();
-    Q_EMIT view_.Edited();
-    const QStringList summary = CsvImportSummary(result, languageIndex_);
-    if (hooks_.showStatus)
-        hooks_.showStatus(tr("%1 imported: %2").arg(name, summary.join(QStringLiteral("; "))));
+    session_.ShowImageInGrid();
+    session_.MarkModified();
+    const QStringList summary = CsvImportSummary(result, language);
+    ShowStatus(tr("%1 imported: %2").arg(name, summary.join(QStringLiteral("; "))));
     // Frequencies that did not come in as written are worth a word.
     if (summary.size() > 1)
-        hooks_.report(tr("Import Channels"), tr("%1 imported.").arg(name) + u'\n' + summary.join(u'\n'));
+        Report(tr("Import Channels"), tr("%1 imported.").arg(name) + u'\n' + summary.join(u'\n'));
     return true;
 }
 
@@ -200,7 +203,7 @@ bool ExchangeCommands::CompareWithFile(const QString& path)
     MemoryImage other = DefaultImage();
     const ImageFileResult read = ReadImageFile(path, other);
     if (!read.Ok()) {
-        hooks_.report(tr("Compare With File"), ImageFileMessage(read));
+        Report(tr("Compare With File"), ImageFileMessage(read));
         return false;
     }
     ShowComparison(other, QFileInfo(path).fileName());
@@ -209,29 +212,30 @@ bool ExchangeCommands::CompareWithFile(const QString& path)
 
 bool ExchangeCommands::CompareWithRadio()
 {
-    const QString port = hooks_.portName ? hooks_.portName() : QString();
+    const QString port = session_.PortName();
     if (port.isEmpty()) {
-        hooks_.report(tr("Compare With Radio"), tr("No serial port is chosen: pick the radio's port in the Radio menu."));
+        Report(tr("Compare With Radio"), tr("No serial port is chosen: pick the radio's port in the Radio menu."));
         return false;
     }
     MemoryImage radio = DefaultImage();
-    const JobOutcome outcome = ReadRadioForComparison(DialogParent(), port, languageIndex_, radio, OpenSerialPort);
+    const JobOutcome outcome =
+        ReadRadioForComparison(DialogParent(), port, session_.LanguageIndex(), radio, OpenSerialPort);
     if (!outcome.succeeded) {
-        hooks_.report(tr("Compare With Radio"), outcome.message);
+        Report(tr("Compare With Radio"), outcome.message);
         return false;
     }
-    if (hooks_.showStatus && !outcome.backupPath.isEmpty())
-        hooks_.showStatus(tr("The radio's memory is kept in %1").arg(QDir::toNativeSeparators(outcome.backupPath)));
+    if (!outcome.backupPath.isEmpty())
+        ShowStatus(tr("The radio's memory is kept in %1").arg(QDir::toNativeSeparators(outcome.backupPath)));
     if (!outcome.warning.isEmpty())
-        hooks_.report(tr("Compare With Radio"), outcome.warning);
+        Report(tr("Compare With Radio"), outcome.warning);
     ShowComparison(radio, tr("the radio on %1").arg(port));
     return true;
 }
 
 void ExchangeCommands::ShowComparison(const MemoryImage& other, const QString& otherName)
 {
-    auto* dialog = new CompareDialog(CompareImages(ShownImage(), other, languageIndex_), otherName, languageIndex_,
-                                     DialogParent());
+    const int language = session_.LanguageIndex();
+    auto* dialog = new CompareDialog(CompareImages(ShownImage(), other, language), otherName, language, DialogParent());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     comparison_ = dialog;
     dialog->show();

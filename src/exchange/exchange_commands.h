@@ -1,8 +1,8 @@
-// The File menu's exchange commands of the channel view: Export Channels…
-// and Import Channels… (CSV), and Compare With… a file or the radio. The
+// The File menu's exchange commands of the document: Export Channels… and
+// Import Channels… (CSV), and Compare With… a file or the radio. The
 // decisions are the core's (channel_csv.h, image_comparison.h); this class
-// asks for the files, runs them on the view's working copy as one undo step,
-// and shows what came of it.
+// asks for the files, runs them on the session's working copy as one undo
+// step, and shows what came of it.
 #pragma once
 
 #include "image/memory_image.h"
@@ -19,8 +19,8 @@ class QWidget;
 
 namespace rp16 {
 
-class ChannelView;
 class CompareDialog;
+class DocumentSession;
 class ImportReportDialog;
 
 // Asks for a file name; the empty text means the user cancelled. Tests stand
@@ -33,18 +33,10 @@ struct ExchangeFileChooser {
 };
 ExchangeFileChooser DefaultExchangeFileChooser();
 
-struct ExchangeHooks {
-    std::function<QString()> portName;          // for a comparison with the radio
-    std::function<QString()> documentFileName;  // empty for a new image
-    std::function<void(const QString& text)> showStatus;
-    std::function<void(const QString& caption, const QString& text)> report;  // a failure, a summary
-};
-
 class ExchangeCommands : public QObject {
     Q_OBJECT
 public:
-    ExchangeCommands(ChannelView& view, MemoryImage& image, int languageIndex, ExchangeHooks hooks,
-                     QObject* parent = nullptr);
+    explicit ExchangeCommands(DocumentSession& session, QObject* parent = nullptr);
 
     // For the File menu, in this order, after a separator.
     QList<QAction*> Actions() const;
@@ -74,11 +66,10 @@ private:
     MemoryImage ShownImage() const;
     void ShowComparison(const MemoryImage& other, const QString& otherName);
     QWidget* DialogParent() const;
+    void Report(const QString& caption, const QString& text) const;
+    void ShowStatus(const QString& text) const;
 
-    ChannelView& view_;
-    MemoryImage& image_;
-    const int languageIndex_;
-    ExchangeHooks hooks_;
+    DocumentSession& session_;
     ExchangeFileChooser chooser_;
     QAction* exportAction_ = nullptr;
     QAction* importAction_ = nullptr;

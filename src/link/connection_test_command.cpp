@@ -1,17 +1,17 @@
 #include "link/connection_test_command.h"
 
+#include "editing/document_session.h"
 #include "link/diagnosis_texts.h"
 #include "link/protocol_log_text.h"
 #include "link/traced_port.h"
 #include "link/transfer_failure.h"
+#include "program/reporter.h"
 #include "work/background_worker.h"
 
 #include <QAction>
 #include <QKeySequence>
 #include <QProgressDialog>
 
-#include <memory>
-#include <utility>
 
 namespace rp16 {
 
@@ -46,9 +46,8 @@ TestOutcome RunTest(const QString& portName, const QString& logPath, int languag
 
 }  // namespace
 
-ConnectionTestCommand::ConnectionTestCommand(std::function<QString()> portName, int languageIndex,
-                                             ConnectionTestHooks hooks, QObject* parent)
-    : QObject(parent), portName_(std::move(portName)), languageIndex_(languageIndex), hooks_(std::move(hooks))
+ConnectionTestCommand::ConnectionTestCommand(DocumentSession& session, QObject* parent)
+    : QObject(parent), session_(session)
 {
     action_ = new QAction(tr("&Test Connection"), this);
     action_->setObjectName(QStringLiteral("TestConnection"));
@@ -61,11 +60,10 @@ bool ConnectionTestCommand::TestConnection()
 {
     if (BackgroundWorker::RadioLinkBusy())
         return false;  // the port belongs to a transfer now
-    const QString port = portName_ ? portName_() : QString();
-    const QString logPath = hooks_.protocolLogPath ? hooks_.protocolLogPath(QStringLiteral("test")) : QString();
+    const QString port = session_.PortName();
+    const QString logPath = NewProtocolLogPathIf(session_.KeepsProtocolLog(), QStringLiteral("test"));
 
-    QWidget* parent = hooks_.dialogParent ? hooks_.dialogParent() : nullptr;
-    QProgressDialog busy(tr("Testing the connection on %1...").arg(port), QString(), 0, 0, parent);
+    QProgressDialog busy(tr("Testing the connection on %1...").arg(port), QString(), 0, 0, session_.Window());
     busy.setObjectName(QStringLiteral("ConnectionTestBusy"));
     busy.setWindowTitle(tr("Test Connection"));
     busy.setWindowModality(Qt::ApplicationModal);
@@ -73,7 +71,7 @@ bool ConnectionTestCommand::TestConnection()
     busy.setCancelButton(nullptr);
 
     TestOutcome outcome;
-    const int language = languageIndex_;
+    const int language = session_.LanguageIndex();
     BackgroundWorker worker;
     busy.show();
     BackgroundWorker::StartResult started = BackgroundWorker::StartResult::Started;
@@ -90,8 +88,7 @@ bool ConnectionTestCommand::TestConnection()
         outcome.message = tr("The test could not be started: the system has no room for another thread. "
                              "Close other programs and try again.");
 
-    if (hooks_.showMessage)
-        hooks_.showMessage(outcome.message);
+    session_.Messages().ShowMessage(outcome.message);
     return outcome.answered;
 }
 

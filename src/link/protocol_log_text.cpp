@@ -1,5 +1,6 @@
 #include "link/protocol_log_text.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -14,6 +15,13 @@ QString StartProtocolLog(ProtocolTrace& trace, const QString& path, int language
     if (trace.WriteTo(path, &error))
         return {};
     return TextFor(ProtocolLogNotCreatedText, languageIndex).arg(QDir::toNativeSeparators(path), error);
+}
+
+QString NewProtocolLogPathIf(bool keep, const QString& what)
+{
+    if (!keep)
+        return {};
+    return NewProtocolLogPath(ProtocolLogDirectory(), what, QDateTime::currentDateTime());
 }
 
 }  // namespace rp16

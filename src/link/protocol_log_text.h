@@ -22,4 +22,8 @@ inline constexpr Texts3 TransferSucceededText{
 // empty path. The message to show when the log cannot be created, else empty.
 QString StartProtocolLog(ProtocolTrace& trace, const QString& path, int languageIndex);
 
+// The file in ProtocolLogDirectory() for the log of a job started now
+// ("read", "write", "test"), or empty when no log is kept.
+QString NewProtocolLogPathIf(bool keep, const QString& what);
+
 }  // namespace rp16

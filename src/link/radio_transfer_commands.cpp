@@ -1,8 +1,10 @@
 #include "link/radio_transfer_commands.h"
 
 #include "backup/backup_folder.h"
+#include "editing/document_session.h"
 #include "image/image_document.h"
 #include "image/image_file.h"
+#include "link/protocol_log_text.h"
 #include "link/repeat_write_dialog.h"
 #include "link/transfer_dialog.h"
 #include "program/reporter.h"
@@ -18,15 +20,8 @@
 
 namespace rp16 {
 
-RadioTransferCommands::RadioTransferCommands(MemoryImage& image, std::function<QString()> portName,
-                                             int languageIndex, Reporter& messages, RadioTransferHooks hooks,
-                                             QObject* parent)
-    : QObject(parent),
-      image_(image),
-      portName_(std::move(portName)),
-      languageIndex_(languageIndex),
-      messages_(messages),
-      hooks_(std::move(hooks))
+RadioTransferCommands::RadioTransferCommands(DocumentSession& session, QObject* parent)
+    : QObject(parent), session_(session)
 {
     readAction_ = new QAction(QIcon::fromTheme(QStringLiteral("go-down")), tr("&Read from Radio..."), this);
     readAction_->setObjectName(QStringLiteral("ReadRadio"));
@@ -61,7 +56,7 @@ RadioTransferCommands::RadioTransferCommands(MemoryImage& image, std::function<Q
 
 void RadioTransferCommands::CreateSafetyActions()
 {
-    const WriteSafety stored = hooks_.writeSafety ? hooks_.writeSafety() : WriteSafety{};
+    const WriteSafety stored = ReadWriteSafety(session_.Profile());
     backupBeforeWriteAction_ = new QAction(tr("Back &up before writing"), this);
     backupBeforeWriteAction_->setObjectName(QStringLiteral("BackupBeforeWrite"));
     backupBeforeWriteAction_->setCheckable(true);
@@ -91,8 +86,12 @@ WriteSafety RadioTransferCommands::CurrentSafety() const
 
 void RadioTransferCommands::StoreSafetyFromActions()
 {
-    if (hooks_.storeWriteSafety)
-        hooks_.storeWriteSafety(CurrentSafety());
+    StoreWriteSafety(session_.Profile(), CurrentSafety());
+}
+
+QString RadioTransferCommands::ProtocolLogPath(const QString& what) const
+{
+    return NewProtocolLogPathIf(session_.KeepsProtocolLog(), what);
 }
 
 bool RadioTransferCommands::ReadRadio()
@@ -107,28 +106,25 @@ bool RadioTransferCommands::WriteRadio()
 
 bool RadioTransferCommands::Run(bool readFromRadio)
 {
-    if (hooks_.storeGridInImage)
-        hooks_.storeGridInImage();
-    return RunDialog(readFromRadio, image_, TextFor(readFromRadio ? ReadCaptionText : WriteCaptionText, languageIndex_));
+    session_.StoreGridInImage();
+    return RunDialog(readFromRadio, session_.Image(),
+                     TextFor(readFromRadio ? ReadCaptionText : WriteCaptionText, session_.LanguageIndex()));
 }
 
 bool RadioTransferCommands::RunDialog(bool readFromRadio, const MemoryImage& image, const QString& caption)
 {
-    const QString port = portName_ ? portName_() : QString();
-    TransferDialog dialog(messages_, hooks_.dialogParent ? hooks_.dialogParent() : nullptr);
+    const QString port = session_.PortName();
+    TransferDialog dialog(session_.Messages(), session_.Window());
     dialog.ReadFromRadio = readFromRadio ? 1 : 0;
     dialog.Caption = caption;
     dialog.PortName = port;
-    dialog.LanguageIndex = languageIndex_;
+    dialog.LanguageIndex = session_.LanguageIndex();
     dialog.Image = image;
     dialog.Safety = CurrentSafety();
     dialog.BackupFolder = BackupFolder();
-    if (hooks_.protocolLogPath)
-        dialog.ProtocolLogPath = hooks_.protocolLogPath(readFromRadio ? QStringLiteral("read") : QStringLiteral("write"));
-    if (hooks_.openPort)
-        dialog.OpenPort = hooks_.openPort;
+    dialog.ProtocolLogPath = ProtocolLogPath(readFromRadio ? QStringLiteral("read") : QStringLiteral("write"));
 
-    auto status = [this](const QString& text) { messages_.ShowStatus(text); };
+    auto status = [this](const QString& text) { session_.Messages().ShowStatus(text); };
     // Shown when Start is pressed, while the transfer runs; by then the
     // dialog is up and a toolbar button's hover tip has taken its status
     // text away. Without a port there is nothing to name; the dialog says
@@ -148,13 +144,11 @@ bool RadioTransferCommands::RunDialog(bool readFromRadio, const MemoryImage& ima
         return false;
     }
     if (readFromRadio) {
-        RunStep(hooks_.recordStep, tr("Read from radio"), [&] {
-            image_ = dialog.Image;
-            if (hooks_.showImageInGrid)
-                hooks_.showImageInGrid();
+        session_.RecordStep(tr("Read from radio"), [&] {
+            session_.Image() = dialog.Image;
+            session_.ShowImageInGrid();
         });
-        if (hooks_.markModified)
-            hooks_.markModified();
+        session_.MarkModified();
         status(tr("The radio on %1 has been read").arg(port));
     } else {
         status(tr("The radio on %1 has been written").arg(port));
@@ -166,28 +160,24 @@ bool RadioTransferCommands::WriteBackupBack(const QString& path)
 {
     MemoryImage backup;
     const ImageFileResult read = ReadImageFile(path, backup);
+    const QString caption = TextFor(WriteBackupBackCaptionText, session_.LanguageIndex());
     if (!read.Ok()) {
-        messages_.Show({ImageFileMessage(read), TextFor(WriteBackupBackCaptionText, languageIndex_),
-                        MessageKind::Warning});
+        session_.Messages().Show({ImageFileMessage(read), caption, MessageKind::Warning});
         return false;
     }
-    return RunDialog(false, backup, TextFor(WriteBackupBackCaptionText, languageIndex_));
+    return RunDialog(false, backup, caption);
 }
 
 void RadioTransferCommands::WriteSeveralRadios()
 {
-    if (hooks_.storeGridInImage)
-        hooks_.storeGridInImage();
-    RepeatWriteDialog dialog(hooks_.dialogParent ? hooks_.dialogParent() : nullptr);
-    dialog.PortName = portName_ ? portName_() : QString();
-    dialog.LanguageIndex = languageIndex_;
-    dialog.Image = image_;
+    session_.StoreGridInImage();
+    RepeatWriteDialog dialog(session_.Window());
+    dialog.PortName = session_.PortName();
+    dialog.LanguageIndex = session_.LanguageIndex();
+    dialog.Image = session_.Image();
     dialog.Safety = CurrentSafety();
     dialog.BackupFolder = BackupFolder();
-    if (hooks_.openPort)
-        dialog.OpenPort = hooks_.openPort;
-    if (hooks_.protocolLogPath)
-        dialog.NewProtocolLogPath = [this] { return hooks_.protocolLogPath(QStringLiteral("write-several")); };
+    dialog.NewProtocolLogPath = [this] { return ProtocolLogPath(QStringLiteral("write-several")); };
     dialog.exec();
 }
 
@@ -195,14 +185,11 @@ bool RadioTransferCommands::OpenBackup()
 {
     const QString folder = BackupFolder();
     QDir().mkpath(folder);  // so that the file dialog opens there even before the first backup
-    QWidget* parent = hooks_.dialogParent ? hooks_.dialogParent() : nullptr;
-    const QString path = hooks_.chooseBackup
-        ? hooks_.chooseBackup(parent, folder)
-        : QFileDialog::getOpenFileName(parent, tr("Open a Backup"), folder,
-                                       tr("Radio images (*.%1)").arg(QLatin1String(ImageFileExtension)));
+    const QString path = QFileDialog::getOpenFileName(session_.Window(), tr("Open a Backup"), folder,
+                                                      tr("Radio images (*.%1)").arg(QLatin1String(ImageFileExtension)));
     if (path.isEmpty())
         return false;
-    return hooks_.openDocument && hooks_.openDocument(path);
+    return session_.OpenDocument(path);
 }
 
 }  // namespace rp16

@@ -1,11 +1,9 @@
-// The Read and Write radio commands of the channel view: bring the grid into
-// the image, run the transfer dialog, and after a successful read put the
-// radio's memory into the image and refill the grid.
+// The Read and Write radio commands of the document: bring the channel
+// table into the image, run the transfer dialog, and after a successful
+// read put the radio's memory into the image and refill the table.
 #pragma once
 
-#include "editing/step_runner.h"
 #include "image/memory_image.h"
-#include "link/radio_job.h"
 #include "link/write_safety.h"
 #include "texts/program_texts.h"
 
@@ -13,15 +11,11 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
-
 class QAction;
-class QWidget;
 
 namespace rp16 {
 
-class Reporter;
-class TransferDialog;
+class DocumentSession;
 
 inline constexpr Texts3 ReadCaptionText{
     "Read from the Radio",
@@ -41,35 +35,13 @@ inline constexpr Texts3 WriteBackupBackCaptionText{
     "将备份写回电台",
 };
 
-// What the commands need of the view and the main window around them.
-struct RadioTransferHooks {
-    std::function<void()> storeGridInImage;
-    std::function<void()> showImageInGrid;
-    std::function<void()> markModified;                     // the document has changed
-    std::function<QWidget*()> dialogParent;                 // the widget the dialog sits over
-    StepRunner recordStep;  // a successful read is one step of the undo history
-    // The safeguards of a write as the settings file holds them, and their
-    // store. Unset: both on, nothing stored.
-    std::function<WriteSafety()> writeSafety;
-    std::function<void(const WriteSafety&)> storeWriteSafety;
-    // Radio > Backups: asks for a backup in folder (empty: cancelled), and
-    // opens it as the document (after asking about unsaved changes).
-    std::function<QString(QWidget* parent, const QString& folder)> chooseBackup;
-    std::function<bool(const QString& path)> openDocument;
-    // The file for the protocol log of a new transfer ("read", "write"), or
-    // empty when no log is kept. Unset: none.
-    std::function<QString(const QString& what)> protocolLogPath;
-    // How the transfers open the port. Unset: OpenSerialPort.
-    PortOpener openPort;
-};
-
 class RadioTransferCommands : public QObject {
     Q_OBJECT
 public:
-    // portName is asked for at every command, since the user may pick
-    // another port in between.
-    RadioTransferCommands(MemoryImage& image, std::function<QString()> portName, int languageIndex,
-                          Reporter& messages, RadioTransferHooks hooks, QObject* parent = nullptr);
+    // The port is the session's at every command, since the user may pick
+    // another port in between; the safeguards are read from its settings
+    // file and stored there when the user changes them.
+    explicit RadioTransferCommands(DocumentSession& session, QObject* parent = nullptr);
 
     QAction* ReadAction() const { return readAction_; }
     QAction* WriteAction() const { return writeAction_; }
@@ -99,11 +71,9 @@ private:
     void StoreSafetyFromActions();
     void CreateSafetyActions();
 
-    MemoryImage& image_;
-    std::function<QString()> portName_;
-    const int languageIndex_;
-    Reporter& messages_;
-    RadioTransferHooks hooks_;
+    QString ProtocolLogPath(const QString& what) const;
+
+    DocumentSession& session_;
     QAction* readAction_ = nullptr;
     QAction* writeAction_ = nullptr;
     QAction* writeSeveralAction_ = nullptr;

@@ -14,6 +14,7 @@ struct AppState {
     int languageIndex = 0;     // 0 en, 1 de, 2 zh; fixed for the process
     QString languageValue;     // as read from the settings file
     ProfileStore profile;      // the settings file
+    bool keepProtocolLog = false;  // every transfer and test writes a log of its bytes
 };
 
 // Program end: the port in use goes into the settings file (nothing is

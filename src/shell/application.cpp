@@ -5,12 +5,10 @@
 
 #include "channels/channel_print_commands.h"
 #include "channels/channel_view.h"
-#include "editing/document_history.h"
 #include "exchange/exchange_commands.h"
 #include "link/connection_test_command.h"
 #include "link/protocol_trace.h"
 #include "link/radio_transfer_commands.h"
-#include "link/write_safety.h"
 #include "settings/settings_commands.h"
 #include "shell/document_recovery.h"
 #include "shell/main_frame.h"
@@ -39,7 +37,7 @@ void PrintToStdout(const QString& text)
 
 }  // namespace
 
-Application::Application(Reporter& reporter) : reporter_(reporter), document_(image_) {}
+Application::Application(Reporter& reporter) : reporter_(reporter), session_(state_, reporter) {}
 
 Application::~Application() = default;
 
@@ -108,7 +106,7 @@ bool Application::Start(const QStringList& arguments)
     if (!settingsFile.Ok())
         reporter_.ShowMessage(SettingsUnusableMessage(settingsFile, state_.languageIndex));
 
-    frame_ = std::make_unique<MainFrame>(state_, document_, recent_, reporter_);
+    frame_ = std::make_unique<MainFrame>(state_, session_.Document(), recent_, reporter_);
     if (!settingsArgument.isEmpty())
         frame_->SetRestartArguments({QStringLiteral("--settings"), settingsArgument});
     frame_->SetView(CreateView());
@@ -127,41 +125,27 @@ bool Application::Start(const QStringList& arguments)
     // Asked once the window is up and the program runs, over the window.
     QTimer::singleShot(0, frame_.get(), [this] {
         if (recovery_)
-            recovery_->OfferLeftChanges(*frame_, reporter_);
+            recovery_->OfferLeftChanges(*frame_);
     });
     return true;
 }
 
 ImageView* Application::CreateView()
 {
-    auto* view = new ChannelView(image_, state_.languageIndex, state_.programDirectory);
-    view->Printing().SetDocumentFileName([this] { return document_.FileName(); });
+    auto* view = new ChannelView(session_.Image(), state_.languageIndex, state_.programDirectory);
+    view->Printing().SetDocumentFileName([this] { return session_.FileName(); });
     MainFrame* frame = frame_.get();
-    FollowDocument(view->History(), document_);
-    recovery_ = new DocumentRecovery(view->History(), document_, RecoveryFolder(), view);
+    session_.UseTable(view->Model(), view->History());
+    session_.SetWindow(frame);
+    session_.SetDocumentOpener([frame](const QString& path) { return frame->MaySaveChanges() && frame->OpenFile(path); });
+    recovery_ = new DocumentRecovery(session_, RecoveryFolder(), view);
 
-    // The transfers and the settings dialogs are commands of the view: a
-    // read or write goes through the grid first, a read refills it.
-    RadioTransferHooks hooks;
-    hooks.storeGridInImage = [view] { view->StoreGridInImage(); };
-    hooks.showImageInGrid = [view] { view->ShowImageInGrid(); };
-    hooks.markModified = [view] { Q_EMIT view->Edited(); };
-    hooks.dialogParent = [frame]() -> QWidget* { return frame; };
-    hooks.recordStep = view->History().Runner();
-    hooks.writeSafety = [this] { return ReadWriteSafety(state_.profile); };
-    hooks.storeWriteSafety = [this](const WriteSafety& safety) { StoreWriteSafety(state_.profile, safety); };
-    hooks.openDocument = [frame](const QString& path) { return frame->MaySaveChanges() && frame->OpenFile(path); };
-    auto* log = new ProtocolLogCommand(state_.profile, ProtocolLogDirectory(), view);
-    hooks.protocolLogPath = [log](const QString& what) { return log->NewLogPath(what); };
-    auto* transfers = new RadioTransferCommands(
-        image_, [this] { return state_.portName; }, state_.languageIndex, reporter_, hooks, view);
-    ConnectionTestHooks testHooks;
-    testHooks.dialogParent = hooks.dialogParent;
-    testHooks.showMessage = [this](const QString& text) { reporter_.ShowMessage(text); };
-    testHooks.protocolLogPath = hooks.protocolLogPath;
-    auto* test = new ConnectionTestCommand([this] { return state_.portName; }, state_.languageIndex, testHooks, view);
-    const SettingsCommands settings = CreateSettingsCommands(
-        frame, image_, state_.languageIndex, [view] { Q_EMIT view->Edited(); }, view->History().Runner());
+    // The commands of the document beside the view's own: the transfers,
+    // the test, the log, the settings dialogs, the exchange.
+    auto* transfers = new RadioTransferCommands(session_, view);
+    auto* test = new ConnectionTestCommand(session_, view);
+    auto* log = new ProtocolLogCommand(state_, ProtocolLogDirectory(), view);
+    const SettingsCommands settings = CreateSettingsCommands(session_);
 
     auto separator = [view] {
         auto* a = new QAction(view);
@@ -178,10 +162,7 @@ ImageView* Application::CreateView()
     commands.radio += {log->Action(), separator(), settings.functionSettings, settings.digitCode};
     commands.toolBar = {transfers->ReadAction(), transfers->WriteAction(),
                         settings.functionSettings, settings.digitCode};
-    ExchangeHooks exchange{[this] { return state_.portName; }, [this] { return document_.FileName(); },
-                           [this](const QString& text) { reporter_.ShowStatus(text, 8000); },
-                           [this](const QString&, const QString& text) { reporter_.ShowMessage(text); }};
-    commands.file = (new ExchangeCommands(*view, image_, state_.languageIndex, exchange, view))->Actions();
+    commands.file = (new ExchangeCommands(session_, view))->Actions();
     view->AddCommands(commands);
     return view;
 }

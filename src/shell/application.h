@@ -2,6 +2,7 @@
 // translations, command line, the main window with its document and view.
 #pragma once
 
+#include "editing/document_session.h"
 #include "image/image_document.h"
 #include "image/memory_image.h"
 #include "program/app_state.h"
@@ -35,8 +36,9 @@ public:
     int ExitCode() const { return exitCode_; }
 
     AppState& State() { return state_; }
-    MemoryImage& Image() { return image_; }
-    ImageDocument& Document() { return document_; }
+    MemoryImage& Image() { return session_.Image(); }
+    ImageDocument& Document() { return session_.Document(); }
+    DocumentSession& Session() { return session_; }
     MainFrame* Frame() const { return frame_.get(); }
 
 private:
@@ -49,8 +51,7 @@ private:
 
     Reporter& reporter_;
     AppState state_;
-    MemoryImage image_;
-    ImageDocument document_;
+    DocumentSession session_;
     RecentFileList recent_;
     ProgramTranslation translation_;
     std::unique_ptr<MainFrame> frame_;

@@ -1,10 +1,8 @@
 #include "shell/document_recovery.h"
 
-#include "editing/document_history.h"
-#include "image/image_document.h"
-#include "shell/image_view.h"
-#include "shell/main_frame.h"
+#include "editing/document_session.h"
 #include "program/reporter.h"
+#include "shell/main_frame.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,22 +37,21 @@ QString RestoreQuestion(const LeftRecovery& left)
         .arg(when, shown);
 }
 
-DocumentRecovery::DocumentRecovery(DocumentHistory& history, ImageDocument& document, QString folder,
-                                   QObject* parent)
-    : QObject(parent), history_(history), document_(document), recovery_(std::move(folder))
+DocumentRecovery::DocumentRecovery(DocumentSession& session, QString folder, QObject* parent)
+    : QObject(parent), session_(session), recovery_(std::move(folder))
 {
     delay_.setSingleShot(true);
     delay_.setInterval(kKeepDelayMs);
     connect(&delay_, &QTimer::timeout, this, &DocumentRecovery::KeepNow);
-    connect(&document_, &ImageDocument::StateChanged, this, &DocumentRecovery::FollowModifiedFlag);
-    connect(&history_, &DocumentHistory::StepsChanged, this, &DocumentRecovery::FollowModifiedFlag);
+    connect(&session_.Document(), &ImageDocument::StateChanged, this, &DocumentRecovery::FollowModifiedFlag);
+    connect(&session_.History(), &DocumentHistory::StepsChanged, this, &DocumentRecovery::FollowModifiedFlag);
 }
 
 void DocumentRecovery::FollowModifiedFlag()
 {
     if (!recovery_.Enabled())
         return;
-    if (document_.IsModified()) {
+    if (session_.Document().IsModified()) {
         // Not put off again by the next change: a steady stream of edits
         // is kept a second behind, not only once it stops.
         if (!delay_.isActive())
@@ -68,18 +65,18 @@ void DocumentRecovery::FollowModifiedFlag()
 void DocumentRecovery::KeepNow()
 {
     delay_.stop();
-    if (!document_.IsModified()) {
+    if (!session_.Document().IsModified()) {
         recovery_.Drop();
         return;
     }
-    const QString name = document_.FileName();
+    const QString name = session_.FileName();
     // A failure to keep them costs nothing now; the document is as it was.
-    recovery_.Keep(history_.StoredImage(), name.isEmpty() ? name : QFileInfo(name).absoluteFilePath());
+    recovery_.Keep(session_.History().StoredImage(), name.isEmpty() ? name : QFileInfo(name).absoluteFilePath());
 }
 
-void DocumentRecovery::OfferLeftChanges(MainFrame& frame, Reporter& reporter)
+void DocumentRecovery::OfferLeftChanges(MainFrame& frame)
 {
-    if (!recovery_.Enabled() || document_.IsModified())
+    if (!recovery_.Enabled() || session_.Document().IsModified())
         return;
     const QList<LeftRecovery> left = FindLeftRecoveries(recovery_.Folder());
     if (left.isEmpty())
@@ -90,7 +87,7 @@ void DocumentRecovery::OfferLeftChanges(MainFrame& frame, Reporter& reporter)
         RemoveLeftRecovery(newest);  // no image: nothing to give back
         return;
     }
-    switch (reporter.AskToRestore(RestoreQuestion(newest))) {
+    switch (session_.Messages().AskToRestore(RestoreQuestion(newest))) {
     case RestoreChoice::Later: return;
     case RestoreChoice::Discard: RemoveLeftRecovery(newest); return;
     case RestoreChoice::Restore: break;
@@ -98,11 +95,9 @@ void DocumentRecovery::OfferLeftChanges(MainFrame& frame, Reporter& reporter)
     const bool fileThere = !newest.origin.isEmpty() && QFileInfo(newest.origin).isFile();
     if (!(fileThere && frame.OpenFile(newest.origin)))
         frame.NewDocument();
-    ImageView* view = frame.View();
-    history_.Record(tr("Restore unsaved changes"), [&] {
-        document_.Image() = image;
-        if (view)
-            view->ShowImageInGrid();
+    session_.RecordStep(tr("Restore unsaved changes"), [&] {
+        session_.Image() = image;
+        session_.ShowImageInGrid();
     });
     // Kept under this copy's name before the old one goes.
     KeepNow();

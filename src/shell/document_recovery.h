@@ -11,21 +11,20 @@
 
 namespace rp16 {
 
-class DocumentHistory;
-class ImageDocument;
+class DocumentSession;
 class MainFrame;
-class Reporter;
 
 class DocumentRecovery : public QObject {
     Q_OBJECT
 public:
-    DocumentRecovery(DocumentHistory& history, ImageDocument& document, QString folder, QObject* parent = nullptr);
+    DocumentRecovery(DocumentSession& session, QString folder, QObject* parent = nullptr);
 
     // At start, the window shown: asks about the newest changes a copy that
     // is gone left behind. Restore opens their file (or a new document when
     // it has none, or is gone) and puts them in as one step that Undo takes
-    // back; Discard removes them; Later keeps them for the next start.
-    void OfferLeftChanges(MainFrame& frame, Reporter& reporter);
+    // back; Discard removes them; Later keeps them for the next start. The
+    // question goes to the session's Reporter.
+    void OfferLeftChanges(MainFrame& frame);
     // Program end, after the question about unsaved changes: the person
     // saved them or gave them up.
     void Drop() { recovery_.Drop(); }
@@ -36,8 +35,7 @@ public:
 private:
     void FollowModifiedFlag();
 
-    DocumentHistory& history_;
-    ImageDocument& document_;
+    DocumentSession& session_;
     ImageRecovery recovery_;
     QTimer delay_;
 };

@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
@@ -27,23 +26,6 @@ namespace rp16 {
 
 namespace {
 
-QString ImageFilter()
-{
-    return MainFrame::tr("Radio images (*.%1)").arg(QLatin1String(ImageFileExtension))
-        + QStringLiteral(";;") + MainFrame::tr("All files (*)");
-}
-
-// The image file name a Save As offers instead of path: the same name with
-// the image extension, in the same folder.
-QString ImageNameBeside(const QString& path)
-{
-    const QFileInfo info(path);
-    const QString extension = QLatin1String(ImageFileExtension);
-    if (info.suffix() == extension)
-        return path;
-    return info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + extension);
-}
-
 QKeySequence StandardOr(QKeySequence::StandardKey key, const QKeySequence& fallback)
 {
     const QKeySequence standard(key);
@@ -51,24 +33,6 @@ QKeySequence StandardOr(QKeySequence::StandardKey key, const QKeySequence& fallb
 }
 
 }  // namespace
-
-FileChooser DefaultFileChooser()
-{
-    FileChooser c;
-    c.open = [](QWidget* parent) {
-        return QFileDialog::getOpenFileName(parent, MainFrame::tr("Open radio image"), QString(),
-                                            ImageFilter());
-    };
-    c.save = [](QWidget* parent, const QString& suggested) {
-        QFileDialog dialog(parent, MainFrame::tr("Save radio image"), suggested, ImageFilter());
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QLatin1String(ImageFileExtension));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().constFirst();
-    };
-    return c;
-}
 
 MainFrame::MainFrame(AppState& state, ImageDocument& document, RecentFileList& recent,
                      Reporter& reporter, QWidget* parent)

@@ -11,6 +11,7 @@
 #include "program/app_state.h"
 #include "program/change_language.h"
 #include "program/reporter.h"
+#include "shell/image_file_chooser.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -31,12 +32,6 @@ class ImageView;
 class PortMenu;
 class RecentFileList;
 
-// Asks for a file name; the empty text means the user cancelled.
-struct FileChooser {
-    std::function<QString(QWidget* parent)> open;
-    std::function<QString(QWidget* parent, const QString& suggested)> save;
-};
-FileChooser DefaultFileChooser();
 
 class MainFrame : public QMainWindow {
     Q_OBJECT

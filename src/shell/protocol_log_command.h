@@ -3,7 +3,7 @@
 // its own in $XDG_DATA_HOME/rp16/logs/.
 #pragma once
 
-#include "program/profile_store.h"
+#include "program/app_state.h"
 
 #include <QObject>
 #include <QString>
@@ -18,18 +18,15 @@ inline constexpr const char* ProtocolLogKey = "ProtocolLog";
 class ProtocolLogCommand : public QObject {
     Q_OBJECT
 public:
-    // directory: where the logs go. The choice is read from profile now and
-    // written there whenever it changes.
-    ProtocolLogCommand(const ProfileStore& profile, QString directory, QObject* parent = nullptr);
+    // directory: where the logs go. The choice is read from the settings
+    // file now and written there whenever it changes; state holds it.
+    ProtocolLogCommand(AppState& state, QString directory, QObject* parent = nullptr);
 
     QAction* Action() const { return action_; }
-    bool Keeping() const;
-    // The file for the log of a new job ("read", "write", "test"), or empty
-    // while no log is kept.
-    QString NewLogPath(const QString& what) const;
+    bool Keeping() const { return state_.keepProtocolLog; }
 
 private:
-    const ProfileStore& profile_;
+    AppState& state_;
     const QString directory_;
     QAction* action_ = nullptr;
 };

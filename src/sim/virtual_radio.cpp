@@ -56,7 +56,7 @@ MemoryImage VirtualRadio::BlankMemory()
 }
 
 VirtualRadio::VirtualRadio(const VirtualRadioOptions& options, const MemoryImage& memory)
-    : options_(options), memory_(memory), paced_(options.paced)
+    : options_(options), memory_(memory)
 {
     protocol_ = std::make_unique<RadioProtocol>(options_.behaviour, memory_);
 }
@@ -164,16 +164,9 @@ int VirtualRadio::RequestsSeen() const
     return protocol_->RequestsSeen();
 }
 
-long long VirtualRadio::ClockNs(long long realNs) const
-{
-    if (!options_.clock)
-        return realNs;
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(options_.clock().time_since_epoch()).count();
-}
-
 void VirtualRadio::Send(const QByteArray& bytes, long long readyNs)
 {
-    if (!paced_) {
+    if (!options_.paced) {
         int sent = 0;
         while (sent < bytes.size()) {
             const ssize_t r = ::write(master_, bytes.constData() + sent, std::size_t(bytes.size() - sent));
@@ -249,13 +242,12 @@ void VirtualRadio::Run()
             continue;
         const long long readNs = NowNs();
         for (ssize_t i = 0; i < n; ++i) {
-            const bool paced = paced_;
-            if (paced) {
+            if (options_.paced) {
                 // A byte is in only once its frame has crossed the line.
                 inFreeNs_ = std::max(readNs, inFreeNs_) + ByteNs;
                 SleepUntilNs(inFreeNs_);
             }
-            const long long byteNs = paced ? inFreeNs_ : readNs;
+            const long long byteNs = options_.paced ? inFreeNs_ : readNs;
             const bool afterPause = lastByteNs != 0 && byteNs - lastByteNs > CommandPauseNs;
             lastByteNs = byteNs;
             RadioProtocol::Answer answer;
@@ -264,7 +256,7 @@ void VirtualRadio::Run()
                 std::lock_guard lock(mutex_);
                 received_ += buffer[i];
                 // Off, or restarting after a write: the byte reaches no one.
-                if (!switchedOn_ || ClockNs(byteNs) < silentUntilNs_) {
+                if (!switchedOn_ || byteNs < silentUntilNs_) {
                     protocol_->Restart();
                     continue;
                 }
@@ -280,12 +272,12 @@ void VirtualRadio::Run()
             }
             if (answer.bytes.isEmpty())
                 continue;
-            const long long readyNs = (paced ? inFreeNs_ : NowNs()) + options_.answerDelayMs * 1'000'000LL;
+            const long long readyNs = (options_.paced ? inFreeNs_ : NowNs()) + options_.answerDelayMs * 1'000'000LL;
             SleepUntilNs(readyNs);
             Send(answer.bytes, readyNs);
             if (silentMs > 0) {
                 std::lock_guard lock(mutex_);
-                silentUntilNs_ = ClockNs(NowNs()) + silentMs * 1'000'000LL;
+                silentUntilNs_ = NowNs() + silentMs * 1'000'000LL;
             }
         }
     }

@@ -7,7 +7,9 @@
 #include "channels/channel_print_commands.h"
 #include "editing/document_history.h"
 #include "exchange/compare_dialog.h"
+#include "editing/document_session.h"
 #include "exchange/exchange_commands.h"
+#include "program/reporter.h"
 #include "exchange/import_report_dialog.h"
 #include "image/image_file.h"
 #include "image/memory_image.h"
@@ -64,10 +66,22 @@ void Screenshot(QWidget* widget, const QString& name)
         widget->grab().save(folder + u'/' + name + QStringLiteral(".png"));
 }
 
+// Messages as "caption|text", status texts as they are.
+class RecordingReporter : public Reporter {
+public:
+    void ShowMessage(const QString& text) override { reports.append(u'|' + text); }
+    void Show(const Message& message) override { reports.append(message.caption + u'|' + message.text); }
+    void ShowStatus(const QString& text, int) override { statusTexts.append(text); }
+    SaveChoice AskToSave(const QString&) override { return SaveChoice::Cancel; }
+    QStringList reports;
+    QStringList statusTexts;
+};
+
 // A view with channel 1 set (446.00625, 88.5), as after New, and the
-// exchange commands on it, with the test's own backup folder and home.
+// exchange commands on its document session, with the test's own backup
+// folder and home.
 struct Fixture {
-    explicit Fixture(int languageIndex = 0)
+    explicit Fixture(int languageIndex = 0) : session(state, messages)
     {
         // The program's translations, as the desktop program loads them.
         static const char* const names[] = {"en", "de", "zh"};
@@ -78,6 +92,7 @@ struct Fixture {
         qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
         qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toUtf8());
         qputenv("RP16_BACKUP_DIR", dir.filePath(QStringLiteral("backups")).toUtf8());
+        state.languageIndex = languageIndex;
         image = DefaultImage();
         image[FirstSelectorOffset] = 0;
         image[BandSelectorOffset] = 0;
@@ -86,16 +101,13 @@ struct Fixture {
         EncodeChannelRecord({S("446.00625"), S("446.00625"), S("88.5"), S("Off"), S("Off"), S("Off"), S("On")},
                             image.Row(1));
         view = std::make_unique<ChannelView>(image, languageIndex, dir.path() + QStringLiteral("/"));
+        session.UseTable(view->Model(), view->History());
+        session.SetWindow(view.get());
         view->resize(640, 520);
         view->InitialUpdate();
         view->History().Clear();
-        ExchangeHooks hooks;
-        hooks.portName = [this] { return port; };
-        hooks.documentFileName = [] { return S("/somewhere/radio.rp16"); };
-        hooks.showStatus = [this](const QString& text) { statusTexts.append(text); };
-        hooks.report = [this](const QString& caption, const QString& text) { reports.append(caption + u'|' + text); };
-        commands = std::make_unique<ExchangeCommands>(*view, image, languageIndex, hooks);
-        QObject::connect(view.get(), &ImageView::Edited, [this] { ++edits; });
+        commands = std::make_unique<ExchangeCommands>(session);
+        QObject::connect(&session, &DocumentSession::Edited, [this] { ++edits; });
     }
 
     QString File(const char* name) const { return dir.filePath(QLatin1String(name)); }
@@ -122,12 +134,15 @@ struct Fixture {
 
     QTranslator translator;
     QTemporaryDir dir;
-    MemoryImage image;
+    AppState state;
+    RecordingReporter messages;
+    DocumentSession session;
+    MemoryImage& image = session.Image();
     std::unique_ptr<ChannelView> view;
     std::unique_ptr<ExchangeCommands> commands;
-    QString port;
-    QStringList statusTexts;
-    QStringList reports;
+    QString& port = state.portName;
+    QStringList& statusTexts = messages.statusTexts;
+    QStringList& reports = messages.reports;
     int edits = 0;
 };
 

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QCoreApplication>
 #include <QTest>
 
 #include <fcntl.h>
@@ -194,10 +193,8 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char* argv[])
+int RunCliTransferTests(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    const TestHome home;
     qRegisterMetaType<RadioBehaviour>();
     TestCliTransfer t;
     return QTest::qExec(&t, argc, argv);

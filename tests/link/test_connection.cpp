@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QCoreApplication>
 #include <QTest>
 
 using namespace rp16;
@@ -365,10 +364,8 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char* argv[])
+int RunConnectionTests(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    const TestHome home;
     qRegisterMetaType<RadioBehaviour>();
     TestConnectionCommand t;
     return QTest::qExec(&t, argc, argv);

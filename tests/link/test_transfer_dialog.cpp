@@ -11,6 +11,8 @@
 #include "link/serial_port.h"
 #include "link/transfer_dialog.h"
 #include "link/transfer_exchange.h"
+#include "link/write_safety.h"
+#include "editing/document_session.h"
 #include "work/background_worker.h"
 #include "channels/channel_grid.h"
 #include "../channels/grid_cells.h"
@@ -42,7 +44,6 @@
 
 #include <functional>
 #include <memory>
-#include <thread>
 
 using namespace rp16;
 using namespace rp16::testing;
@@ -190,28 +191,31 @@ class TestTransferDialog : public QObject {
     Q_OBJECT
 
 private:
-    // The channel view on its image with the commands wired as the program
-    // wires them; status texts and document changes are counted.
+    // The channel view on a document session with the commands wired as the
+    // program wires them; status texts and document changes are counted.
     struct Window {
         explicit Window(const MemoryImage& start, int languageIndex = 0, WriteSafety safety = {})
-            : image(start), view(image, languageIndex, QString())
+            : session(state, messages), view(session.Image(), languageIndex, QString())
         {
+            state.languageIndex = languageIndex;
+            state.profile.SetFileName(settings.filePath(QStringLiteral("rp16.ini")));
+            StoreWriteSafety(state.profile, safety);
+            image = start;
+            session.UseTable(view.Model(), view.History());
+            session.SetWindow(&view);
             view.InitialUpdate();
             view.show();
-            RadioTransferHooks hooks;
-            hooks.storeGridInImage = [this] { view.StoreGridInImage(); };
-            hooks.showImageInGrid = [this] { view.ShowImageInGrid(); };
-            hooks.markModified = [this] { ++modified; };
-            hooks.dialogParent = [this] { return &view; };
-            hooks.writeSafety = [safety] { return safety; };
-            commands = std::make_unique<RadioTransferCommands>(image, [this] { return portName; },
-                                                               languageIndex, messages, hooks);
+            QObject::connect(&session, &DocumentSession::Edited, [this] { ++modified; });
+            commands = std::make_unique<RadioTransferCommands>(session);
         }
-        MemoryImage image;
+        QTemporaryDir settings;
+        AppState state;
+        BoxesRecordingStatus messages{nullptr};
+        DocumentSession session;
+        MemoryImage& image = session.Image();
         ChannelView view;
-        BoxesRecordingStatus messages{&view};
         std::unique_ptr<RadioTransferCommands> commands;
-        QString portName;
+        QString& portName = state.portName;
         int modified = 0;
         QStringList& statusTexts = messages.statusTexts;
     };
@@ -758,8 +762,6 @@ private Q_SLOTS:
         dialog.PortName = radio->PortPath();
         dialog.Image = ChannelImage(1);
         dialog.BackupFolder = qEnvironmentVariable("RP16_BACKUP_DIR");
-        // The second between tries for the next radio passes at once.
-        dialog.Nap = [](std::chrono::milliseconds) { std::this_thread::yield(); };
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QVERIFY(!dialog.StopButton()->isEnabled());

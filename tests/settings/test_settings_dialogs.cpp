@@ -4,7 +4,9 @@
 
 #include "code_field_bytes.h"
 
+#include "editing/document_session.h"
 #include "image/memory_image.h"
+#include "program/reporter.h"
 #include "settings/digit_code_dialog.h"
 #include "settings/function_settings_dialog.h"
 #include "settings/settings_commands.h"
@@ -28,6 +30,13 @@ using namespace rp16;
 using namespace rp16::test;
 
 namespace {
+
+// The dialogs show no messages; none is expected.
+class QuietReporter : public Reporter {
+public:
+    void ShowMessage(const QString& text) override { qWarning("message: %s", qPrintable(text)); }
+    SaveChoice AskToSave(const QString&) override { return SaveChoice::Cancel; }
+};
 
 template <typename Dialog>
 bool Open(Dialog& dialog)
@@ -478,9 +487,19 @@ void TestSettingsDialogs::commandsReportChanges()
     QWidget window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    MemoryImage image = DefaultImage();
+    AppState state;
+    QuietReporter messages;
+    DocumentSession session(state, messages);
+    ChannelWorkingCopy copy;
+    ChannelTableModel model(copy);
+    DocumentHistory history(session.Image(), copy);
+    session.UseTable(model, history);
+    session.SetWindow(&window);
+    MemoryImage& image = session.Image();
+    image = DefaultImage();
     int changes = 0;
-    const SettingsCommands commands = CreateSettingsCommands(&window, image, 0, [&changes] { ++changes; });
+    connect(&session, &DocumentSession::Edited, this, [&changes] { ++changes; });
+    const SettingsCommands commands = CreateSettingsCommands(session);
 
     // Runs action while act drives the modal dialog it opens.
     const auto run = [](QAction* action, const std::function<void(QDialog*)>& act) {
