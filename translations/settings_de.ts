@@ -74,4 +74,27 @@
         <translation>Zifferncode</translation>
     </message>
 </context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Value 0</source>
+        <translation>Wert 0</translation>
+    </message>
+    <message>
+        <source>Value 1</source>
+        <translation>Wert 1</translation>
+    </message>
+    <message>
+        <source>Value 2</source>
+        <translation>Wert 2</translation>
+    </message>
+    <message>
+        <source>Value 3</source>
+        <translation>Wert 3</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
 </TS>

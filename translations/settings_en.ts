@@ -74,4 +74,27 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Value 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

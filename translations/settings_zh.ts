@@ -74,4 +74,27 @@
         <translation>数字码</translation>
     </message>
 </context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Value 0</source>
+        <translation>值 0</translation>
+    </message>
+    <message>
+        <source>Value 1</source>
+        <translation>值 1</translation>
+    </message>
+    <message>
+        <source>Value 2</source>
+        <translation>值 2</translation>
+    </message>
+    <message>
+        <source>Value 3</source>
+        <translation>值 3</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+</context>
 </TS>

@@ -78,6 +78,12 @@ int ScriptLanguage(const CliContext& context)
     return context.languageGiven ? context.languageIndex : 0;
 }
 
+ScriptTexts::ScriptTexts(const CliContext& context)
+{
+    if (!context.languageGiven && context.translation)
+        asWritten_.emplace(*context.translation);
+}
+
 int LanguageOfValue(const QString& value)
 {
     const int index = int(LanguageValues().indexOf(value));

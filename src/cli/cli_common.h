@@ -3,13 +3,15 @@
 #pragma once
 
 #include "program/command_line.h"
+#include "program/program_translation.h"
 #include "texts/program_texts.h"
-
-#include <span>
 
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+
+#include <optional>
+#include <span>
 
 namespace rp16::cli {
 
@@ -24,11 +26,22 @@ struct CliContext {
     QTextStream& out;
     QTextStream& err;
     bool languageGiven = false;  // --lang was on the command line
+    ProgramTranslation* translation = nullptr;  // the texts in force, if any
 };
 
 // The language of output meant for scripts (--tsv, CSV): English unless
 // --lang chose one, so that it never depends on the locale.
 int ScriptLanguage(const CliContext& context);
+
+// While it lives, the translated texts are those of ScriptLanguage(): the
+// translations are set aside unless --lang chose them.
+class ScriptTexts {
+public:
+    explicit ScriptTexts(const CliContext& context);
+
+private:
+    std::optional<TextsAsWritten> asWritten_;
+};
 
 struct CliCommand;
 using CliRun = int (*)(const CliCommand& command, const QStringList& args, CliContext& context);

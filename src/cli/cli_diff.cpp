@@ -54,6 +54,9 @@ int RunDiff(const CliCommand& command, const QStringList& args, CliContext& cont
     }
 
     const bool tsv = parsed.Has("tsv");
+    std::optional<ScriptTexts> scriptTexts;
+    if (tsv)
+        scriptTexts.emplace(context);
     const int lang = tsv ? ScriptLanguage(context) : context.languageIndex;
     const QList<ImageDifference> differences = CompareImages(a, b, lang);
     if (tsv) {

@@ -134,6 +134,7 @@ int main(int argc, char* argv[])
     const QString programDirectory = ProgramDirectory(QCoreApplication::applicationFilePath());
     ProgramTranslation translation;
     translation.Install(programDirectory, context.languageIndex, false);
+    context.translation = &translation;
 
     QStringList args = app.arguments().mid(1);
     if (!TakeLanguage(args, context))

@@ -33,6 +33,9 @@ int RunShow(const CliCommand& command, const QStringList& args, CliContext& cont
         return Failure(command, ImageFileMessage(read), context);
 
     const bool tsv = parsed.Has("tsv");
+    std::optional<ScriptTexts> scriptTexts;
+    if (tsv)
+        scriptTexts.emplace(context);
     const ShowContext show{image, tsv ? ScriptLanguage(context) : context.languageIndex, tsv};
     QStringList lines;
     for (ShowSection section : kSections) {

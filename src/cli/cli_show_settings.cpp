@@ -16,7 +16,7 @@ void ShowFunctionSettings(const ShowContext& show, QStringList& lines)
         lines.append(QStringLiteral("option\t%1\t%2\t%3")
                          .arg(option.id)
                          .arg(entry)
-                         .arg(OptionEntryText(option.id, entry, show.languageIndex)));
+                         .arg(OptionEntryText(option.id, entry)));
     }
     lines.append(QStringLiteral("dtmf\t") + ReadDtmfCode(show.image));
     lines.append(QStringLiteral("digits\t") + PrintableDigitCode(ReadDigitCode(show.image)));

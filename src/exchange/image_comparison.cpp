@@ -83,7 +83,7 @@ void CompareSelectors(const ChannelTable& a, const ChannelTable& b, QList<ImageD
     }
 }
 
-void CompareOptions(const MemoryImage& a, const MemoryImage& b, int languageIndex, QList<ImageDifference>& out,
+void CompareOptions(const MemoryImage& a, const MemoryImage& b, QList<ImageDifference>& out,
                     Coverage& covered)
 {
     for (const OptionLayout& option : FunctionOptions()) {
@@ -91,8 +91,8 @@ void CompareOptions(const MemoryImage& a, const MemoryImage& b, int languageInde
         const int entryB = ReadOptionEntry(b, option);
         if (entryA == entryB)
             continue;
-        ImageDifference d = Difference(DifferenceKind::Option, OptionEntryText(option.id, entryA, languageIndex),
-                                       OptionEntryText(option.id, entryB, languageIndex));
+        ImageDifference d = Difference(DifferenceKind::Option, OptionEntryText(option.id, entryA),
+                                       OptionEntryText(option.id, entryB));
         d.optionId = option.id;
         out.append(d);
         covered.Cover(option.offset, 1, static_cast<std::uint8_t>(OptionFieldMask(option)));
@@ -137,7 +137,7 @@ QList<ImageDifference> CompareImages(const MemoryImage& a, const MemoryImage& b,
     const ChannelTable tableB = TableFromImage(b, languageIndex);
     CompareChannels(tableA, tableB, out, covered);
     CompareSelectors(tableA, tableB, out, covered);
-    CompareOptions(a, b, languageIndex, out, covered);
+    CompareOptions(a, b, out, covered);
     CompareCodes(a, b, out, covered);
     CompareUncoveredBytes(a, b, covered, out);
     return out;

@@ -38,7 +38,8 @@ bool ProgramTranslation::Install(const QString& programDirectory, const QString&
     toolkit_.reset();
     program_ = std::move(program);
     QCoreApplication::installTranslator(program_.get());
-    SetCurrentLanguage(LanguageIndexFor(languageValue));
+    language_ = LanguageIndexFor(languageValue);
+    SetCurrentLanguage(language_);
 
     // Qt's own texts (standard buttons, file dialogs); without them those
     // stay in English, which is no reason to stop. The texts are written in
@@ -53,6 +54,36 @@ bool ProgramTranslation::Install(const QString& programDirectory, const QString&
         }
     }
     return true;
+}
+
+void ProgramTranslation::SetAside()
+{
+    if (!program_)
+        return;
+    QCoreApplication::removeTranslator(program_.get());
+    if (toolkit_)
+        QCoreApplication::removeTranslator(toolkit_.get());
+    SetCurrentLanguage(0);
+}
+
+void ProgramTranslation::PutBack()
+{
+    if (!program_)
+        return;
+    QCoreApplication::installTranslator(program_.get());
+    if (toolkit_)
+        QCoreApplication::installTranslator(toolkit_.get());
+    SetCurrentLanguage(language_);
+}
+
+TextsAsWritten::TextsAsWritten(ProgramTranslation& translation) : translation_(translation)
+{
+    translation_.SetAside();
+}
+
+TextsAsWritten::~TextsAsWritten()
+{
+    translation_.PutBack();
 }
 
 bool ProgramTranslation::Install(const QString& programDirectory, int languageIndex, bool withToolkitTexts)

@@ -34,9 +34,28 @@ public:
     void Remove();
 
 private:
+    friend class TextsAsWritten;
+    void SetAside();
+    void PutBack();
+
     std::unique_ptr<QTranslator> program_;
     std::unique_ptr<QTranslator> toolkit_;
+    int language_ = 0;
     int previousLanguage_ = 0;
+};
+
+// While it lives, the texts are those the sources are written in (language
+// 0), and so is the current language: for output meant for scripts, which
+// must not depend on the locale.
+class TextsAsWritten {
+public:
+    explicit TextsAsWritten(ProgramTranslation& translation);
+    ~TextsAsWritten();
+    TextsAsWritten(const TextsAsWritten&) = delete;
+    TextsAsWritten& operator=(const TextsAsWritten&) = delete;
+
+private:
+    ProgramTranslation& translation_;
 };
 
 }  // namespace rp16

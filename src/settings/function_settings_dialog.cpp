@@ -128,7 +128,7 @@ void FunctionSettingsDialog::FillSettingLists()
 {
     for (const auto& [id, list] : lists_) {
         list->clear();
-        list->addItems(OptionEntryTexts(id, languageIndex_));
+        list->addItems(OptionEntryTexts(id));
     }
     codeField_->setMaxLength(CodeFieldLength);
 }

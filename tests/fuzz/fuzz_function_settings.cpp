@@ -34,13 +34,13 @@ void RequireTextsExist()
         return;
     checked = true;
     for (const OptionLayout& option : FunctionOptions()) {
-        for (int language = 0; language < 3; ++language) {
-            const QStringList texts = OptionEntryTexts(option.id, language);
-            FUZZ_REQUIRE(texts.size() == option.entryCount, QString::number(option.id));
-            for (const QString& text : texts)
-                FUZZ_REQUIRE(!text.isEmpty(), QString::number(option.id));
-            FUZZ_REQUIRE(OptionEntryText(option.id, NoEntry, language).isEmpty(), QString::number(option.id));
-        }
+        // Every translation has each of these texts (test_texts checks the
+        // translation files).
+        const QStringList texts = OptionEntryTexts(option.id);
+        FUZZ_REQUIRE(texts.size() == option.entryCount, QString::number(option.id));
+        for (const QString& text : texts)
+            FUZZ_REQUIRE(!text.isEmpty(), QString::number(option.id));
+        FUZZ_REQUIRE(OptionEntryText(option.id, NoEntry).isEmpty(), QString::number(option.id));
         FUZZ_REQUIRE(FindOption(option.id) == &option, QString::number(option.id));
     }
 }

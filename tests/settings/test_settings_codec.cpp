@@ -1,6 +1,8 @@
 // The function options, DTMF code and digit code against the image layout:
 // where each value lives, which entry a stored value shows, what is left
 // alone, and the list texts in the three languages.
+#include "test_language.h"
+
 #include "settings_test_classes.h"
 
 #include "code_field_bytes.h"
@@ -288,12 +290,13 @@ void TestSettingsCodec::listTexts()
     QFETCH(int, languageIndex);
     QFETCH(int, entry);
     QFETCH(QString, text);
-    QCOMPARE(OptionEntryText(id, entry, languageIndex), text);
+    const TestLanguage language(languageIndex);
+    QCOMPARE(OptionEntryText(id, entry), text);
 
     // Every language has one text per entry, all of them distinct.
     const OptionLayout* option = FindOption(id);
     QVERIFY(option);
-    const QStringList list = OptionEntryTexts(id, languageIndex);
+    const QStringList list = OptionEntryTexts(id);
     QCOMPARE(list.size(), option->entryCount);
     QCOMPARE(QSet<QString>(list.begin(), list.end()).size(), option->entryCount);
 }
@@ -302,7 +305,8 @@ void TestSettingsCodec::listTextsIgnoreTheLocale()
 {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const QStringList list = OptionEntryTexts(1080, 1);
+    const TestLanguage german(1);
+    const QStringList list = OptionEntryTexts(1080);
     QLocale::setDefault(saved);
     QCOMPARE(list, QStringList({QStringLiteral("0.5"), QStringLiteral("1.0"), QStringLiteral("1.5"),
                                 QStringLiteral("2.0"), QStringLiteral("2.5"), QStringLiteral("3.0")}));

@@ -1,5 +1,7 @@
 // The two settings dialogs as the user meets them: opened on an image, driven
 // by real key and mouse events, closed by OK, Cancel, Escape or the close box.
+#include "test_language.h"
+
 #include "settings_test_classes.h"
 
 #include "code_field_bytes.h"
@@ -351,6 +353,7 @@ void TestSettingsDialogs::listsFollowTheLanguage()
     };
     for (const auto& [languageIndex, fixedText, number] : languages) {
         image[961] = static_cast<std::uint8_t>(languageIndex);  // each opening reads the image anew
+        const TestLanguage language(languageIndex);
         FunctionSettingsDialog dialog(image, languageIndex);
         QVERIFY(Open(dialog));
         QComboBox* list = List(dialog, 1083);

@@ -16,7 +16,10 @@ public:
     {
         // bin/../share/rp16/translations, as beside an installed program.
         const QString programDirectory = qEnvironmentVariable("RP16_BIN_DIR") + QLatin1Char('/');
-        if (!translation_.Install(programDirectory, languageIndex, false))
+        // An index of no listed language stays with the texts as written,
+        // as the programs do.
+        if (languageIndex >= 0 && languageIndex < LanguageCount()
+            && !translation_.Install(programDirectory, languageIndex, false))
             qWarning("no translation file for language %d beside %s", languageIndex,
                      qPrintable(programDirectory));
     }
