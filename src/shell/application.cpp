@@ -173,7 +173,7 @@ void Application::End()
     if (frame_)
         frame_->StorePlacement();
     if (recovery_)
-        recovery_->Drop();
+        recovery_->End();
 }
 
 int RunProgram(int argc, char* argv[])

@@ -3,10 +3,13 @@
 #include "editing/document_session.h"
 #include "program/reporter.h"
 #include "shell/main_frame.h"
+#include "work/background_worker.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <utility>
 
 namespace rp16 {
 
@@ -38,11 +41,15 @@ QString RestoreQuestion(const LeftRecovery& left)
 }
 
 DocumentRecovery::DocumentRecovery(DocumentSession& session, QString folder, QObject* parent)
-    : QObject(parent), session_(session), recovery_(std::move(folder))
+    : QObject(parent), session_(session), recovery_(std::move(folder)), worker_(std::make_unique<BackgroundWorker>())
 {
     delay_.setSingleShot(true);
     delay_.setInterval(kKeepDelayMs);
-    connect(&delay_, &QTimer::timeout, this, &DocumentRecovery::KeepNow);
+    connect(&delay_, &QTimer::timeout, this, &DocumentRecovery::KeepInBackground);
+    connect(worker_.get(), &BackgroundWorker::Done, this, [this] {
+        if (std::exchange(keepAgain_, false))
+            KeepInBackground();
+    });
     connect(&session_.Document(), &ImageDocument::StateChanged, this, &DocumentRecovery::FollowModifiedFlag);
     connect(&session_.History(), &DocumentHistory::StepsChanged, this, &DocumentRecovery::FollowModifiedFlag);
 }
@@ -58,20 +65,69 @@ void DocumentRecovery::FollowModifiedFlag()
             delay_.start();
     } else {
         delay_.stop();
-        recovery_.Drop();
+        Drop();
     }
+}
+
+DocumentRecovery::~DocumentRecovery() = default;
+
+void DocumentRecovery::End()
+{
+    delay_.stop();
+    ended_ = true;
+    Drop();
+}
+
+void DocumentRecovery::Drop()
+{
+    QMutexLocker lock(&mutex_);
+    ++generation_;
+    recovery_.Drop();
 }
 
 void DocumentRecovery::KeepNow()
 {
     delay_.stop();
     if (!session_.Document().IsModified()) {
-        recovery_.Drop();
+        Drop();
         return;
     }
     const QString name = session_.FileName();
+    QMutexLocker lock(&mutex_);
+    ++generation_;
     // A failure to keep them costs nothing now; the document is as it was.
     recovery_.Keep(session_.History().StoredImage(), name.isEmpty() ? name : QFileInfo(name).absoluteFilePath());
+}
+
+void DocumentRecovery::KeepInBackground()
+{
+    delay_.stop();
+    if (ended_)
+        return;
+    if (!session_.Document().IsModified()) {
+        Drop();
+        return;
+    }
+    if (worker_->Running()) {
+        keepAgain_ = true;
+        return;
+    }
+    const MemoryImage image = session_.History().StoredImage();
+    const QString name = session_.FileName();
+    const QString origin = name.isEmpty() ? name : QFileInfo(name).absoluteFilePath();
+    int generation = 0;
+    {
+        QMutexLocker lock(&mutex_);
+        generation = generation_;
+    }
+    const auto started = worker_->Start([this, image, origin, generation](WorkContext&) {
+        QMutexLocker lock(&mutex_);
+        if (generation == generation_)
+            recovery_.Keep(image, origin);
+        return true;
+    });
+    if (started == BackgroundWorker::StartResult::NoThread)
+        KeepNow();
 }
 
 void DocumentRecovery::OfferLeftChanges(MainFrame& frame)

@@ -1,16 +1,21 @@
 // The document's unsaved changes on disk while the program runs (see
-// image/image_recovery.h): kept a moment after each change, dropped when the
-// document is saved, undone to its file or replaced, and offered back at the
+// image/image_recovery.h): kept a moment after each change, on a background
+// worker so that a slow disk does not hold the window up; dropped when the
+// document is saved, undone to its file or replaced; and offered back at the
 // next start when the program ended without either.
 #pragma once
 
 #include "image/image_recovery.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QTimer>
 
+#include <memory>
+
 namespace rp16 {
 
+class BackgroundWorker;
 class DocumentSession;
 class MainFrame;
 
@@ -18,6 +23,7 @@ class DocumentRecovery : public QObject {
     Q_OBJECT
 public:
     DocumentRecovery(DocumentSession& session, QString folder, QObject* parent = nullptr);
+    ~DocumentRecovery() override;
 
     // At start, the window shown: asks about the newest changes a copy that
     // is gone left behind. Restore opens their file (or a new document when
@@ -26,18 +32,31 @@ public:
     // question goes to the session's Reporter.
     void OfferLeftChanges(MainFrame& frame);
     // Program end, after the question about unsaved changes: the person
-    // saved them or gave them up.
-    void Drop() { recovery_.Drop(); }
+    // saved them or gave them up. Nothing is kept from then on.
+    void End();
 
-    // Writes the changes now rather than a moment later.
+    // Writes the changes now rather than a moment later, on this thread.
     void KeepNow();
 
 private:
     void FollowModifiedFlag();
+    // A moment after a change: the changes as they are now, kept by the worker.
+    void KeepInBackground();
+    void Drop();
 
     DocumentSession& session_;
     ImageRecovery recovery_;
     QTimer delay_;
+    // recovery_ between this thread and the worker's. Each keep or drop made
+    // here counts one more generation; a background keep started before is
+    // older than it and writes nothing.
+    QMutex mutex_;
+    int generation_ = 0;
+    bool keepAgain_ = false;  // a change came while the worker was keeping
+    bool ended_ = false;
+    // Last, so that it goes first: a keep still running ends before
+    // recovery_ does.
+    std::unique_ptr<BackgroundWorker> worker_;
 };
 
 // "… on 2026-12-20 at 14:02 without saving the changes to club.rp16 …".
