@@ -4,10 +4,11 @@
 # lintian with every tag shown, pedantic and experimental ones too, naming
 # none; the hardening of the programs; rp16-cli free of the desktop stack; the
 # documentation, the AppStream metainfo, the desktop entry and the manual
-# pages validated. Then installs rp16-cli alone and runs its programs, checks
-# what the udev rule does to a fake cable of each chip it names, installs rp16,
-# asks which program opens an .rp16 file, looks at the window icon under Xvfb,
-# and removes both packages again, leaving no file behind.
+# pages validated. Then installs rp16-cli alone, runs its programs, sees bash
+# and zsh find its completion and checks what the udev rule does to a fake
+# cable of each chip it names; installs rp16, asks which program opens an
+# .rp16 file, looks at the window icon under Xvfb, and removes both packages
+# again, leaving no file behind.
 # Needs root (apt-get, dpkg, a mount namespace); CI runs it after the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -195,6 +196,15 @@ for program in rp16-cli rp16-sim; do
   [ "$out" = "$program $upstream" ] || fail "$program --version printed '$out'"
   echo "  $program --version: $out"
 done
+
+step "shell completion"
+out=$(bash --norc -c 'source /usr/share/bash-completion/completions/rp16-cli && complete -p rp16-cli') \
+  || fail "bash: the completion does not load"
+echo "  bash: $out"
+[ "$out" = "complete -F _rp16_cli rp16-cli" ] || fail "bash completes rp16-cli with '$out'"
+out=$(TMPDIR=$work zsh -f -c 'autoload -U compinit && compinit -u -d "$TMPDIR/zcompdump" && print -r -- $_comps[rp16-cli]')
+echo "  zsh: compinit finds ${out:-nothing} for rp16-cli"
+[ "$out" = _rp16-cli ] || fail "zsh finds no completion for rp16-cli"
 
 step "the udev rule, against a fake device of each chip (umockdev, udevadm test)"
 # udev_test VENDOR PRODUCT: the properties and tags udev gives the serial

@@ -12,11 +12,13 @@ packages=(
   locales
   # the icons drawn from their SVGs, the README rendered as the User Guide
   librsvg2-bin cmark-gfm
+  # the shells whose completion of rp16-cli is tested, with fake serial ports
+  bash zsh umockdev
   clang-14 libclang-rt-14-dev
   # the Debian package and its checks (tools/package.sh, tools/check-package.sh)
   dpkg-dev file lintian appstream desktop-file-utils xdg-utils shared-mime-info man-db
   # the udev rule run against fake cables (tools/check-package.sh)
-  udev umockdev
+  udev
 )
 
 missing=()

@@ -69,12 +69,14 @@ const SimOption kOptions[] = {
      ValueRule::Quantity, [](SimSettings& s, const QString&, int n) { s.radio.behaviour.silentAfterWriteMs = n; }},
 };
 
+// Broken into lines as the options' texts are: the parser prints it as it is.
 constexpr const char* kDescription =
-    "A virtual radio on a pseudo-terminal. The first line of output is the port to open with rp16 or "
-    "rp16-cli. Blocks count from 0 (block N starts at address 8*N). Ends on Ctrl+C or SIGTERM, saving "
-    "the memory when --save is given; SIGUSR1 saves it at once. SIGUSR2 plays the next radio on the same "
-    "cable: silent for 2 s, then a radio with the starting memory answers. It answers session after "
-    "session, like a radio left on the cable.";
+    "A virtual radio on a pseudo-terminal. The first line of output is the port\n"
+    "to open with rp16 or rp16-cli. Blocks count from 0 (block N starts at\n"
+    "address 8*N). Ends on Ctrl+C or SIGTERM, saving the memory when --save is\n"
+    "given; SIGUSR1 saves it at once. SIGUSR2 plays the next radio on the same\n"
+    "cable: silent for 2 s, then a radio with the starting memory answers. It\n"
+    "answers session after session, like a radio left on the cable.";
 
 const QString kTryHelp = QStringLiteral(" Try \"rp16-sim --help\".");
 
