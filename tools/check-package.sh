@@ -193,8 +193,9 @@ installed rp16 && fail "installing rp16-cli installed rp16"
 dpkg-query -W -f='  installed ${Package} ${Version}\n' rp16-cli
 for program in rp16-cli rp16-sim; do
   out=$(run_version "$program") || fail "$program --version"
-  [ "$out" = "$program $upstream" ] || fail "$program --version printed '$out'"
-  echo "  $program --version: $out"
+  [ "${out%%$'\n'*}" = "$program $upstream" ] && [[ $out == *$'\n'Licence\ GPLv3+* ]] \
+    || fail "$program --version printed '$out'"
+  echo "  $program --version: ${out//$'\n'/ | }"
 done
 
 step "shell completion"
@@ -265,8 +266,9 @@ step "apt-get install ./$(basename "$gui_deb")"
 apt_install "./$(basename "$gui_deb")"
 dpkg-query -W -f='  installed ${Package} ${Version}\n' rp16
 out=$(run_version rp16) || fail "rp16 --version"
-[ "$out" = "rp16 $upstream" ] || fail "rp16 --version printed '$out'"
-echo "  rp16 --version: $out"
+[ "${out%%$'\n'*}" = "rp16 $upstream" ] && [[ $out == *$'\n'Licence\ GPLv3+* ]] \
+  || fail "rp16 --version printed '$out'"
+echo "  rp16 --version: ${out//$'\n'/ | }"
 [ ! -e "$work/home" ] || fail "--version left files in the home folder: $(find "$work/home")"
 
 step "which program opens an .rp16 file"

@@ -49,13 +49,15 @@ Befehle:</translation>
     </message>
     <message>
         <source>one tab-separated line per difference, English unless --lang:
-channel&lt;TAB&gt;CHANNEL&lt;TAB&gt;COLUMN&lt;TAB&gt;A&lt;TAB&gt;B, first-selector&lt;TAB&gt;A&lt;TAB&gt;B,
-band&lt;TAB&gt;A&lt;TAB&gt;B, option&lt;TAB&gt;ID&lt;TAB&gt;A&lt;TAB&gt;B, dtmf&lt;TAB&gt;A&lt;TAB&gt;B,
-digits&lt;TAB&gt;A&lt;TAB&gt;B, byte&lt;TAB&gt;OFFSET&lt;TAB&gt;A&lt;TAB&gt;B</source>
+channel&lt;TAB&gt;CHANNEL&lt;TAB&gt;COLUMN&lt;TAB&gt;A&lt;TAB&gt;B,
+first-selector&lt;TAB&gt;A&lt;TAB&gt;B, band&lt;TAB&gt;A&lt;TAB&gt;B,
+option&lt;TAB&gt;ID&lt;TAB&gt;A&lt;TAB&gt;B, dtmf&lt;TAB&gt;A&lt;TAB&gt;B, digits&lt;TAB&gt;A&lt;TAB&gt;B,
+byte&lt;TAB&gt;OFFSET&lt;TAB&gt;A&lt;TAB&gt;B</source>
         <translation>eine Zeile je Unterschied, durch Tabulatoren getrennt, englisch
 außer mit --lang: channel&lt;TAB&gt;KANAL&lt;TAB&gt;SPALTE&lt;TAB&gt;A&lt;TAB&gt;B,
-first-selector&lt;TAB&gt;A&lt;TAB&gt;B, band&lt;TAB&gt;A&lt;TAB&gt;B, option&lt;TAB&gt;ID&lt;TAB&gt;A&lt;TAB&gt;B,
-dtmf&lt;TAB&gt;A&lt;TAB&gt;B, digits&lt;TAB&gt;A&lt;TAB&gt;B, byte&lt;TAB&gt;ADRESSE&lt;TAB&gt;A&lt;TAB&gt;B</translation>
+first-selector&lt;TAB&gt;A&lt;TAB&gt;B, band&lt;TAB&gt;A&lt;TAB&gt;B,
+option&lt;TAB&gt;ID&lt;TAB&gt;A&lt;TAB&gt;B, dtmf&lt;TAB&gt;A&lt;TAB&gt;B, digits&lt;TAB&gt;A&lt;TAB&gt;B,
+byte&lt;TAB&gt;ADRESSE&lt;TAB&gt;A&lt;TAB&gt;B</translation>
     </message>
     <message>
         <source>A B</source>
@@ -76,20 +78,6 @@ Prints nothing when they are the same.</source>
 Funktionsoptionen, DTMF- und Zifferncode und jedes weitere Byte, das sich
 unterscheidet, wo kein Text es tut (Adresse und beide Werte hexadezimal).
 Gibt nichts aus, wenn sie gleich sind.</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 the images are the same, 1 they differ, 2 trouble (a file
-cannot be read, a wrong command line), as diff has it.
-
-Examples:
-  rp16-cli diff radio.rp16 plan.rp16
-  rp16-cli diff radio.rp16 - --tsv &lt; plan.rp16</source>
-        <translation>Rückgabewert: 0 die Abbilder sind gleich, 1 sie unterscheiden sich, 2 ein
-Problem (eine Datei ist nicht lesbar, falscher Aufruf), wie bei diff.
-
-Beispiele:
-  rp16-cli diff funk.rp16 plan.rp16
-  rp16-cli diff alt.rp16 neu.rp16 --tsv</translation>
     </message>
     <message>
         <source>IMAGE CSV</source>
@@ -167,7 +155,8 @@ a file cannot be read or written.
 
 Examples:
   rp16-cli import radio.rp16 channels.csv
-  rp16-cli export radio.rp16 - | sed s/88.5/67.0/ | rp16-cli import radio.rp16 -</source>
+  rp16-cli export radio.rp16 - | sed s/88.5/67.0/ |
+    rp16-cli import radio.rp16 -</source>
         <translation>Übernimmt die Kanalzeilen von CSV („-“: Standardeingabe) in ABBILD, jede
 Zelle so, wie Tippen im Raster sie nähme, und schreibt ABBILD. Die Datei ist,
 was „rp16-cli export“ schreibt, oder was eine Tabellenkalkulation daraus
@@ -193,7 +182,8 @@ werden kann.
 
 Beispiele:
   rp16-cli import funk.rp16 kanaele.csv
-  rp16-cli export funk.rp16 - | sed s/88.5/67.0/ | rp16-cli import funk.rp16 -</translation>
+  rp16-cli export funk.rp16 - | sed s/88.5/67.0/ |
+    rp16-cli import funk.rp16 -</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -252,12 +242,6 @@ USB-Hersteller- und Produktkennung, die Seriennummer und den festen Namen
 unter /dev/serial/by-id. Dieser Name bleibt dem Kabel, wenn es wieder oder
 in eine andere USB-Buchse gesteckt wird, und taugt wie jeder andere als
 ANSCHLUSS.</translation>
-    </message>
-    <message>
-        <source>Example:
-  rp16-cli ports</source>
-        <translation>Beispiel:
-  rp16-cli ports</translation>
     </message>
     <message>
         <source>also write a FILE longer than 1024 bytes (it becomes the
@@ -335,22 +319,6 @@ selector.</source>
         <translation>Gibt die 16 Kanäle von DATEI („-“: Standardeingabe) so aus, wie das
 Kanalraster sie zeigt (Überschriften in der gewählten Sprache), dann die
 Vorgabe und das Band.</translation>
-    </message>
-    <message>
-        <source>Both forms end with one line per function option,
-&quot;option&lt;TAB&gt;ID&lt;TAB&gt;ENTRY&lt;TAB&gt;TEXT&quot; (ENTRY -1 where the stored value
-selects no entry), then &quot;dtmf&lt;TAB&gt;CODE&quot; and &quot;digits&lt;TAB&gt;CODE&quot;.
-
-Examples:
-  rp16-cli show radio.rp16
-  rp16-cli show radio.rp16 --tsv --lang 0</source>
-        <translation>Beide Formen enden mit einer Zeile je Funktionsoption,
-„option&lt;TAB&gt;ID&lt;TAB&gt;EINTRAG&lt;TAB&gt;TEXT“ (EINTRAG -1, wo der gespeicherte Wert
-keinen Eintrag wählt), dann „dtmf&lt;TAB&gt;CODE“ und „digits&lt;TAB&gt;CODE“.
-
-Beispiele:
-  rp16-cli show funk.rp16
-  rp16-cli show funk.rp16 --tsv --lang 0</translation>
     </message>
     <message>
         <source>write every byte both ways into FILE</source>
@@ -466,7 +434,7 @@ antwortet. Strg+C beendet mit einer Zusammenfassung.</translation>
         <translation>jedes Byte in beide Richtungen in PROTOKOLL schreiben</translation>
     </message>
     <message>
-        <source>write the image file FILE to the radio over PORT, with backup and check</source>
+        <source>write the image FILE to the radio over PORT, backed up and checked</source>
         <translation>die Abbilddatei DATEI über ANSCHLUSS in das Funkgerät schreiben, mit Sicherung und Prüfung</translation>
     </message>
     <message>
@@ -531,6 +499,88 @@ Beispiele:
     <message>
         <source>rp16-cli: no command given. Try &quot;rp16-cli --help&quot;.</source>
         <translation>rp16-cli: kein Befehl angegeben. Hilfe mit „rp16-cli --help“.</translation>
+    </message>
+    <message>
+        <source>a JSON array instead (empty for equal images), one object per
+difference: &quot;kind&quot; (channel, first_selector, band, option, dtmf,
+digits, byte), &quot;a&quot; and &quot;b&quot; (the two texts, bytes in hex), and
+&quot;channel&quot; with &quot;column&quot; (&quot;tone_1&quot; …), &quot;id&quot; or &quot;offset&quot; for
+the kinds that have them; English unless --lang is given</source>
+        <translation>stattdessen ein JSON-Array (leer bei gleichen Abbildern), ein
+Objekt je Unterschied: „kind“ (channel, first_selector, band,
+option, dtmf, digits, byte), „a“ und „b“ (die beiden Texte, Bytes
+hexadezimal) und „channel“ mit „column“ („tone_1“ …), „id“ oder
+„offset“ bei den Arten, die sie haben; englisch, außer mit --lang</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 the images are the same, 1 they differ, 2 trouble (a file
+cannot be read, a wrong command line), as diff has it.
+
+Examples:
+  rp16-cli diff radio.rp16 plan.rp16
+  rp16-cli diff radio.rp16 - --tsv &lt; plan.rp16
+  rp16-cli diff radio.rp16 plan.rp16 --json</source>
+        <translation>Rückgabewert: 0 die Abbilder sind gleich, 1 sie unterscheiden sich, 2 ein
+Problem (eine Datei ist nicht lesbar, falscher Aufruf), wie bei diff.
+
+Beispiele:
+  rp16-cli diff funk.rp16 plan.rp16
+  rp16-cli diff alt.rp16 neu.rp16 --tsv
+  rp16-cli diff funk.rp16 plan.rp16 --json</translation>
+    </message>
+    <message>
+        <source>--json and --tsv are two forms of one output: give one</source>
+        <translation>--json und --tsv sind zwei Formen derselben Ausgabe: nur eine angeben</translation>
+    </message>
+    <message>
+        <source>a JSON array instead (empty when there is none), one object per
+port: &quot;port&quot;, &quot;description&quot;, &quot;manufacturer&quot;, &quot;usb_id&quot;,
+&quot;serial_number&quot;, &quot;stable_name&quot; (the empty text for what a port
+does not have)</source>
+        <translation>stattdessen ein JSON-Array (leer, wenn es keine gibt), ein Objekt je
+Schnittstelle: „port“, „description“, „manufacturer“, „usb_id“,
+„serial_number“, „stable_name“ (der leere Text für das, was eine
+nicht hat)</translation>
+    </message>
+    <message>
+        <source>Examples:
+  rp16-cli ports
+  rp16-cli ports --json</source>
+        <translation>Beispiele:
+  rp16-cli ports
+  rp16-cli ports --json</translation>
+    </message>
+    <message>
+        <source>one JSON document instead: &quot;channels&quot; (16 objects, each with
+&quot;channel&quot; and the seven cells &quot;frequency_1&quot;, &quot;frequency_2&quot;,
+&quot;tone_1&quot;, &quot;tone_2&quot;, &quot;option_a&quot;, &quot;option_b&quot;, &quot;option_c&quot;),
+&quot;first_selector&quot; and &quot;band&quot; ({&quot;index&quot;, &quot;text&quot;}), &quot;options&quot;
+({&quot;id&quot;, &quot;entry&quot;, &quot;text&quot;}), &quot;dtmf&quot; and &quot;digits&quot;; every text as
+the table shows it, English unless --lang is given.</source>
+        <translation>stattdessen ein JSON-Dokument: „channels“ (16 Objekte, jedes mit
+„channel“ und den sieben Zellen „frequency_1“, „frequency_2“,
+„tone_1“, „tone_2“, „option_a“, „option_b“, „option_c“),
+„first_selector“ und „band“ ({„index“, „text“}), „options“
+({„id“, „entry“, „text“}), „dtmf“ und „digits“; jeder Text so, wie
+die Tabelle ihn zeigt, englisch, außer mit --lang.</translation>
+    </message>
+    <message>
+        <source>The text and the --tsv forms end with one line per function option,
+&quot;option&lt;TAB&gt;ID&lt;TAB&gt;ENTRY&lt;TAB&gt;TEXT&quot; (ENTRY -1 where the stored value
+selects no entry), then &quot;dtmf&lt;TAB&gt;CODE&quot; and &quot;digits&lt;TAB&gt;CODE&quot;.
+
+Examples:
+  rp16-cli show radio.rp16
+  rp16-cli show radio.rp16 --tsv --lang 0
+  rp16-cli show radio.rp16 --json</source>
+        <translation>Die Text- und die --tsv-Form enden mit einer Zeile je Funktionsoption,
+„option&lt;TAB&gt;ID&lt;TAB&gt;EINTRAG&lt;TAB&gt;TEXT“ (EINTRAG -1, wo der gespeicherte Wert
+keinen Eintrag wählt), dann „dtmf&lt;TAB&gt;CODE“ und „digits&lt;TAB&gt;CODE“.
+
+Beispiele:
+  rp16-cli show funk.rp16
+  rp16-cli show funk.rp16 --tsv --lang 0
+  rp16-cli show funk.rp16 --json</translation>
     </message>
 </context>
 </TS>

@@ -44,9 +44,10 @@ Commands:</source>
     </message>
     <message>
         <source>one tab-separated line per difference, English unless --lang:
-channel&lt;TAB&gt;CHANNEL&lt;TAB&gt;COLUMN&lt;TAB&gt;A&lt;TAB&gt;B, first-selector&lt;TAB&gt;A&lt;TAB&gt;B,
-band&lt;TAB&gt;A&lt;TAB&gt;B, option&lt;TAB&gt;ID&lt;TAB&gt;A&lt;TAB&gt;B, dtmf&lt;TAB&gt;A&lt;TAB&gt;B,
-digits&lt;TAB&gt;A&lt;TAB&gt;B, byte&lt;TAB&gt;OFFSET&lt;TAB&gt;A&lt;TAB&gt;B</source>
+channel&lt;TAB&gt;CHANNEL&lt;TAB&gt;COLUMN&lt;TAB&gt;A&lt;TAB&gt;B,
+first-selector&lt;TAB&gt;A&lt;TAB&gt;B, band&lt;TAB&gt;A&lt;TAB&gt;B,
+option&lt;TAB&gt;ID&lt;TAB&gt;A&lt;TAB&gt;B, dtmf&lt;TAB&gt;A&lt;TAB&gt;B, digits&lt;TAB&gt;A&lt;TAB&gt;B,
+byte&lt;TAB&gt;OFFSET&lt;TAB&gt;A&lt;TAB&gt;B</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -63,15 +64,6 @@ standard input): channel cells, the channel plan and band selectors, the
 twenty function options, the DTMF and digit codes, and every other byte
 that differs where no text does (its offset and both values in hex).
 Prints nothing when they are the same.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit status: 0 the images are the same, 1 they differ, 2 trouble (a file
-cannot be read, a wrong command line), as diff has it.
-
-Examples:
-  rp16-cli diff radio.rp16 plan.rp16
-  rp16-cli diff radio.rp16 - --tsv &lt; plan.rp16</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -139,7 +131,8 @@ a file cannot be read or written.
 
 Examples:
   rp16-cli import radio.rp16 channels.csv
-  rp16-cli export radio.rp16 - | sed s/88.5/67.0/ | rp16-cli import radio.rp16 -</source>
+  rp16-cli export radio.rp16 - | sed s/88.5/67.0/ |
+    rp16-cli import radio.rp16 -</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -188,11 +181,6 @@ description, its manufacturer, the USB vendor and product id, the serial
 number and the stable name under /dev/serial/by-id. That name stays with
 the cable when it is plugged in again, or into another USB socket, and
 works as PORT like any other.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Example:
-  rp16-cli ports</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -247,16 +235,6 @@ texts are English, whatever the locale, unless --lang is given.</source>
         <source>Prints the 16 channels of FILE (&quot;-&quot;: standard input) as the channel grid
 shows them (captions in the chosen language), then the preset and the band
 selector.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Both forms end with one line per function option,
-&quot;option&lt;TAB&gt;ID&lt;TAB&gt;ENTRY&lt;TAB&gt;TEXT&quot; (ENTRY -1 where the stored value
-selects no entry), then &quot;dtmf&lt;TAB&gt;CODE&quot; and &quot;digits&lt;TAB&gt;CODE&quot;.
-
-Examples:
-  rp16-cli show radio.rp16
-  rp16-cli show radio.rp16 --tsv --lang 0</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -345,7 +323,7 @@ a summary.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>write the image file FILE to the radio over PORT, with backup and check</source>
+        <source>write the image FILE to the radio over PORT, backed up and checked</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -388,6 +366,61 @@ Examples:
     </message>
     <message>
         <source>rp16-cli: no command given. Try &quot;rp16-cli --help&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a JSON array instead (empty for equal images), one object per
+difference: &quot;kind&quot; (channel, first_selector, band, option, dtmf,
+digits, byte), &quot;a&quot; and &quot;b&quot; (the two texts, bytes in hex), and
+&quot;channel&quot; with &quot;column&quot; (&quot;tone_1&quot; …), &quot;id&quot; or &quot;offset&quot; for
+the kinds that have them; English unless --lang is given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 the images are the same, 1 they differ, 2 trouble (a file
+cannot be read, a wrong command line), as diff has it.
+
+Examples:
+  rp16-cli diff radio.rp16 plan.rp16
+  rp16-cli diff radio.rp16 - --tsv &lt; plan.rp16
+  rp16-cli diff radio.rp16 plan.rp16 --json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--json and --tsv are two forms of one output: give one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a JSON array instead (empty when there is none), one object per
+port: &quot;port&quot;, &quot;description&quot;, &quot;manufacturer&quot;, &quot;usb_id&quot;,
+&quot;serial_number&quot;, &quot;stable_name&quot; (the empty text for what a port
+does not have)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Examples:
+  rp16-cli ports
+  rp16-cli ports --json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one JSON document instead: &quot;channels&quot; (16 objects, each with
+&quot;channel&quot; and the seven cells &quot;frequency_1&quot;, &quot;frequency_2&quot;,
+&quot;tone_1&quot;, &quot;tone_2&quot;, &quot;option_a&quot;, &quot;option_b&quot;, &quot;option_c&quot;),
+&quot;first_selector&quot; and &quot;band&quot; ({&quot;index&quot;, &quot;text&quot;}), &quot;options&quot;
+({&quot;id&quot;, &quot;entry&quot;, &quot;text&quot;}), &quot;dtmf&quot; and &quot;digits&quot;; every text as
+the table shows it, English unless --lang is given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text and the --tsv forms end with one line per function option,
+&quot;option&lt;TAB&gt;ID&lt;TAB&gt;ENTRY&lt;TAB&gt;TEXT&quot; (ENTRY -1 where the stored value
+selects no entry), then &quot;dtmf&lt;TAB&gt;CODE&quot; and &quot;digits&lt;TAB&gt;CODE&quot;.
+
+Examples:
+  rp16-cli show radio.rp16
+  rp16-cli show radio.rp16 --tsv --lang 0
+  rp16-cli show radio.rp16 --json</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

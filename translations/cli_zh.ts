@@ -49,9 +49,10 @@ Commands:</source>
     </message>
     <message>
         <source>one tab-separated line per difference, English unless --lang:
-channel&lt;TAB&gt;CHANNEL&lt;TAB&gt;COLUMN&lt;TAB&gt;A&lt;TAB&gt;B, first-selector&lt;TAB&gt;A&lt;TAB&gt;B,
-band&lt;TAB&gt;A&lt;TAB&gt;B, option&lt;TAB&gt;ID&lt;TAB&gt;A&lt;TAB&gt;B, dtmf&lt;TAB&gt;A&lt;TAB&gt;B,
-digits&lt;TAB&gt;A&lt;TAB&gt;B, byte&lt;TAB&gt;OFFSET&lt;TAB&gt;A&lt;TAB&gt;B</source>
+channel&lt;TAB&gt;CHANNEL&lt;TAB&gt;COLUMN&lt;TAB&gt;A&lt;TAB&gt;B,
+first-selector&lt;TAB&gt;A&lt;TAB&gt;B, band&lt;TAB&gt;A&lt;TAB&gt;B,
+option&lt;TAB&gt;ID&lt;TAB&gt;A&lt;TAB&gt;B, dtmf&lt;TAB&gt;A&lt;TAB&gt;B, digits&lt;TAB&gt;A&lt;TAB&gt;B,
+byte&lt;TAB&gt;OFFSET&lt;TAB&gt;A&lt;TAB&gt;B</source>
         <translation>每个差异一行，以制表符分隔，除非指定 --lang 否则为英文：
 channel&lt;TAB&gt;信道&lt;TAB&gt;列&lt;TAB&gt;A&lt;TAB&gt;B、first-selector&lt;TAB&gt;A&lt;TAB&gt;B、
 band&lt;TAB&gt;A&lt;TAB&gt;B、option&lt;TAB&gt;编号&lt;TAB&gt;A&lt;TAB&gt;B、dtmf&lt;TAB&gt;A&lt;TAB&gt;B、
@@ -75,20 +76,6 @@ Prints nothing when they are the same.</source>
 信道单元格、信道方案和频段选择、二十个功能选项、DTMF 码和数字码，
 以及文本相同但字节不同的其他字节（地址和两个十六进制值）。
 两者相同时不输出任何内容。</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 the images are the same, 1 they differ, 2 trouble (a file
-cannot be read, a wrong command line), as diff has it.
-
-Examples:
-  rp16-cli diff radio.rp16 plan.rp16
-  rp16-cli diff radio.rp16 - --tsv &lt; plan.rp16</source>
-        <translation>退出状态：0 映像相同，1 有差异，2 出现问题（文件无法读取、命令行有误），
-与 diff 相同。
-
-示例：
-  rp16-cli diff radio.rp16 plan.rp16
-  rp16-cli diff old.rp16 new.rp16 --tsv</translation>
     </message>
     <message>
         <source>IMAGE CSV</source>
@@ -165,7 +152,8 @@ a file cannot be read or written.
 
 Examples:
   rp16-cli import radio.rp16 channels.csv
-  rp16-cli export radio.rp16 - | sed s/88.5/67.0/ | rp16-cli import radio.rp16 -</source>
+  rp16-cli export radio.rp16 - | sed s/88.5/67.0/ |
+    rp16-cli import radio.rp16 -</source>
         <translation>将 CSV（“-”表示标准输入）中的信道行导入映像，每个单元格的处理与在表格中
 输入相同，然后写入映像。文件可以是“rp16-cli export”写出的文件，或电子表格
 由它生成的文件：UTF-8 或 GB18030（GBK，中文电子表格的保存编码）文本，
@@ -184,7 +172,8 @@ CRLF 或 LF，空行，英文、德文或中文的标题和文本，以及 462.5
 
 示例：
   rp16-cli import radio.rp16 channels.csv
-  rp16-cli export radio.rp16 - | sed s/88.5/67.0/ | rp16-cli import radio.rp16 -</translation>
+  rp16-cli export radio.rp16 - | sed s/88.5/67.0/ |
+    rp16-cli import radio.rp16 -</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -238,12 +227,6 @@ works as PORT like any other.</source>
         <translation>列出系统当前的串口：端口、产品描述、制造商、USB 厂商和产品 ID、序列号以及
 /dev/serial/by-id 下的固定名称。数据线重新插入或插到其他 USB 插口时，这个
 名称保持不变，也可以像其他名称一样用作端口。</translation>
-    </message>
-    <message>
-        <source>Example:
-  rp16-cli ports</source>
-        <translation>示例：
-  rp16-cli ports</translation>
     </message>
     <message>
         <source>also write a FILE longer than 1024 bytes (it becomes the
@@ -315,22 +298,6 @@ shows them (captions in the chosen language), then the preset and the band
 selector.</source>
         <translation>按信道表格的显示方式输出文件（“-”表示标准输入）的 16 个信道
 （标题使用所选语言），然后输出预设和频段选择。</translation>
-    </message>
-    <message>
-        <source>Both forms end with one line per function option,
-&quot;option&lt;TAB&gt;ID&lt;TAB&gt;ENTRY&lt;TAB&gt;TEXT&quot; (ENTRY -1 where the stored value
-selects no entry), then &quot;dtmf&lt;TAB&gt;CODE&quot; and &quot;digits&lt;TAB&gt;CODE&quot;.
-
-Examples:
-  rp16-cli show radio.rp16
-  rp16-cli show radio.rp16 --tsv --lang 0</source>
-        <translation>两种形式最后都是每个功能选项一行：
-“option&lt;TAB&gt;编号&lt;TAB&gt;条目&lt;TAB&gt;文本”（存储值不对应任何条目时条目为 -1），
-然后是“dtmf&lt;TAB&gt;代码”和“digits&lt;TAB&gt;代码”。
-
-示例：
-  rp16-cli show radio.rp16
-  rp16-cli show radio.rp16 --tsv --lang 0</translation>
     </message>
     <message>
         <source>write every byte both ways into FILE</source>
@@ -440,7 +407,7 @@ a summary.</source>
         <translation>将双向的每个字节写入日志文件</translation>
     </message>
     <message>
-        <source>write the image file FILE to the radio over PORT, with backup and check</source>
+        <source>write the image FILE to the radio over PORT, backed up and checked</source>
         <translation>通过端口将映像文件写入电台，先备份，后校验</translation>
     </message>
     <message>
@@ -501,6 +468,87 @@ rp16-sim 输出的端口也可以使用。
     <message>
         <source>rp16-cli: no command given. Try &quot;rp16-cli --help&quot;.</source>
         <translation>rp16-cli：未指定命令。请运行“rp16-cli --help”。</translation>
+    </message>
+    <message>
+        <source>a JSON array instead (empty for equal images), one object per
+difference: &quot;kind&quot; (channel, first_selector, band, option, dtmf,
+digits, byte), &quot;a&quot; and &quot;b&quot; (the two texts, bytes in hex), and
+&quot;channel&quot; with &quot;column&quot; (&quot;tone_1&quot; …), &quot;id&quot; or &quot;offset&quot; for
+the kinds that have them; English unless --lang is given</source>
+        <translation>改为输出一个 JSON 数组（两个映像相同时为空），每个差异一个对象：
+“kind”（channel、first_selector、band、option、dtmf、digits、byte），
+“a”和“b”（两个文本，字节为十六进制），以及相应类型才有的
+“channel”与“column”（“tone_1”…）、“id”或“offset”；
+除非指定 --lang，文本为英文</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 the images are the same, 1 they differ, 2 trouble (a file
+cannot be read, a wrong command line), as diff has it.
+
+Examples:
+  rp16-cli diff radio.rp16 plan.rp16
+  rp16-cli diff radio.rp16 - --tsv &lt; plan.rp16
+  rp16-cli diff radio.rp16 plan.rp16 --json</source>
+        <translation>退出状态：0 映像相同，1 有差异，2 出现问题（文件无法读取、命令行有误），
+与 diff 相同。
+
+示例：
+  rp16-cli diff radio.rp16 plan.rp16
+  rp16-cli diff old.rp16 new.rp16 --tsv
+  rp16-cli diff radio.rp16 plan.rp16 --json</translation>
+    </message>
+    <message>
+        <source>--json and --tsv are two forms of one output: give one</source>
+        <translation>--json 和 --tsv 是同一输出的两种形式：只能指定其一</translation>
+    </message>
+    <message>
+        <source>a JSON array instead (empty when there is none), one object per
+port: &quot;port&quot;, &quot;description&quot;, &quot;manufacturer&quot;, &quot;usb_id&quot;,
+&quot;serial_number&quot;, &quot;stable_name&quot; (the empty text for what a port
+does not have)</source>
+        <translation>改为输出一个 JSON 数组（没有端口时为空），每个端口一个对象：
+“port”、“description”、“manufacturer”、“usb_id”、
+“serial_number”、“stable_name”（端口没有的项为空文本）</translation>
+    </message>
+    <message>
+        <source>Examples:
+  rp16-cli ports
+  rp16-cli ports --json</source>
+        <translation>示例：
+  rp16-cli ports
+  rp16-cli ports --json</translation>
+    </message>
+    <message>
+        <source>one JSON document instead: &quot;channels&quot; (16 objects, each with
+&quot;channel&quot; and the seven cells &quot;frequency_1&quot;, &quot;frequency_2&quot;,
+&quot;tone_1&quot;, &quot;tone_2&quot;, &quot;option_a&quot;, &quot;option_b&quot;, &quot;option_c&quot;),
+&quot;first_selector&quot; and &quot;band&quot; ({&quot;index&quot;, &quot;text&quot;}), &quot;options&quot;
+({&quot;id&quot;, &quot;entry&quot;, &quot;text&quot;}), &quot;dtmf&quot; and &quot;digits&quot;; every text as
+the table shows it, English unless --lang is given.</source>
+        <translation>改为输出一个 JSON 文档：“channels”（16 个对象，每个包含“channel”
+和七个单元格“frequency_1”、“frequency_2”、“tone_1”、“tone_2”、
+“option_a”、“option_b”、“option_c”），“first_selector”和“band”
+（{“index”, “text”}），“options”（{“id”, “entry”, “text”}），
+“dtmf”和“digits”；每个文本与表格显示的相同，
+除非指定 --lang，否则为英文。</translation>
+    </message>
+    <message>
+        <source>The text and the --tsv forms end with one line per function option,
+&quot;option&lt;TAB&gt;ID&lt;TAB&gt;ENTRY&lt;TAB&gt;TEXT&quot; (ENTRY -1 where the stored value
+selects no entry), then &quot;dtmf&lt;TAB&gt;CODE&quot; and &quot;digits&lt;TAB&gt;CODE&quot;.
+
+Examples:
+  rp16-cli show radio.rp16
+  rp16-cli show radio.rp16 --tsv --lang 0
+  rp16-cli show radio.rp16 --json</source>
+        <translation>文本形式和 --tsv 形式最后都是每个功能选项一行：
+“option&lt;TAB&gt;编号&lt;TAB&gt;条目&lt;TAB&gt;文本”（存储值不对应任何条目时条目为 -1），
+然后是“dtmf&lt;TAB&gt;代码”和“digits&lt;TAB&gt;代码”。
+
+示例：
+  rp16-cli show radio.rp16
+  rp16-cli show radio.rp16 --tsv --lang 0
+  rp16-cli show radio.rp16 --json</translation>
     </message>
 </context>
 </TS>

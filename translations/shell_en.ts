@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>program</name>
+    <message>
+        <source>Licence GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>rp16::AboutDialog</name>
     <message>
         <source>About rp16</source>

@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>program</name>
+    <message>
+        <source>Licence GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.</source>
+        <translation>许可证 GPLv3+：GNU 通用公共许可证第 3 版或更新版本 &lt;https://gnu.org/licenses/gpl.html&gt;。</translation>
+    </message>
+</context>
+<context>
     <name>rp16::AboutDialog</name>
     <message>
         <source>About rp16</source>

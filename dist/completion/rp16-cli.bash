@@ -1,11 +1,11 @@
 # bash completion for rp16-cli: its commands, each command's options, serial
 # ports, *.rp16 image files and *.csv tables. What a command takes is read
-# from its own usage line ("Usage: rp16-cli read PORT FILE [--trace LOG]"),
-# so the completion follows the rp16-cli it completes. Needs nothing from the
-# bash-completion package.
+# from its own usage ("Usage: rp16-cli read PORT FILE [--trace LOG]", on as
+# many lines as it needs), so the completion follows the rp16-cli it
+# completes. Needs nothing from the bash-completion package.
 
-# The words of rp16-cli's usage line for COMMAND (the overview's command
-# names for none), in English whatever the locale.
+# The words of rp16-cli's usage for COMMAND after its name (the overview's
+# command names for none), in English whatever the locale.
 _rp16_cli_usage()
 {
     local cli=$1 command=$2
@@ -14,7 +14,7 @@ _rp16_cli_usage()
             sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p'
     else
         LC_ALL=C.UTF-8 "$cli" "$command" --help --lang 0 2>/dev/null |
-            sed -n "s/^Usage: [^ ]* $command//p"
+            sed -n '/^Usage: /,/^$/p' | tr '\n' ' ' | sed "s/^Usage: [^ ]* $command//"
     fi
 }
 

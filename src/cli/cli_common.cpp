@@ -6,6 +6,7 @@
 #include "texts/languages.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 
 namespace rp16::cli {
@@ -134,8 +135,23 @@ QString CliText(const char* text)
 
 QString UsageLine(const CliCommand& command, const CliContext& context)
 {
-    return Tr(kUsage, context) + QStringLiteral("rp16-cli ") + QLatin1String(command.name) + QLatin1Char(' ')
-           + Synopsis(command);
+    // The synopsis's parts ("PORT FILE", "[--trace LOG]") stay whole; one that
+    // would pass column 79 starts a line of its own under the first part.
+    const QString head = Tr(kUsage, context) + QStringLiteral("rp16-cli ") + QLatin1String(command.name);
+    static const QRegularExpression partStart(QStringLiteral(" (?=\\[)"));
+    const int indent = DisplayWidth(head) + 1;
+    QString text = head;
+    int column = DisplayWidth(head);
+    for (const QString& part : Synopsis(command).split(partStart, Qt::SkipEmptyParts)) {
+        const int width = DisplayWidth(part);
+        if (column > indent && column + 1 + width > 79) {
+            text += QLatin1Char('\n') + QString(indent - 1, u' ');
+            column = indent - 1;
+        }
+        text += QLatin1Char(' ') + part;
+        column += 1 + width;
+    }
+    return text;
 }
 
 int UsageError(const CliCommand& command, const QString& message, CliContext& context)

@@ -92,7 +92,8 @@ QString Tr(const Texts3& texts, const CliContext& context);
 // A text written in English, translated in the context "cli".
 QString CliText(const char* text);
 
-// "Usage: rp16-cli NAME SYNOPSIS" in the context's language.
+// "Usage: rp16-cli NAME SYNOPSIS" in the context's language; a synopsis too
+// long for 79 columns goes on under itself, each bracket whole.
 QString UsageLine(const CliCommand& command, const CliContext& context);
 
 // "rp16-cli NAME: message" plus the synopsis and a hint at --help, on

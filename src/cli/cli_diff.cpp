@@ -2,6 +2,7 @@
 // tab-separated fields; the exit status says whether there was one.
 #include "cli/cli_commands.h"
 #include "cli/cli_image_input.h"
+#include "cli/cli_json.h"
 
 #include "exchange/image_comparison.h"
 
@@ -39,6 +40,10 @@ int RunDiff(const CliCommand& command, const QStringList& args, CliContext& cont
     ParsedArgs parsed;
     if (!ParseCommandArgs(command, args, 2, parsed, context))
         return DiffTrouble;
+    bool refused = false;
+    const bool json = WantsJson(command, parsed, context, &refused);
+    if (refused)
+        return DiffTrouble;
     const QString pathA = parsed.positional[0];
     const QString pathB = parsed.positional[1];
     if (IsStandardStream(pathA) && IsStandardStream(pathB))
@@ -55,11 +60,13 @@ int RunDiff(const CliCommand& command, const QStringList& args, CliContext& cont
 
     const bool tsv = parsed.Has("tsv");
     std::optional<ScriptTexts> scriptTexts;
-    if (tsv)
+    if (tsv || json)
         scriptTexts.emplace(context);
-    const int lang = tsv ? ScriptLanguage(context) : context.languageIndex;
+    const int lang = tsv || json ? ScriptLanguage(context) : context.languageIndex;
     const QList<ImageDifference> differences = CompareImages(a, b, lang);
-    if (tsv) {
+    if (json) {
+        context.out << JsonText(DifferencesJson(differences));
+    } else if (tsv) {
         for (const ImageDifference& d : differences)
             context.out << TsvFields(d).join(u'\t') << '\n';
     } else if (!differences.isEmpty()) {
@@ -79,9 +86,16 @@ int RunDiff(const CliCommand& command, const QStringList& args, CliContext& cont
 constexpr CommandOption kDiffOptions[] = {
     {"tsv", 0, nullptr, QT_TRANSLATE_NOOP("cli",
          "one tab-separated line per difference, English unless --lang:\n"
-         "channel<TAB>CHANNEL<TAB>COLUMN<TAB>A<TAB>B, first-selector<TAB>A<TAB>B,\n"
-         "band<TAB>A<TAB>B, option<TAB>ID<TAB>A<TAB>B, dtmf<TAB>A<TAB>B,\n"
-         "digits<TAB>A<TAB>B, byte<TAB>OFFSET<TAB>A<TAB>B")},
+         "channel<TAB>CHANNEL<TAB>COLUMN<TAB>A<TAB>B,\n"
+         "first-selector<TAB>A<TAB>B, band<TAB>A<TAB>B,\n"
+         "option<TAB>ID<TAB>A<TAB>B, dtmf<TAB>A<TAB>B, digits<TAB>A<TAB>B,\n"
+         "byte<TAB>OFFSET<TAB>A<TAB>B")},
+    {"json", 0, nullptr, QT_TRANSLATE_NOOP("cli",
+         "a JSON array instead (empty for equal images), one object per\n"
+         "difference: \"kind\" (channel, first_selector, band, option, dtmf,\n"
+         "digits, byte), \"a\" and \"b\" (the two texts, bytes in hex), and\n"
+         "\"channel\" with \"column\" (\"tone_1\" …), \"id\" or \"offset\" for\n"
+         "the kinds that have them; English unless --lang is given")},
 };
 
 const CliCommand DiffCommand{
@@ -100,7 +114,8 @@ const CliCommand DiffCommand{
      "cannot be read, a wrong command line), as diff has it.\n\n"
      "Examples:\n"
      "  rp16-cli diff radio.rp16 plan.rp16\n"
-     "  rp16-cli diff radio.rp16 - --tsv < plan.rp16"),
+     "  rp16-cli diff radio.rp16 - --tsv < plan.rp16\n"
+     "  rp16-cli diff radio.rp16 plan.rp16 --json"),
     RunDiff,
 };
 

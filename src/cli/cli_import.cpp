@@ -88,7 +88,8 @@ const CliCommand ImportCommand{
      "a file cannot be read or written.\n\n"
      "Examples:\n"
      "  rp16-cli import radio.rp16 channels.csv\n"
-     "  rp16-cli export radio.rp16 - | sed s/88.5/67.0/ | rp16-cli import radio.rp16 -"),
+     "  rp16-cli export radio.rp16 - | sed s/88.5/67.0/ |\n"
+     "    rp16-cli import radio.rp16 -"),
     nullptr,
     RunImport,
 };

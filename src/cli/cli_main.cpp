@@ -5,6 +5,7 @@
 #include "program/program_translation.h"
 #include "program/startup_settings.h"
 #include "program/toolkit_messages.h"
+#include "program/version_text.h"
 #include "texts/languages.h"
 
 #include <QCoreApplication>
@@ -92,12 +93,14 @@ bool TakeLanguage(QStringList& args, CliContext& context)
 int Dispatch(QStringList args, CliContext& context)
 {
     const QString name = args.takeFirst();
-    if (IsHelp(name) || (name == QLatin1String("help") && args.isEmpty())) {
+    // "help", and help on help itself ("help help", "help --help"): the overview.
+    const bool helpOnHelp = !args.isEmpty() && (args.first() == QLatin1String("help") || IsHelp(args.first()));
+    if (IsHelp(name) || (name == QLatin1String("help") && (args.isEmpty() || helpOnHelp))) {
         PrintOverview(context);
         return ExitOk;
     }
     if (IsGlobalOption(name, "version")) {
-        context.out << "rp16-cli " << RP16_VERSION << '\n';
+        context.out << VersionText(QStringLiteral("rp16-cli"));
         return ExitOk;
     }
     const bool helpCommand = name == QLatin1String("help");

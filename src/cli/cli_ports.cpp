@@ -1,6 +1,7 @@
 // rp16-cli ports [--tsv]: the serial ports the system has now, with what
 // tells one cable from another.
 #include "cli/cli_commands.h"
+#include "cli/cli_json.h"
 #include "link/diagnosis_texts.h"
 #include "ports/port_listing.h"
 
@@ -25,7 +26,15 @@ int RunPorts(const CliCommand& command, const QStringList& args, CliContext& con
     ParsedArgs parsed;
     if (!ParseCommandArgs(command, args, 0, parsed, context))
         return ExitUsage;
+    bool refused = false;
+    const bool json = WantsJson(command, parsed, context, &refused);
+    if (refused)
+        return ExitUsage;
     const QList<PresentPort> ports = ListPresentPorts();
+    if (json) {
+        context.out << JsonText(PortsJson(ports));
+        return ExitOk;
+    }
     if (parsed.Has("tsv")) {
         for (const PresentPort& port : ports)
             context.out << Fields(port).join(QLatin1Char('\t')) << '\n';
@@ -51,6 +60,11 @@ constexpr CommandOption kPortsOptions[] = {
     {"tsv", 0, nullptr, QT_TRANSLATE_NOOP("cli",
          "one line per port, the six fields separated by tabs (an empty\n"
          "field for what a port does not have), without a header")},
+    {"json", 0, nullptr, QT_TRANSLATE_NOOP("cli",
+         "a JSON array instead (empty when there is none), one object per\n"
+         "port: \"port\", \"description\", \"manufacturer\", \"usb_id\",\n"
+         "\"serial_number\", \"stable_name\" (the empty text for what a port\n"
+         "does not have)")},
 };
 
 const CliCommand PortsCommand{
@@ -65,8 +79,9 @@ const CliCommand PortsCommand{
      "the cable when it is plugged in again, or into another USB socket, and\n"
      "works as PORT like any other."),
     QT_TRANSLATE_NOOP("cli",
-     "Example:\n"
-     "  rp16-cli ports"),
+     "Examples:\n"
+     "  rp16-cli ports\n"
+     "  rp16-cli ports --json"),
     RunPorts,
 };
 

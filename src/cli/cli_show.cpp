@@ -6,6 +6,7 @@
 #include "channels/channel_texts.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_image_input.h"
+#include "cli/cli_json.h"
 #include "image/image_file.h"
 
 namespace rp16::cli {
@@ -27,10 +28,19 @@ int RunShow(const CliCommand& command, const QStringList& args, CliContext& cont
     ParsedArgs parsed;
     if (!ParseCommandArgs(command, args, 1, parsed, context))
         return ExitUsage;
+    bool refused = false;
+    const bool json = WantsJson(command, parsed, context, &refused);
+    if (refused)
+        return ExitUsage;
     MemoryImage image = DefaultImage();
     const ImageFileResult read = ReadImageArgument(parsed.positional[0], image, context.languageIndex);
     if (!read.Ok())
         return Failure(command, ImageFileMessage(read), context);
+    if (json) {
+        const ScriptTexts scriptTexts(context);
+        context.out << JsonText(ImageJson(image, ScriptLanguage(context)));
+        return ExitOk;
+    }
 
     const bool tsv = parsed.Has("tsv");
     std::optional<ScriptTexts> scriptTexts;
@@ -101,6 +111,13 @@ constexpr CommandOption kShowOptions[] = {
          "separated by tabs (an empty cell is an empty field); then\n"
          "\"first-selector<TAB>INDEX\" and \"band<TAB>INDEX<TAB>TEXT\". The\n"
          "texts are English, whatever the locale, unless --lang is given.")},
+    {"json", 0, nullptr, QT_TRANSLATE_NOOP("cli",
+         "one JSON document instead: \"channels\" (16 objects, each with\n"
+         "\"channel\" and the seven cells \"frequency_1\", \"frequency_2\",\n"
+         "\"tone_1\", \"tone_2\", \"option_a\", \"option_b\", \"option_c\"),\n"
+         "\"first_selector\" and \"band\" ({\"index\", \"text\"}), \"options\"\n"
+         "({\"id\", \"entry\", \"text\"}), \"dtmf\" and \"digits\"; every text as\n"
+         "the table shows it, English unless --lang is given.")},
 };
 
 const CliCommand ShowCommand{
@@ -113,12 +130,13 @@ const CliCommand ShowCommand{
      "shows them (captions in the chosen language), then the preset and the band\n"
      "selector."),
     QT_TRANSLATE_NOOP("cli",
-     "Both forms end with one line per function option,\n"
+     "The text and the --tsv forms end with one line per function option,\n"
      "\"option<TAB>ID<TAB>ENTRY<TAB>TEXT\" (ENTRY -1 where the stored value\n"
      "selects no entry), then \"dtmf<TAB>CODE\" and \"digits<TAB>CODE\".\n\n"
      "Examples:\n"
      "  rp16-cli show radio.rp16\n"
-     "  rp16-cli show radio.rp16 --tsv --lang 0"),
+     "  rp16-cli show radio.rp16 --tsv --lang 0\n"
+     "  rp16-cli show radio.rp16 --json"),
     RunShow,
 };
 

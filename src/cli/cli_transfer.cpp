@@ -146,7 +146,7 @@ const CliCommand WriteCommand{
     "write",
     QT_TRANSLATE_NOOP("cli", "PORT FILE"),
     kWriteOptions,
-    QT_TRANSLATE_NOOP("cli", "write the image file FILE to the radio over PORT, with backup and check"),
+    QT_TRANSLATE_NOOP("cli", "write the image FILE to the radio over PORT, backed up and checked"),
     QT_TRANSLATE_NOOP("cli",
      "Sends the image in FILE, unchanged, to the radio over the serial port PORT:\n"
      "bytes 0 to 991; the radio keeps its own last two rows (992 to 1023). FILE\n"

@@ -16,6 +16,7 @@
 #include "shell/protocol_log_command.h"
 #include "program/program_command_line.h"
 #include "program/startup_settings.h"
+#include "program/version_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,7 +62,7 @@ bool Application::PrintHelpOrVersion(const QStringList& arguments)
     LoadTranslations();
     PrintToStdout(ParseProgramCommandLine(arguments).IsSet(u"help")
                       ? ProgramHelpText()
-                      : QStringLiteral("rp16 %1\n").arg(QStringLiteral(RP16_VERSION)));
+                      : VersionText(QStringLiteral("rp16")));
     return Fail(0, QString());
 }
 

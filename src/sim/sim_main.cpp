@@ -3,6 +3,7 @@
 // What the command line asks for is read in sim_options.cpp; this file runs it.
 #include "image/image_file.h"
 #include "program/toolkit_messages.h"
+#include "program/version_text.h"
 #include "sim/sim_options.h"
 #include "sim/virtual_radio.h"
 
@@ -165,7 +166,7 @@ int main(int argc, char* argv[])
     const SimCommandLine line = ParseSimCommandLine(app.arguments());
     switch (line.request) {
     case SimRequest::Help: QTextStream(stdout) << SimHelpText(); return 0;
-    case SimRequest::Version: QTextStream(stdout) << "rp16-sim " << RP16_VERSION << '\n'; return 0;
+    case SimRequest::Version: QTextStream(stdout) << VersionText(QStringLiteral("rp16-sim")); return 0;
     case SimRequest::Wrong: Err() << line.error << '\n'; return 2;
     case SimRequest::Run: break;
     }

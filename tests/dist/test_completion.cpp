@@ -160,6 +160,8 @@ private Q_SLOTS:
             {"a command to help on", {"rp16-cli", "help", "ex"}, {"export"}},
             {"the values of --lang", {"rp16-cli", "--lang", ""}, {"0", "1", "2", "de", "en", "zh"}},
             {"a command's options", {"rp16-cli", "write", "--no-"}, {"--no-backup", "--no-verify"}},
+            {"an option on the usage's second line", {"rp16-cli", "write", "--tr"}, {"--trace"}},
+            {"an option new in a command", {"rp16-cli", "show", "a.rp16", "--j"}, {"--json"}},
             {"an image", {"rp16-cli", "show", ""}, images},
             {"a table after an image", {"rp16-cli", "import", "a.rp16", ""}, {"b.csv", "sub"}},
             {"any file for a log", {"rp16-cli", "read", "--trace", ""}, {"a.rp16", "b.csv", "c.txt", "sub"}},

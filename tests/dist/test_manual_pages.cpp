@@ -124,6 +124,9 @@ private Q_SLOTS:
         QSet<QString> helpOptions;
         for (const QString& text : texts) {
             QVERIFY2(!text.isEmpty(), "a --help failed");
+            // As wide as a terminal of 80 columns shows without wrapping.
+            for (const QString& line : text.split(QLatin1Char('\n')))
+                QVERIFY2(line.size() <= 79, qPrintable(QStringLiteral("too wide for a terminal: ") + line));
             helpOptions.unite(Matches(text, kLongOption));
             for (const QString& name : Matches(text, kVariable))
                 QVERIFY2(page.contains(name), qPrintable(name + QStringLiteral(" is not in the manual page")));
@@ -150,6 +153,40 @@ private Q_SLOTS:
                                     ".SH FILES", ".SH EXAMPLES"})
             if (program != QLatin1String("rp16-sim") || qstrcmp(section, ".SH ENVIRONMENT") != 0)
                 QVERIFY2(page.contains(QLatin1String(section)), section);
+    }
+
+    // Each command's entry under COMMANDS names every option the command
+    // declares, and its first line (the synopsis) no option it lacks.
+    void everyCliCommandEntryNamesItsOptions()
+    {
+        const QString page = ManualPage(QStringLiteral("rp16-cli"));
+        const QString section = page.section(QStringLiteral(".SH COMMANDS"), 1).section(QStringLiteral(".SH "), 0, 0);
+        // Where each command's entry starts; it runs to the next one's start.
+        QList<QPair<qsizetype, const rp16::cli::CliCommand*>> starts;
+        for (const rp16::cli::CliCommand* command : rp16::cli::CliCommands()) {
+            const QRegularExpression entry(QStringLiteral("\\.TP\n\\.BR? \"?%1\\b").arg(QLatin1String(command->name)));
+            const auto m = entry.match(section);
+            QVERIFY2(m.hasMatch(), command->name);
+            starts.append({m.capturedStart(), command});
+        }
+        std::sort(starts.begin(), starts.end());
+        for (qsizetype i = 0; i < starts.size(); ++i) {
+            const auto [start, command] = starts[i];
+            const qsizetype end = i + 1 < starts.size() ? starts[i + 1].first : section.size();
+            const QString entry = section.mid(start, end - start);
+            QSet<QString> declared;
+            for (const rp16::CommandOption& option : command->options) {
+                const QString name = QStringLiteral("--") + QLatin1String(option.name);
+                declared.insert(name);
+                QVERIFY2(entry.contains(name),
+                         qPrintable(QStringLiteral("the entry of %1 lacks %2").arg(QLatin1String(command->name), name)));
+            }
+            const QString synopsis = entry.section(QLatin1Char('\n'), 2, 2);
+            for (const QString& name : Matches(synopsis, kLongOption))
+                QVERIFY2(declared.contains(name),
+                         qPrintable(QStringLiteral("the entry of %1 names %2, which it does not take")
+                                        .arg(QLatin1String(command->name), name)));
+        }
     }
 
     // Each command of rp16-cli has an entry of its own under COMMANDS.

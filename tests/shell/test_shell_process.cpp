@@ -200,7 +200,8 @@ private Q_SLOTS:
         QVERIFY(MakeLayout(layout, true));
         const Run r = Start(layout, {QStringLiteral("--version")});
         QCOMPARE(r.status, 0);
-        QCOMPARE(r.out.trimmed(), QStringLiteral("rp16 " RP16_VERSION));
+        // The version, then the licence line (tests/cli/test_cli_json.cpp).
+        QCOMPARE(r.out.section(QLatin1Char('\n'), 0, 0), QStringLiteral("rp16 " RP16_VERSION));
     }
 
     // The three programs take -h/--help and -v/--version alike, on a machine
