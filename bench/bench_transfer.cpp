@@ -80,6 +80,7 @@ public:
         paused_ = true;
         inner_->Pause(duration);
     }
+    Clock::time_point Now() const override { return inner_->Now(); }
 
 private:
     std::unique_ptr<SerialPort> inner_;

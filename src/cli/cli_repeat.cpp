@@ -4,6 +4,8 @@
 #include "cli/interrupt_watch.h"
 #include "link/row_of_radios.h"
 
+#include <optional>
+
 namespace rp16::cli {
 
 namespace {
@@ -63,9 +65,11 @@ namespace {
 // Ctrl+C to end the row.
 class RowOnTerminal final : public WorkContext {
 public:
-    RowOnTerminal(const SafeWriteRequest& request, CliContext& context)
-        : request_(request), context_(context), progress_(context)
+    RowOnTerminal(const SafeWriteRequest& request, CliContext& context, const rp16::PauseOrStop& pauseOrStop)
+        : request_(request), context_(context), pauseOrStop_(pauseOrStop), progress_(context)
     {
+        if (!pauseOrStop_)
+            interrupt_.emplace();
     }
 
     void Progress(const WorkProgress& step) override
@@ -90,7 +94,7 @@ public:
         context_.err.flush();
     }
 
-    bool PauseOrStop(int ms) override { return interrupt_.WaitFor(ms); }
+    bool PauseOrStop(int ms) override { return pauseOrStop_ ? pauseOrStop_(ms) : interrupt_->WaitFor(ms); }
 
 private:
     void ShowRowStep(RowStage stage, int radio, const QString& message)
@@ -117,18 +121,20 @@ private:
 
     const SafeWriteRequest& request_;
     CliContext& context_;
-    const InterruptWatch interrupt_;
+    const rp16::PauseOrStop pauseOrStop_;
+    std::optional<InterruptWatch> interrupt_;  // Ctrl+C, unless pauseOrStop_ stands for it
     ProgressReport progress_;
     bool backupShown_ = false;
 };
 
 }  // namespace
 
-int RunRepeatedWrite(const SafeWriteRequest& request, const PortOpener& openPort, CliContext& context)
+int RunRepeatedWrite(const SafeWriteRequest& request, const PortOpener& openPort, CliContext& context,
+                     const PauseOrStop& pauseOrStop)
 {
     RowOfRadiosResult row;
     {
-        RowOnTerminal terminal(request, context);
+        RowOnTerminal terminal(request, context, pauseOrStop);
         row = WriteRowOfRadios(request, openPort, terminal);
     }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cli/cli_common.h"
+#include "link/next_radio.h"
 #include "link/safe_write_job.h"
 
 namespace rp16::cli {
@@ -14,7 +15,9 @@ JobOutcome RunWriteJob(const SafeWriteRequest& request, const PortOpener& openPo
 // Writes request.image to the radio on the port, then to each next radio
 // that is connected and switched on, until the user presses Ctrl+C (taken
 // between radios: a radio being written is finished first). Exit 0 when every
-// radio was written, 1 when any failed.
-int RunRepeatedWrite(const SafeWriteRequest& request, const PortOpener& openPort, CliContext& context);
+// radio was written, 1 when any failed. pauseOrStop makes the waits between
+// radios instead of real ones that Ctrl+C ends (a test lets them pass).
+int RunRepeatedWrite(const SafeWriteRequest& request, const PortOpener& openPort, CliContext& context,
+                     const PauseOrStop& pauseOrStop = {});
 
 }  // namespace rp16::cli

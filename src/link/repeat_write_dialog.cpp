@@ -124,6 +124,7 @@ void RepeatWriteDialog::StartRow()
         openPort = TracingOpener(*trace_, LanguageIndex, OpenPort);
     }
     auto row = std::make_shared<RowOfRadiosResult>();
+    worker_->SetNap(Nap);
     const auto started = worker_->Start(
         [request, openPort, row](WorkContext& work) {
             *row = WriteRowOfRadios(request, openPort, work);

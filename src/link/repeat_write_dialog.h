@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -42,6 +43,9 @@ public:
     PortOpener OpenPort = OpenSerialPort;
     // A new protocol log's path for each Start, or empty for none.
     std::function<QString()> NewProtocolLogPath;
+    // How the row naps while it waits for the next radio, Stop looked at
+    // between naps; empty for real naps (a test lets the time pass at once).
+    std::function<void(std::chrono::milliseconds)> Nap;
 
     // Radios written and failed so far.
     int Written = 0;

@@ -49,6 +49,10 @@ public:
     // time). The line must really wait; a port that stands in for the line
     // in a test may note the pause and go on at once.
     virtual void Pause(std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); }
+    // The time the exchange measures its own waits on (how long the
+    // programming request is sent again). The line's time is the real one;
+    // a test may let time pass faster while the line is quiet.
+    virtual std::chrono::steady_clock::time_point Now() const { return std::chrono::steady_clock::now(); }
     // The trace that sees this port's bytes, if one does: what the
     // diagnosis of a failure looks at.
     virtual const ProtocolTrace* Trace() const { return nullptr; }

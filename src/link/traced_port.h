@@ -21,6 +21,7 @@ public:
     int Read(std::uint8_t* buffer, int count) override;
     int BytesWaiting() override;
     void Pause(std::chrono::milliseconds duration) override;
+    std::chrono::steady_clock::time_point Now() const override { return inner_->Now(); }
     const ProtocolTrace* Trace() const override { return &trace_; }
 
 private:

@@ -40,8 +40,8 @@ bool RequestOnce(SerialPort& port)
 
 bool SendProgrammingRequest(SerialPort& port, int windowMs)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowMs);
-    for (int attempt = 0; attempt < RequestAttempts || std::chrono::steady_clock::now() < end; ++attempt) {
+    const auto end = port.Now() + std::chrono::milliseconds(windowMs);
+    for (int attempt = 0; attempt < RequestAttempts || port.Now() < end; ++attempt) {
         if (RequestOnce(port))
             return true;
     }

@@ -34,6 +34,7 @@ public:
     int Read(std::uint8_t* buffer, int count) override { return port_.Read(buffer, count); }
     int BytesWaiting() override { return port_.BytesWaiting(); }
     void Pause(std::chrono::milliseconds duration) override { port_.Pause(duration); }
+    std::chrono::steady_clock::time_point Now() const override { return port_.Now(); }
     const ProtocolTrace* Trace() const override { return port_.Trace(); }
 
 private:

@@ -56,7 +56,7 @@ MemoryImage VirtualRadio::BlankMemory()
 }
 
 VirtualRadio::VirtualRadio(const VirtualRadioOptions& options, const MemoryImage& memory)
-    : options_(options), memory_(memory)
+    : options_(options), memory_(memory), paced_(options.paced)
 {
     protocol_ = std::make_unique<RadioProtocol>(options_.behaviour, memory_);
 }
@@ -164,9 +164,16 @@ int VirtualRadio::RequestsSeen() const
     return protocol_->RequestsSeen();
 }
 
+long long VirtualRadio::ClockNs(long long realNs) const
+{
+    if (!options_.clock)
+        return realNs;
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(options_.clock().time_since_epoch()).count();
+}
+
 void VirtualRadio::Send(const QByteArray& bytes, long long readyNs)
 {
-    if (!options_.paced) {
+    if (!paced_) {
         int sent = 0;
         while (sent < bytes.size()) {
             const ssize_t r = ::write(master_, bytes.constData() + sent, std::size_t(bytes.size() - sent));
@@ -242,12 +249,13 @@ void VirtualRadio::Run()
             continue;
         const long long readNs = NowNs();
         for (ssize_t i = 0; i < n; ++i) {
-            if (options_.paced) {
+            const bool paced = paced_;
+            if (paced) {
                 // A byte is in only once its frame has crossed the line.
                 inFreeNs_ = std::max(readNs, inFreeNs_) + ByteNs;
                 SleepUntilNs(inFreeNs_);
             }
-            const long long byteNs = options_.paced ? inFreeNs_ : readNs;
+            const long long byteNs = paced ? inFreeNs_ : readNs;
             const bool afterPause = lastByteNs != 0 && byteNs - lastByteNs > CommandPauseNs;
             lastByteNs = byteNs;
             RadioProtocol::Answer answer;
@@ -256,7 +264,7 @@ void VirtualRadio::Run()
                 std::lock_guard lock(mutex_);
                 received_ += buffer[i];
                 // Off, or restarting after a write: the byte reaches no one.
-                if (!switchedOn_ || byteNs < silentUntilNs_) {
+                if (!switchedOn_ || ClockNs(byteNs) < silentUntilNs_) {
                     protocol_->Restart();
                     continue;
                 }
@@ -272,12 +280,12 @@ void VirtualRadio::Run()
             }
             if (answer.bytes.isEmpty())
                 continue;
-            const long long readyNs = (options_.paced ? inFreeNs_ : NowNs()) + options_.answerDelayMs * 1'000'000LL;
+            const long long readyNs = (paced ? inFreeNs_ : NowNs()) + options_.answerDelayMs * 1'000'000LL;
             SleepUntilNs(readyNs);
             Send(answer.bytes, readyNs);
             if (silentMs > 0) {
                 std::lock_guard lock(mutex_);
-                silentUntilNs_ = NowNs() + silentMs * 1'000'000LL;
+                silentUntilNs_ = ClockNs(NowNs()) + silentMs * 1'000'000LL;
             }
         }
     }

@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -20,6 +22,10 @@ struct VirtualRadioOptions {
     RadioBehaviour behaviour;
     bool paced = false;     // bytes take their time on a 9600-baud line, both ways
     int answerDelayMs = 0;  // wait before every answer
+    // The time a restart's silence is measured on; empty for the real one.
+    // A test gives the clock its program's port measures on, so that the
+    // two agree when it lets time pass.
+    std::function<std::chrono::steady_clock::time_point()> clock{};
 };
 
 class VirtualRadio {
@@ -55,6 +61,9 @@ public:
     void SwitchOn(const MemoryImage& memory, const RadioBehaviour& behaviour = {});
     // How many write sessions have ended (the last block of a write stored).
     int WritesEnded() const;
+    // Pacing from the next byte on (or no more of it), as if the line
+    // changed its speed: a test paces only the stretch it looks at.
+    void SetPaced(bool paced) { paced_ = paced; }
 
     static MemoryImage BlankMemory();
 
@@ -63,6 +72,7 @@ private:
     void Send(const QByteArray& bytes, long long readyNs);
     void DropLine();
     void RecordSent(const QByteArray& bytes);
+    long long ClockNs(long long realNs) const;
 
     VirtualRadioOptions options_;
     mutable std::mutex mutex_;  // guards memory_, protocol_, received_ and sent_
@@ -78,6 +88,7 @@ private:
     int wakeWrite_ = -1;
     std::thread thread_;
     std::atomic<bool> lineDropped_{false};
+    std::atomic<bool> paced_{false};
     bool switchedOn_ = true;       // guarded by mutex_
     long long silentUntilNs_ = 0;  // guarded by mutex_: no answer before then (a restart)
     int writesEnded_ = 0;          // guarded by mutex_

@@ -38,7 +38,10 @@ bool BackgroundWorker::RadioLinkBusy()
 // which the worker drops if it is gone by then.
 class BackgroundWorker::Context final : public WorkContext {
 public:
-    Context(BackgroundWorker& worker, const std::atomic<bool>& stop) : worker_(worker), stop_(stop) {}
+    Context(BackgroundWorker& worker, const std::atomic<bool>& stop, Nap nap)
+        : worker_(worker), stop_(stop), nap_(std::move(nap))
+    {
+    }
 
     void Progress(const WorkProgress& progress) override
     {
@@ -67,8 +70,12 @@ public:
 
     bool PauseOrStop(int ms) override
     {
-        for (int waited = 0; !stop_ && waited < ms; waited += NapMs)
-            QThread::msleep(NapMs);
+        for (int waited = 0; !stop_ && waited < ms; waited += NapMs) {
+            if (nap_)
+                nap_(std::chrono::milliseconds(NapMs));
+            else
+                QThread::msleep(NapMs);
+        }
         return stop_;
     }
 
@@ -77,6 +84,7 @@ public:
 private:
     BackgroundWorker& worker_;
     const std::atomic<bool>& stop_;
+    const Nap nap_;
     std::atomic<bool> abandoned_{false};
 };
 
@@ -105,7 +113,7 @@ BackgroundWorker::StartResult BackgroundWorker::Start(Job job, Claim claim, QThr
     else if (!link->Held())
         return StartResult::Busy;
     stop_ = false;
-    context_ = std::make_shared<Context>(*this, stop_);
+    context_ = std::make_shared<Context>(*this, stop_, nap_);
     thread_ = QThread::create([this, job = std::move(job), context = context_, link = std::move(link)]() mutable {
         const bool succeeded = job(*context);
         // Everything the job opened is closed by now.

@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -57,6 +58,10 @@ public:
     bool Running() const { return thread_ != nullptr; }
     // Any thread. The job sees it at its next PauseOrStop.
     void RequestStop() { stop_ = true; }
+    // How a job's waits nap, a stop looked at between naps; for the runs
+    // started from now on. A test lets the time pass at once.
+    using Nap = std::function<void(std::chrono::milliseconds)>;
+    void SetNap(Nap nap) { nap_ = std::move(nap); }
 
     // From a job's start until its thread has let go of what it used (the
     // port closed), the one that claims the radio link holds it.
@@ -77,6 +82,7 @@ private:
     std::shared_ptr<Context> context_;
     std::unique_ptr<RadioLinkClaim> claim_;  // handed to the job's thread while it runs
     std::atomic<bool> stop_{false};
+    Nap nap_;  // empty: real naps
     bool succeeded_ = false;
 };
 

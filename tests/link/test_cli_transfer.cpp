@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QCoreApplication>
 #include <QTest>
 
 #include <fcntl.h>
@@ -193,8 +194,10 @@ private Q_SLOTS:
     }
 };
 
-int RunCliTransferTests(int argc, char* argv[])
+int main(int argc, char* argv[])
 {
+    QCoreApplication app(argc, argv);
+    const TestHome home;
     qRegisterMetaType<RadioBehaviour>();
     TestCliTransfer t;
     return QTest::qExec(&t, argc, argv);

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QCoreApplication>
 #include <QTest>
 
 using namespace rp16;
@@ -364,8 +365,10 @@ private Q_SLOTS:
     }
 };
 
-int RunConnectionTests(int argc, char* argv[])
+int main(int argc, char* argv[])
 {
+    QCoreApplication app(argc, argv);
+    const TestHome home;
     qRegisterMetaType<RadioBehaviour>();
     TestConnectionCommand t;
     return QTest::qExec(&t, argc, argv);

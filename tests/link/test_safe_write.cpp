@@ -1,11 +1,17 @@
 // Safe writes: backups, the read-back check and a row of radios, through
-// rp16-cli as a process against the virtual radio on a pseudo-terminal, plus
-// the plain functions that name a difference and a backup.
+// rp16-cli against the virtual radio on a pseudo-terminal, plus the plain
+// functions that name a difference and a backup. rp16-cli runs as a process;
+// where its own waits (a radio's restart, the tries for the next radio of a
+// row) would have a row wait seconds out, the same command code runs here,
+// with those waits in the test's hands.
 #include "link_fixtures.h"
 #include "../support/process_runner.h"
+#include "test_clock.h"
 
 #include "backup/backup_file.h"
+#include "cli/cli_repeat.h"
 #include "image/image_file.h"
+#include "link/traced_port.h"
 #include "link/transfer_exchange.h"
 #include "link/link_texts.h"
 #include "link/write_verification.h"
@@ -16,7 +22,9 @@
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QCoreApplication>
 #include <QTest>
+#include <QTextStream>
 
 #include <csignal>
 
@@ -71,6 +79,70 @@ MemoryImage ImageWithout(int seed, int offset, std::uint8_t value)
     image[offset] = value;
     return image;
 }
+
+// rp16-cli's commands run in this process, their output kept.
+struct CliHere {
+    explicit CliHere(int language) : context{language, outStream, errStream} {}
+    QString out;
+    QString err;
+    QTextStream outStream{&out};
+    QTextStream errStream{&err};
+    cli::CliContext context;
+};
+
+// What rp16-cli write makes of its command line, with the backups where the
+// tests look for them.
+SafeWriteRequest WriteRequest(const QString& port, const MemoryImage& image, int language)
+{
+    SafeWriteRequest request;
+    request.portName = port;
+    request.image = image;
+    request.backupFolder = qEnvironmentVariable("RP16_BACKUP_DIR");
+    request.languageIndex = language;
+    return request;
+}
+
+// Plays a row of radios on one virtual radio, from the row's own waits
+// between its tries: a radio goes once the program has told its result;
+// the next one comes once the program has heard the cable empty (a request
+// unanswered); after the last one the user presses Ctrl+C.
+class RadioRowPlayer {
+public:
+    RadioRowPlayer(VirtualRadio& radio, const QList<int>& corruptBlocks, const QString& err)
+        : radio_(radio), corruptBlocks_(corruptBlocks), err_(err)
+    {
+    }
+
+    // Stands for a wait between radios; true ends the row.
+    bool PauseOrStop()
+    {
+        const int next = finished_ + 1;
+        if (err_.contains(QStringLiteral("Radio %1 done.").arg(next))
+            || err_.contains(QStringLiteral("Radio %1 failed: ").arg(next))) {
+            finished_ = next;
+            if (finished_ == corruptBlocks_.size())
+                return true;
+            radio_.SwitchOff();
+            heard_ = radio_.Received().size();
+            off_ = true;
+        }
+        if (off_ && radio_.Received().size() >= heard_ + 8) {
+            RadioBehaviour behaviour;
+            behaviour.corruptWriteBlock = corruptBlocks_[finished_];
+            radio_.SwitchOn(PatternImage(10 + finished_ + 1), behaviour);
+            off_ = false;
+        }
+        return false;
+    }
+
+private:
+    VirtualRadio& radio_;
+    const QList<int> corruptBlocks_;
+    const QString& err_;
+    int finished_ = 0;
+    bool off_ = false;
+    qsizetype heard_ = 0;
+};
 
 }  // namespace
 
@@ -256,9 +328,7 @@ private Q_SLOTS:
         b = {};
         b.refuseWriteBlock = 50;
         QTest::newRow("write refused") << b << 0 << QStringLiteral("Writing failed: ") + TextFor(WriteFailedText, 0);
-        b = {};
-        b.silentAfterWriteMs = 6000;
-        QTest::newRow("silent after the write") << b << 2 << QStringLiteral("校验失败：写入后电台没有应答。");
+        // A radio silent after the write: radioSilentAfterTheWrite.
     }
 
     // Exit 1, the stage and the place named, and the backup with the command
@@ -286,23 +356,55 @@ private Q_SLOTS:
         QVERIFY(!run.out.contains(QStringLiteral("Verified.")));
     }
 
-    // A radio that restarts after a write and says nothing for 2 s.
-    void silentRadioStillVerifies()
+    // A radio that restarts after a write and says nothing for a while: the
+    // check waits for it, up to a point. The silence and the program's
+    // patience run on the test's clock, on which each unanswered request
+    // lets a seventh of the silence pass: the usual attempts all go unheard,
+    // and what answers or gives up is the patience beyond them.
+    void radioSilentAfterTheWrite_data()
     {
-        RadioBehaviour b;
-        b.silentAfterWriteMs = 2000;
-        VirtualRadio radio({b}, PatternImage(1));
-        QVERIFY(radio.Start());
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("new.rp16"));
-        QVERIFY(WriteImageFile(file, PatternImage(2)).Ok());
+        QTest::addColumn<int>("silentMs");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("message");  // empty: verified
+        QTest::newRow("silent 2 s, then verified") << 2000 << 0 << QString();
+        QTest::newRow("silent longer than the check waits")
+            << 6000 << 2 << QStringLiteral("校验失败：写入后电台没有应答。");
+    }
 
-        const Run run = RunCli({QStringLiteral("write"), radio.PortPath(), file});
-        QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.out.endsWith(QStringLiteral("Verified.\n")), qPrintable(run.out));
-        QCOMPARE(SessionKinds(radio.Received()), QByteArray("RWR"));
-        // The requests that went unheard came before the one answered.
-        QVERIFY(radio.Received().size() > 2 * ReadSessionBytes + WriteSessionBytes);
+    void radioSilentAfterTheWrite()
+    {
+        QFETCH(int, silentMs);
+        QFETCH(int, language);
+        QFETCH(QString, message);
+        TestClock clock;
+        VirtualRadioOptions options;
+        options.behaviour.silentAfterWriteMs = silentMs;
+        options.clock = clock.Source();
+        VirtualRadio radio(options, PatternImage(1));
+        QVERIFY(radio.Start());
+
+        CliHere cli(language);
+        ProtocolTrace trace(QStringLiteral("write"));
+        const PortOpener openPort =
+            TracingOpener(trace, language, ClockedOpener(clock, std::chrono::milliseconds(silentMs / 7)));
+        const JobOutcome outcome =
+            cli::RunWriteJob(WriteRequest(radio.PortPath(), PatternImage(2), language), openPort, cli.context);
+        if (message.isEmpty()) {
+            QVERIFY2(outcome.succeeded, qPrintable(outcome.message));
+            QVERIFY2(cli.out.endsWith(QStringLiteral("Verified.\n")), qPrintable(cli.out));
+            QCOMPARE(SessionKinds(radio.Received()), QByteArray("RWR"));
+            // The requests that went unheard came before the one answered.
+            QVERIFY(radio.Received().size() > 2 * ReadSessionBytes + WriteSessionBytes);
+            return;
+        }
+        QVERIFY(!outcome.succeeded);
+        QVERIFY2(outcome.message.contains(message), qPrintable(outcome.message));
+        QCOMPARE(BackupFiles().size(), 1);
+        const QString backup = BackupPath(BackupFiles().first());
+        QVERIFY2(outcome.message.contains(QStringLiteral("rp16-cli write %1 %2").arg(radio.PortPath(), backup)),
+                 qPrintable(outcome.message));
+        QCOMPARE(FileBytes(backup), ImageBytes(PatternImage(1)));
+        QVERIFY(!cli.out.contains(QStringLiteral("Verified.")));
     }
 
     void unwritableBackupFolder_data()
@@ -422,7 +524,9 @@ private Q_SLOTS:
     }
 
     // --repeat: the radio in this process plays each radio of the row in
-    // turn; Ctrl+C (SIGINT) ends the row with the summary.
+    // turn, from the row's waits between its tries; after the last one
+    // Ctrl+C ends the row with the summary (a real Ctrl+C to the program:
+    // rowWaitsForTheFirstRadio).
     void rowOfRadios()
     {
         QFETCH(QList<int>, corruptBlocks);
@@ -432,40 +536,15 @@ private Q_SLOTS:
         first.corruptWriteBlock = corruptBlocks[0];
         VirtualRadio radio({first}, PatternImage(11));
         QVERIFY(radio.Start());
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("fleet.rp16"));
-        QVERIFY(WriteImageFile(file, PatternImage(2)).Ok());
 
-        QProcess cli;
-        QString err;
-        QVERIFY(testing::StartProcess(cli, {BinPath("rp16-cli"), {QStringLiteral("write"), QStringLiteral("--repeat"),
-                                                                  radio.PortPath(), file, QStringLiteral("--lang"),
-                                                                  QStringLiteral("en")}}));
-        auto seen = [&](const QString& text) {
-            err += QString::fromUtf8(cli.readAllStandardError());
-            return err.contains(text);
-        };
-        for (int n = 1; n <= corruptBlocks.size(); ++n) {
-            if (n > 1) {
-                // The radio just written goes; the program must hear it gone
-                // (a request unanswered) before the next one comes.
-                radio.SwitchOff();
-                const qsizetype heard = radio.Received().size();
-                QTRY_VERIFY_WITH_TIMEOUT(radio.Received().size() >= heard + 8, 10000);
-                RadioBehaviour behaviour;
-                behaviour.corruptWriteBlock = corruptBlocks[n - 1];
-                radio.SwitchOn(PatternImage(10 + n), behaviour);
-            }
-            const QString done = corruptBlocks[n - 1] < 0 ? QStringLiteral("Radio %1 done. Connect the next radio").arg(n)
-                                                          : QStringLiteral("Radio %1 failed: ").arg(n);
-            QTRY_VERIFY2_WITH_TIMEOUT(seen(done), qPrintable(err.right(300)), 20000);
-        }
-        ::kill(pid_t(cli.processId()), SIGINT);
-        QVERIFY(cli.waitForFinished(10000));
-        err += QString::fromUtf8(cli.readAllStandardError());
-        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(cli.exitCode(), exitCode);
-        QVERIFY2(err.contains(summary), qPrintable(err.right(500)));
+        CliHere cli(0);
+        RadioRowPlayer player(radio, corruptBlocks, cli.err);
+        ProtocolTrace trace(QStringLiteral("write"));
+        const int status = cli::RunRepeatedWrite(WriteRequest(radio.PortPath(), PatternImage(2), 0),
+                                                 TracingOpener(trace, 0), cli.context,
+                                                 [&](int) { return player.PauseOrStop(); });
+        QCOMPARE(status, exitCode);
+        QVERIFY2(cli.err.contains(summary), qPrintable(cli.err.right(500)));
 
         // Each radio got its own backup, of its own memory.
         const QStringList backups = BackupFiles();
@@ -475,8 +554,7 @@ private Q_SLOTS:
             backedUp.insert(FileBytes(BackupPath(name)));
         for (int n = 1; n <= corruptBlocks.size(); ++n)
             QVERIFY2(backedUp.contains(ImageBytes(PatternImage(10 + n))), qPrintable(QString::number(n)));
-        const QString out = QString::fromUtf8(cli.readAllStandardOutput());
-        QCOMPARE(out.count(QStringLiteral("Verified.")), int(corruptBlocks.count(-1)));
+        QCOMPARE(cli.out.count(QStringLiteral("Verified.")), int(corruptBlocks.count(-1)));
     }
 
     // Started before the first radio is on: no radio is counted, the row
@@ -512,8 +590,10 @@ private Q_SLOTS:
     }
 };
 
-int RunSafeWriteTests(int argc, char* argv[])
+int main(int argc, char* argv[])
 {
+    QCoreApplication app(argc, argv);
+    const TestHome home;
     qRegisterMetaType<RadioBehaviour>();
     TestSafeWrite t;
     return QTest::qExec(&t, argc, argv);

@@ -44,6 +44,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 using namespace rp16;
 using namespace rp16::testing;
@@ -762,6 +763,8 @@ private Q_SLOTS:
         dialog.PortName = radio->PortPath();
         dialog.Image = ChannelImage(1);
         dialog.BackupFolder = qEnvironmentVariable("RP16_BACKUP_DIR");
+        // The second between tries for the next radio passes at once.
+        dialog.Nap = [](std::chrono::milliseconds) { std::this_thread::yield(); };
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QVERIFY(!dialog.StopButton()->isEnabled());
