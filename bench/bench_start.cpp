@@ -4,134 +4,40 @@
 //   bench/bench_start [--runs N]   N interleaved starts of each (default 21),
 //                                  then N openings of each menu; medians
 //
-// A start is timed from the moment the process is started to the moment its
-// main window has been painted for the first time: the child prints a line
-// then and ends at once. "real" runs the program's own start-up (RunProgram,
-// the code of the rp16 executable, with settings in a folder of its own);
-// "bare" is a QMainWindow of the same size with the same menus, a toolbar,
-// a status bar of four panes and a 17 x 8 table under two drop-down lists.
+// A start is timed from the moment the process is started to the moment the
+// first pixels of its window are on the X server's screen, as the person at
+// the screen sees them: "real" is the rp16 program itself (with settings in
+// a folder of its own), "bare" is bench_bare_window, a program of Qt alone
+// that shows a QMainWindow of the same size and shape (bare_window.h). The
+// processor time is what the process has used by then, all its threads.
 // A menu opening is timed from popup() to the end of its first paint; the
 // Radio menu is set against a plain menu of as many entries and against a
 // menu with the same entries but nothing behind them.
-// Needs a display (or QT_QPA_PLATFORM=offscreen). Targets: start and menu
-// each at most 1.2 x the bare one.
+// Needs an X display (xvfb-run will do). Targets: the start at most 1.1 x
+// the bare window's, the menu at most 1.2 x the bare one.
+#include "bare_window.h"
+#include "first_pixels.h"
 #include "shell/application.h"
 #include "shell/main_frame.h"
 #include "program/reporter.h"
 
 #include <QApplication>
-#include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
+#include <QFile>
 #include <QProcess>
-#include <QStatusBar>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
-#include <QToolBar>
-#include <QVBoxLayout>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-#include <sys/resource.h>
-
 namespace {
 
-constexpr double Target = 1.2;
-
-bool watchFirstPaint = false;
-
-// Ends the child process once its main window has been painted whole: the
-// paint of the window starts a repaint pass that paints every widget in it
-// and flushes, and a zero timer runs after that pass.
-class FirstPaintExit : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !seen_ && qobject_cast<QMainWindow*>(watched)) {
-            seen_ = true;
-            QTimer::singleShot(0, [] {
-                // The processor time spent so far, every thread included.
-                rusage usage{};
-                getrusage(RUSAGE_SELF, &usage);
-                const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
-                    + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-                std::printf("painted %.1f\n", cpuMs);
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
-        }
-        return false;
-    }
-
-private:
-    bool seen_ = false;
-};
-
-void InstallFirstPaintExit()
-{
-    if (watchFirstPaint)
-        QCoreApplication::instance()->installEventFilter(new FirstPaintExit);
-}
-Q_COREAPP_STARTUP_FUNCTION(InstallFirstPaintExit)
-
-const char* const MenuTitles[] = {"&File", "&Edit", "&Radio", "&Language", "&Help"};
-
-// The bare window: the program's shape without the program.
-void BuildBareWindow(QMainWindow& window)
-{
-    window.setWindowTitle(QStringLiteral("rp16"));
-    window.resize(610, 540);
-    for (const char* title : MenuTitles) {
-        QMenu* menu = window.menuBar()->addMenu(QString::fromLatin1(title));
-        for (int i = 1; i <= 10; ++i)
-            menu->addAction(QStringLiteral("Entry %1").arg(i));
-    }
-    QToolBar* toolBar = window.addToolBar(QStringLiteral("Toolbar"));
-    for (const char* text : {"New", "Open", "Save", "Read", "Write", "Settings", "Code"})
-        toolBar->addAction(QString::fromLatin1(text));
-    for (int i = 0; i < 4; ++i)
-        window.statusBar()->addPermanentWidget(new QLabel(QStringLiteral("Pane %1").arg(i)));
-    auto* centre = new QWidget;
-    auto* layout = new QVBoxLayout(centre);
-    auto* selectors = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        auto* box = new QComboBox;
-        box->addItems({QStringLiteral("PMR446"), QStringLiteral("FRS"), QStringLiteral("LPD433")});
-        selectors->addWidget(box);
-    }
-    layout->addLayout(selectors);
-    auto* table = new QTableWidget(17, 8);
-    for (int row = 0; row < 17; ++row)
-        for (int column = 0; column < 8; ++column)
-            table->setItem(row, column, new QTableWidgetItem(QString()));
-    layout->addWidget(table);
-    window.setCentralWidget(centre);
-}
-
-int RunBareChild(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    QMainWindow window;
-    BuildBareWindow(window);
-    window.show();
-    return QApplication::exec();
-}
-
-int RunRealChild(char* program)
-{
-    char* arguments[] = {program, nullptr};
-    int count = 1;
-    return rp16::RunProgram(count, arguments);
-}
+constexpr double StartTarget = 1.1;
+constexpr double MenuTarget = 1.2;
 
 double Median(std::vector<double> values)
 {
@@ -140,33 +46,41 @@ double Median(std::vector<double> values)
 }
 
 struct StartTime {
-    double wallMs = -1;  // from the start of the process to its painted window
+    double wallMs = -1;  // from the start of the process to its first pixels
     double cpuMs = -1;   // processor time the process took for it
 };
 
-// One start of a child.
-StartTime TimeStart(const QString& program, const QString& kind, const QProcessEnvironment& environment)
+// The processor time a running process has used so far, every thread of it.
+double ProcessorMs(qint64 pid)
 {
+    double ns = 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (stat.open(QIODevice::ReadOnly))
+            ns += stat.readAll().split(' ').value(0).toDouble();
+    }
+    return ns / 1e6;
+}
+
+// One start of a program, up to its first pixels; then it is ended.
+StartTime TimeStart(bench::FirstPixelsWatch& screen, const QString& program, const QProcessEnvironment& environment)
+{
+    screen.Forget();
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer clock;
-    clock.start();
-    child.start(program, {QStringLiteral("--child"), kind});
-    QByteArray output;
-    while (child.waitForReadyRead(10000)) {
-        output += child.readAll();
-        if (output.contains("painted") && output.endsWith('\n')) {
-            StartTime time;
-            time.wallMs = double(clock.nsecsElapsed()) / 1e6;
-            time.cpuMs = output.mid(output.indexOf("painted") + 8).trimmed().toDouble();
-            child.waitForFinished(5000);
-            return time;
-        }
+    const auto started = std::chrono::steady_clock::now();
+    child.start(program, {});
+    const auto painted = screen.WaitForFirstPixels(10000);
+    StartTime time;
+    if (painted) {
+        time.wallMs = std::chrono::duration<double, std::milli>(*painted - started).count();
+        time.cpuMs = ProcessorMs(child.processId());
     }
     child.kill();
-    child.waitForFinished();
-    return {};
+    child.waitForFinished(5000);
+    return time;
 }
 
 // Milliseconds from popup() to the end of the menu's first paint.
@@ -235,12 +149,16 @@ void Settle(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-void PrintRatio(QTextStream& out, const char* what, double real, double bare)
+// True when within the target.
+bool PrintRatio(QTextStream& out, const char* what, double real, double bare, double target)
 {
     const double ratio = bare > 0 ? real / bare : 0;
     out << Qt::left << qSetFieldWidth(32) << what << qSetFieldWidth(0) << QString::number(real, 'f', 1)
-        << " ms against " << QString::number(bare, 'f', 1) << " ms: " << QString::number(ratio, 'f', 2) << " x ("
-        << (ratio <= Target ? "within" : "over") << " the target of " << Target << " x)\n";
+        << " ms against " << QString::number(bare, 'f', 1) << " ms: " << QString::number(ratio, 'f', 2) << " x";
+    if (target > 0)
+        out << " (" << (ratio <= target ? "within" : "over") << " the target of " << target << " x)";
+    out << "\n";
+    return target <= 0 || ratio <= target;
 }
 
 // The Radio menu of the program against a plain menu of as many entries.
@@ -260,7 +178,7 @@ int RunMenuBenchmark(int argc, char* argv[], int runs)
     // A plain menu of as many entries, and one with the same entries (texts,
     // check marks, shortcuts, icons) but none of the program's work behind them.
     QMainWindow bare;
-    BuildBareWindow(bare);
+    bench::BuildBareWindow(bare);
     QMenu* plain = bare.menuBar()->actions().at(2)->menu();
     plain->clear();
     for (int i = 0; i < radio->actions().size(); ++i)
@@ -280,31 +198,40 @@ int RunMenuBenchmark(int argc, char* argv[], int runs)
 
     out << "Radio menu, " << radio->actions().size() << " entries; first opening, then the median of " << runs
         << " openings taken in turn:\n";
-    PrintRatio(out, "  first, to a plain menu", times[0].first, times[1].first);
-    PrintRatio(out, "  median, to a plain menu", times[0].median, times[1].median);
-    PrintRatio(out, "  first, to the same entries", times[0].first, times[2].first);
-    PrintRatio(out, "  median, to the same entries", times[0].median, times[2].median);
+    PrintRatio(out, "  first, to a plain menu", times[0].first, times[1].first, MenuTarget);
+    PrintRatio(out, "  median, to a plain menu", times[0].median, times[1].median, MenuTarget);
+    PrintRatio(out, "  first, to the same entries", times[0].first, times[2].first, MenuTarget);
+    PrintRatio(out, "  median, to the same entries", times[0].median, times[2].median, MenuTarget);
     out.flush();
     return 0;
 }
 
 // Interleaved starts of the program and of the bare window.
-int RunStartBenchmark(const QString& self, int runs)
+int RunStartBenchmark(int runs)
 {
     QTextStream out(stdout);
+    bench::FirstPixelsWatch screen;
+    if (!screen.Ok()) {
+        out << "bench_start needs an X display (DISPLAY); xvfb-run will do\n";
+        return 1;
+    }
     QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral("state")));
+    const QString realProgram = QStringLiteral(RP16_PROGRAM);
+    const QString bareProgram = QStringLiteral(BARE_WINDOW_PROGRAM);
     // One start of each first, for the file cache.
-    (void)TimeStart(self, QStringLiteral("real"), environment);
-    (void)TimeStart(self, QStringLiteral("bare"), environment);
+    (void)TimeStart(screen, realProgram, environment);
+    (void)TimeStart(screen, bareProgram, environment);
     std::vector<double> real, bare, realCpu, bareCpu;
     for (int i = 0; i < runs; ++i) {
         const bool realFirst = i % 2 == 0;
-        const StartTime a = TimeStart(self, realFirst ? QStringLiteral("real") : QStringLiteral("bare"), environment);
-        const StartTime b = TimeStart(self, realFirst ? QStringLiteral("bare") : QStringLiteral("real"), environment);
+        const StartTime a = TimeStart(screen, realFirst ? realProgram : bareProgram, environment);
+        const StartTime b = TimeStart(screen, realFirst ? bareProgram : realProgram, environment);
         if (a.wallMs < 0 || b.wallMs < 0) {
             out << "a start failed\n";
             return 1;
@@ -316,23 +243,17 @@ int RunStartBenchmark(const QString& self, int runs)
         realCpu.push_back(r.cpuMs);
         bareCpu.push_back(w.cpuMs);
     }
-    out << "Start to the painted window, median of " << runs << " interleaved starts:\n";
-    PrintRatio(out, "  time", Median(real), Median(bare));
-    PrintRatio(out, "  processor time", Median(realCpu), Median(bareCpu));
+    out << "Start to the first pixels on the screen, median of " << runs << " interleaved starts:\n";
+    const bool within = PrintRatio(out, "  time", Median(real), Median(bare), StartTarget);
+    PrintRatio(out, "  processor time", Median(realCpu), Median(bareCpu), 0);
     out.flush();
-    return 0;
+    return within ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc == 3 && qstrcmp(argv[1], "--child") == 0) {
-        watchFirstPaint = true;
-        if (qstrcmp(argv[2], "bare") == 0)
-            return RunBareChild(argc, argv);
-        return RunRealChild(argv[0]);
-    }
     int runs = 21;
     bool menuOnly = false;
     for (int i = 1; i < argc; ++i) {
@@ -346,7 +267,7 @@ int main(int argc, char* argv[])
     int status = 0;
     {
         QCoreApplication app(argc, argv);
-        status = RunStartBenchmark(QCoreApplication::applicationFilePath(), runs);
+        status = RunStartBenchmark(runs);
         // The menus in a process of their own, with a settings folder of its own.
         QTemporaryDir home;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

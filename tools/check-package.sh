@@ -295,10 +295,16 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$window" ] || { cat "$work/rp16.log"; fail "rp16 showed no window"; }
-# The window manager reads the icon once the window is mapped; by then Qt
-# has set it, so one look is enough.
-sizes=$(xprop -len 100000000 -id "$window" _NET_WM_ICON | grep -oE 'Icon \([0-9]+ x [0-9]+\)' \
-  | grep -oE '[0-9]+' | sort -n -u | tr '\n' ' ')
+# rp16 hands its icon over once the window has been drawn (converting every
+# size would hold the first picture back); a window manager takes the
+# change as it comes. Looked at until it is there.
+sizes=
+for _ in $(seq 100); do
+  sizes=$(xprop -len 100000000 -id "$window" _NET_WM_ICON | grep -oE 'Icon \([0-9]+ x [0-9]+\)' \
+    | grep -oE '[0-9]+' | sort -n -u | tr '\n' ' ' || true)
+  [ -n "$sizes" ] && break
+  sleep 0.1
+done
 kill "$program_pid"; wait "$program_pid" 2>/dev/null || true; program_pid=
 kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=
 unset DISPLAY

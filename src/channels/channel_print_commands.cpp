@@ -3,6 +3,7 @@
 #include "channels/channel_printing.h"
 #include "channels/channel_table.h"
 #include "channels/channel_table_model.h"
+#include "widgets/command_icon.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -22,19 +23,19 @@ namespace rp16 {
 ChannelPrintCommands::ChannelPrintCommands(ChannelTableModel& model, Report report, QWidget* window)
     : QObject(window), model_(model), report_(std::move(report)), window_(window)
 {
-    print_ = new QAction(QIcon::fromTheme(QStringLiteral("document-print")), tr("&Print..."), this);
+    print_ = new QAction(CommandIcon(QStringLiteral("document-print")), tr("&Print..."), this);
     print_->setIconText(tr("Print"));
     print_->setToolTip(tr("Print the channel table"));
     print_->setObjectName(QStringLiteral("PrintAction"));
     print_->setShortcut(QKeySequence::Print);
     connect(print_, &QAction::triggered, this, &ChannelPrintCommands::Print);
 
-    preview_ = new QAction(QIcon::fromTheme(QStringLiteral("document-print-preview")), tr("Print Pre&view..."),
+    preview_ = new QAction(MenuIcon(QStringLiteral("document-print-preview")), tr("Print Pre&view..."),
                            this);
     preview_->setObjectName(QStringLiteral("PrintPreviewAction"));
     connect(preview_, &QAction::triggered, this, &ChannelPrintCommands::PrintPreview);
 
-    exportPdf_ = new QAction(QIcon::fromTheme(QStringLiteral("document-export")), tr("&Export as PDF..."), this);
+    exportPdf_ = new QAction(MenuIcon(QStringLiteral("document-export")), tr("&Export as PDF..."), this);
     exportPdf_->setObjectName(QStringLiteral("ExportPdfAction"));
     connect(exportPdf_, &QAction::triggered, this, &ChannelPrintCommands::ExportPdf);
 }

@@ -3,6 +3,7 @@
 #include "channels/channel_table.h"
 #include "channels/channel_table_model.h"
 #include "image/preset_image.h"
+#include "widgets/command_icon.h"
 
 #include <QAction>
 #include <QIcon>
@@ -17,7 +18,7 @@ PresetCommands::PresetCommands(ChannelTableModel& model, MemoryImage& image, QSt
     load_ = new QAction(tr("Load P&reset Image"), this);
     load_->setObjectName(QStringLiteral("LoadPresetAction"));
     load_->setToolTip(tr("Load the preset image of the selected channel plan"));
-    load_->setIcon(QIcon::fromTheme(QStringLiteral("document-import")));
+    load_->setIcon(CommandIcon(QStringLiteral("document-import")));
     load_->setIconText(tr("Preset"));
     connect(load_, &QAction::triggered, this, &PresetCommands::LoadPresetImage);
 }

@@ -7,14 +7,13 @@
 #include "editing/channel_rows.h"
 #include "editing/document_history.h"
 #include "channels/channel_grid.h"
-#include "widgets/theme_icon.h"
+#include "widgets/command_icon.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QIcon>
 #include <QMenu>
-#include <QStyle>
 
 #include <set>
 
@@ -35,30 +34,29 @@ void OnTheGridOnly(QAction* action, QWidget* grid)
 EditCommands::EditCommands(ChannelView& view, DocumentHistory& history)
     : QObject(&view), view_(view), history_(history)
 {
-    QStyle* style = view.style();
     undo_ = MakeAction(tr("&Undo"), "UndoAction", &EditCommands::Undo);
-    undo_->setIcon(ThemeIcon(QStringLiteral("edit-undo"), QStyle::SP_ArrowBack, style));
+    undo_->setIcon(CommandIcon(QStringLiteral("edit-undo")));
     undo_->setShortcut(QKeySequence::Undo);
     redo_ = MakeAction(tr("&Redo"), "RedoAction", &EditCommands::Redo);
-    redo_->setIcon(ThemeIcon(QStringLiteral("edit-redo"), QStyle::SP_ArrowForward, style));
+    redo_->setIcon(CommandIcon(QStringLiteral("edit-redo")));
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(&history_, &DocumentHistory::StepsChanged, this, &EditCommands::UpdateUndoRedo);
     UpdateUndoRedo();
 
     cut_ = MakeAction(tr("Cu&t"), "CutAction", &EditCommands::Cut);
-    cut_->setIcon(QIcon::fromTheme(QStringLiteral("edit-cut")));
+    cut_->setIcon(MenuIcon(QStringLiteral("edit-cut")));
     cut_->setShortcut(QKeySequence::Cut);
     cut_->setStatusTip(tr("Copy the selected cells and clear their channels"));
     copy_ = MakeAction(tr("&Copy"), "CopyAction", &EditCommands::Copy);
-    copy_->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy")));
+    copy_->setIcon(MenuIcon(QStringLiteral("edit-copy")));
     copy_->setShortcut(QKeySequence::Copy);
     copy_->setStatusTip(tr("Copy the selected cells as tab-separated text"));
     paste_ = MakeAction(tr("&Paste"), "PasteAction", &EditCommands::Paste);
-    paste_->setIcon(QIcon::fromTheme(QStringLiteral("edit-paste")));
+    paste_->setIcon(MenuIcon(QStringLiteral("edit-paste")));
     paste_->setShortcut(QKeySequence::Paste);
     paste_->setStatusTip(tr("Paste tab-separated cells from the current cell on, each as if typed"));
     clear_ = MakeAction(tr("Cl&ear Channels"), "ClearChannelsAction", &EditCommands::ClearChannels);
-    clear_->setIcon(QIcon::fromTheme(QStringLiteral("edit-clear")));
+    clear_->setIcon(MenuIcon(QStringLiteral("edit-clear")));
     clear_->setShortcut(QKeySequence(Qt::Key_Delete));
     clear_->setStatusTip(tr("Empty the channels of the selected cells"));
     selectAll_ = MakeAction(tr("Select &All"), "SelectAllAction", &EditCommands::SelectAll);

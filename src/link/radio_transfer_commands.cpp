@@ -8,6 +8,7 @@
 #include "link/repeat_write_dialog.h"
 #include "link/transfer_dialog.h"
 #include "program/reporter.h"
+#include "widgets/command_icon.h"
 
 #include <QAction>
 #include <QDir>
@@ -23,7 +24,7 @@ namespace rp16 {
 RadioTransferCommands::RadioTransferCommands(DocumentSession& session, QObject* parent)
     : QObject(parent), session_(session)
 {
-    readAction_ = new QAction(QIcon::fromTheme(QStringLiteral("go-down")), tr("&Read from Radio..."), this);
+    readAction_ = new QAction(CommandIcon(QStringLiteral("go-down")), tr("&Read from Radio..."), this);
     readAction_->setObjectName(QStringLiteral("ReadRadio"));
     readAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     readAction_->setToolTip(tr("Read from the radio"));
@@ -31,7 +32,7 @@ RadioTransferCommands::RadioTransferCommands(DocumentSession& session, QObject* 
     readAction_->setIconText(tr("Read"));
     connect(readAction_, &QAction::triggered, this, [this] { ReadRadio(); });
 
-    writeAction_ = new QAction(QIcon::fromTheme(QStringLiteral("go-up")), tr("&Write to Radio..."), this);
+    writeAction_ = new QAction(CommandIcon(QStringLiteral("go-up")), tr("&Write to Radio..."), this);
     writeAction_->setObjectName(QStringLiteral("WriteRadio"));
     writeAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     writeAction_->setToolTip(tr("Write to the radio"));
@@ -45,7 +46,7 @@ RadioTransferCommands::RadioTransferCommands(DocumentSession& session, QObject* 
     writeSeveralAction_->setStatusTip(tr("Write the channels and settings of this window to one radio after another"));
     connect(writeSeveralAction_, &QAction::triggered, this, [this] { WriteSeveralRadios(); });
 
-    backupsAction_ = new QAction(QIcon::fromTheme(QStringLiteral("document-open-recent")), tr("&Backups..."), this);
+    backupsAction_ = new QAction(MenuIcon(QStringLiteral("document-open-recent")), tr("&Backups..."), this);
     backupsAction_->setObjectName(QStringLiteral("Backups"));
     backupsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
     backupsAction_->setStatusTip(tr("Open one of the radio images kept before each write and after each read"));

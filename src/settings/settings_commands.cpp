@@ -3,6 +3,7 @@
 #include "editing/document_session.h"
 #include "settings/digit_code_dialog.h"
 #include "settings/function_settings_dialog.h"
+#include "widgets/command_icon.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ SettingsCommands CreateSettingsCommands(DocumentSession& session)
     // The desktop's icon where it has one; otherwise the toolbar shows the
     // short text, which no generic icon would say as clearly.
     commands.functionSettings = new QAction(
-        QIcon::fromTheme(QStringLiteral("preferences-other")),
+        CommandIcon(QStringLiteral("preferences-other")),
         QCoreApplication::translate("rp16::SettingsCommands", "&Function Settings..."), owner);
     commands.functionSettings->setObjectName(QStringLiteral("FunctionSettingsAction"));
     commands.functionSettings->setIconText(QCoreApplication::translate("rp16::SettingsCommands", "Settings"));

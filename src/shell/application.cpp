@@ -120,6 +120,7 @@ bool Application::Start(const QStringList& arguments)
     }
 
     frame_->RestorePlacement();
+    SetWindowIconOnceDrawn(*frame_);
     frame_->show();
     frame_->raise();
     frame_->activateWindow();

@@ -1,7 +1,7 @@
 #include "shell/main_frame.h"
 
 #include "image/image_document.h"
-#include "widgets/theme_icon.h"
+#include "widgets/command_icon.h"
 #include "shell/about_dialog.h"
 #include "shell/fitted_status_bar.h"
 #include "shell/frame_placement.h"
@@ -19,7 +19,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 
 namespace rp16 {
@@ -72,23 +71,19 @@ MainFrame::~MainFrame()
 
 void MainFrame::CreateActions()
 {
-    QStyle* s = style();
-    newAction_ = new QAction(ThemeIcon(QStringLiteral("document-new"), QStyle::SP_FileIcon, s),
-                             tr("&New"), this);
+    newAction_ = new QAction(CommandIcon(QStringLiteral("document-new")), tr("&New"), this);
     newAction_->setShortcut(QKeySequence::New);
     newAction_->setToolTip(tr("New image"));
     newAction_->setStatusTip(tr("Start a new image with the default settings"));
     connect(newAction_, &QAction::triggered, this, [this] { NewDocument(); });
 
-    openAction_ = new QAction(ThemeIcon(QStringLiteral("document-open"), QStyle::SP_DialogOpenButton, s),
-                              tr("&Open..."), this);
+    openAction_ = new QAction(CommandIcon(QStringLiteral("document-open")), tr("&Open..."), this);
     openAction_->setShortcut(QKeySequence::Open);
     openAction_->setToolTip(tr("Open image"));
     openAction_->setStatusTip(tr("Open a radio image file"));
     connect(openAction_, &QAction::triggered, this, [this] { OpenDocument(); });
 
-    saveAction_ = new QAction(ThemeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton, s),
-                              tr("&Save"), this);
+    saveAction_ = new QAction(CommandIcon(QStringLiteral("document-save")), tr("&Save"), this);
     saveAction_->setShortcut(QKeySequence::Save);
     saveAction_->setToolTip(tr("Save image"));
     saveAction_->setStatusTip(tr("Save the image to its file"));

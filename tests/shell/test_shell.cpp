@@ -305,6 +305,43 @@ private Q_SLOTS:
         QVERIFY(!app.Document().IsModified());
     }
 
+    // Without a desktop icon theme (none on this platform) the toolbar draws
+    // the icons built into the program, in every state a button shows; the
+    // window gets the program's icon in all its sizes once it is up.
+    void iconsOfTheToolbarAndTheWindow()
+    {
+        RecordingReporter reporter;
+        Application app(reporter);
+        QVERIFY(app.Start(Args(SettingsFile(QString()))));
+        MainFrame* frame = app.Frame();
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        QStringList withoutIcon;
+        for (QAction* action : frame->MainToolBar()->actions()) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            if (action->icon().isNull()) {
+                withoutIcon << action->iconText();
+                continue;
+            }
+            for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+                const QImage image = action->icon().pixmap(QSize(24, 24), mode).toImage();
+                QVERIFY2(!image.isNull(), qPrintable(action->iconText()));
+                bool painted = false;
+                for (int y = 0; y < image.height() && !painted; ++y)
+                    for (int x = 0; x < image.width() && !painted; ++x)
+                        painted = qAlpha(image.pixel(x, y)) > 0;
+                QVERIFY2(painted, qPrintable(action->iconText()));
+            }
+        }
+        // The digit code alone shows its name.
+        QCOMPARE(withoutIcon, QStringList{QStringLiteral("Digit Code")});
+        QTRY_VERIFY(!QGuiApplication::windowIcon().isNull());
+        const QList<QSize> sizes = QGuiApplication::windowIcon().availableSizes();
+        QCOMPARE(sizes.size(), 7);
+        for (const QSize& size : sizes)
+            QCOMPARE(QGuiApplication::windowIcon().pixmap(size).size(), size);
+    }
+
     void startUpWithoutItsLanguage_data()
     {
         QTest::addColumn<QString>("value");
