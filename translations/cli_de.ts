@@ -215,10 +215,16 @@ es täte: das Standardabbild mit 16 leeren Kanälen und beiden Auswahllisten
 auf ihrem ersten Eintrag.</translation>
     </message>
     <message>
-        <source>Example:
-  rp16-cli new radio.rp16</source>
-        <translation>Beispiel:
-  rp16-cli new funk.rp16</translation>
+        <source>FILE &quot;-&quot; is standard output, never a terminal: the image is binary.
+
+Examples:
+  rp16-cli new radio.rp16
+  rp16-cli new - | rp16-cli show -</source>
+        <translation>DATEI „-“ ist die Standardausgabe, nie ein Terminal: das Abbild ist binär.
+
+Beispiele:
+  rp16-cli new funk.rp16
+  rp16-cli new - | rp16-cli show -</translation>
     </message>
     <message>
         <source>one line per port, the six fields separated by tabs (an empty
@@ -473,16 +479,20 @@ den Befehl, der sie zurückschreibt, ein gewöhnliches Schreiben:
     <message>
         <source>PORT is a device such as /dev/ttyUSB0; a bare name such as ttyUSB0 is
 looked for under /dev. The port printed by rp16-sim works as well.
+FILE &quot;-&quot; is standard input.
 
 Examples:
   rp16-cli write ttyUSB0 radio.img
-  rp16-cli write --repeat ttyUSB0 club.img</source>
+  rp16-cli write --repeat ttyUSB0 club.img
+  rp16-cli read ttyUSB0 - | rp16-cli write ttyUSB1 -</source>
         <translation>ANSCHLUSS ist ein Gerät wie /dev/ttyUSB0; ein bloßer Name wie ttyUSB0 wird
 unter /dev gesucht. Auch der von rp16-sim ausgegebene Anschluss geht.
+DATEI „-“ ist die Standardeingabe.
 
 Beispiele:
   rp16-cli write ttyUSB0 funk.img
-  rp16-cli write --repeat ttyUSB0 verein.img</translation>
+  rp16-cli write --repeat ttyUSB0 verein.img
+  rp16-cli read ttyUSB0 - | rp16-cli write ttyUSB1 -</translation>
     </message>
     <message>
         <source>--lang needs a value: %1</source>
@@ -581,6 +591,30 @@ Beispiele:
   rp16-cli show funk.rp16
   rp16-cli show funk.rp16 --tsv --lang 0
   rp16-cli show funk.rp16 --json</translation>
+    </message>
+    <message>
+        <source>standard output is a terminal, and the image is 1024 bytes of binary: send it into a file or a pipe (&quot;&gt; radio.rp16&quot;, &quot;| rp16-cli show -&quot;)</source>
+        <translation>die Standardausgabe ist ein Terminal, und das Abbild sind 1024 Bytes Binärdaten: leiten Sie es in eine Datei oder eine Pipe („&gt; funk.rp16“, „| rp16-cli show -“)</translation>
+    </message>
+    <message>
+        <source>standard output cannot be written: %1</source>
+        <translation>die Standardausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be &quot;-&quot; here: it names a file or folder of its own, not standard input or output</source>
+        <translation>%1 kann hier nicht „-“ sein: es nennt eine eigene Datei oder einen eigenen Ordner, nicht die Standardein- oder -ausgabe</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s memory went to standard output.</source>
+        <translation>Der Speicher des Funkgeräts ging auf die Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>FILE &quot;-&quot; is standard output, never a terminal (the image is binary); the
+backup&apos;s name then goes to stderr with the other messages:
+  rp16-cli read ttyUSB0 - | rp16-cli show -</source>
+        <translation>DATEI „-“ ist die Standardausgabe, nie ein Terminal (das Abbild ist binär);
+der Name der Sicherung steht dann mit den anderen Meldungen auf stderr:
+  rp16-cli read ttyUSB0 - | rp16-cli show -</translation>
     </message>
 </context>
 </TS>

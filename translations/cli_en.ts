@@ -162,8 +162,11 @@ with 16 empty channels and both selectors on their first entry.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Example:
-  rp16-cli new radio.rp16</source>
+        <source>FILE &quot;-&quot; is standard output, never a terminal: the image is binary.
+
+Examples:
+  rp16-cli new radio.rp16
+  rp16-cli new - | rp16-cli show -</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -346,10 +349,12 @@ and the command that writes it back, an ordinary write:
     <message>
         <source>PORT is a device such as /dev/ttyUSB0; a bare name such as ttyUSB0 is
 looked for under /dev. The port printed by rp16-sim works as well.
+FILE &quot;-&quot; is standard input.
 
 Examples:
   rp16-cli write ttyUSB0 radio.img
-  rp16-cli write --repeat ttyUSB0 club.img</source>
+  rp16-cli write --repeat ttyUSB0 club.img
+  rp16-cli read ttyUSB0 - | rp16-cli write ttyUSB1 -</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -421,6 +426,28 @@ Examples:
   rp16-cli show radio.rp16
   rp16-cli show radio.rp16 --tsv --lang 0
   rp16-cli show radio.rp16 --json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard output is a terminal, and the image is 1024 bytes of binary: send it into a file or a pipe (&quot;&gt; radio.rp16&quot;, &quot;| rp16-cli show -&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard output cannot be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be &quot;-&quot; here: it names a file or folder of its own, not standard input or output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio&apos;s memory went to standard output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE &quot;-&quot; is standard output, never a terminal (the image is binary); the
+backup&apos;s name then goes to stderr with the other messages:
+  rp16-cli read ttyUSB0 - | rp16-cli show -</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -203,10 +203,19 @@ with 16 empty channels and both selectors on their first entry.</source>
 两个选择框都在第一项。</translation>
     </message>
     <message>
-        <source>Example:
-  rp16-cli new radio.rp16</source>
-        <translation>示例：
-  rp16-cli new radio.rp16</translation>
+        <source>FILE &quot;-&quot; is standard output, never a terminal: the image is binary.
+
+Examples:
+  rp16-cli new radio.rp16
+  rp16-cli new - | rp16-cli show -</source>
+        <translation>文件为“-”时写到标准输出，但绝不写到终端：映像是二进制数据。
+
+文件为“-”时写到标准输出，但绝不写到终端：映像是二进制数据。
+
+示例：
+  rp16-cli new radio.rp16
+  rp16-cli new - | rp16-cli show -
+  rp16-cli new - | rp16-cli show -</translation>
     </message>
     <message>
         <source>one line per port, the six fields separated by tabs (an empty
@@ -442,16 +451,19 @@ and the command that writes it back, an ordinary write:
     <message>
         <source>PORT is a device such as /dev/ttyUSB0; a bare name such as ttyUSB0 is
 looked for under /dev. The port printed by rp16-sim works as well.
+FILE &quot;-&quot; is standard input.
 
 Examples:
   rp16-cli write ttyUSB0 radio.img
-  rp16-cli write --repeat ttyUSB0 club.img</source>
+  rp16-cli write --repeat ttyUSB0 club.img
+  rp16-cli read ttyUSB0 - | rp16-cli write ttyUSB1 -</source>
         <translation>端口是 /dev/ttyUSB0 这样的设备；只写 ttyUSB0 这样的名称时在 /dev 下查找。
-rp16-sim 输出的端口也可以使用。
+rp16-sim 输出的端口也可以使用。文件为“-”时从标准输入读取。
 
 示例：
   rp16-cli write ttyUSB0 radio.img
-  rp16-cli write --repeat ttyUSB0 club.img</translation>
+  rp16-cli write --repeat ttyUSB0 club.img
+  rp16-cli read ttyUSB0 - | rp16-cli write ttyUSB1 -</translation>
     </message>
     <message>
         <source>--lang needs a value: %1</source>
@@ -549,6 +561,30 @@ Examples:
   rp16-cli show radio.rp16
   rp16-cli show radio.rp16 --tsv --lang 0
   rp16-cli show radio.rp16 --json</translation>
+    </message>
+    <message>
+        <source>standard output is a terminal, and the image is 1024 bytes of binary: send it into a file or a pipe (&quot;&gt; radio.rp16&quot;, &quot;| rp16-cli show -&quot;)</source>
+        <translation>标准输出是终端，而映像是 1024 字节的二进制数据：请重定向到文件或管道（“&gt; radio.rp16”、“| rp16-cli show -”）</translation>
+    </message>
+    <message>
+        <source>standard output cannot be written: %1</source>
+        <translation>无法写入标准输出：%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be &quot;-&quot; here: it names a file or folder of its own, not standard input or output</source>
+        <translation>%1 在此不能为“-”：它指定的是单独的文件或文件夹，而不是标准输入或输出</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s memory went to standard output.</source>
+        <translation>电台的存储内容已写到标准输出。</translation>
+    </message>
+    <message>
+        <source>FILE &quot;-&quot; is standard output, never a terminal (the image is binary); the
+backup&apos;s name then goes to stderr with the other messages:
+  rp16-cli read ttyUSB0 - | rp16-cli show -</source>
+        <translation>文件为“-”时写到标准输出，但绝不写到终端（映像是二进制数据）；
+此时备份文件名与其他消息一起显示在 stderr 上：
+  rp16-cli read ttyUSB0 - | rp16-cli show -</translation>
     </message>
 </context>
 </TS>

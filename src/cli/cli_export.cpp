@@ -1,11 +1,11 @@
 // rp16-cli export IMAGE CSV: the channel table of IMAGE as a CSV file.
 #include "cli/cli_commands.h"
 #include "cli/cli_image_input.h"
+#include "cli/cli_image_output.h"
 
 #include "exchange/channel_csv.h"
 #include "exchange/csv_file.h"
 
-#include <cstdio>
 
 namespace rp16::cli {
 
@@ -23,13 +23,8 @@ int RunExport(const CliCommand& command, const QStringList& args, CliContext& co
 
     const QByteArray csv = ChannelTableCsv(image, ScriptLanguage(context));
     const QString target = parsed.positional[1];
-    if (IsStandardStream(target)) {
-        context.out.flush();
-        if (std::fwrite(csv.constData(), 1, std::size_t(csv.size()), stdout) != std::size_t(csv.size())
-            || std::fflush(stdout) != 0)
-            return ExitFailure;
-        return ExitOk;
-    }
+    if (IsStandardStream(target))
+        return WriteStandardOutput(command, csv, context);
     const CsvFileResult written = WriteCsvFile(target, csv);
     if (!written.Ok())
         return Failure(command, CsvFileMessage(written, context.languageIndex), context);

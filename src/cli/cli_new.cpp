@@ -1,5 +1,7 @@
 // rp16-cli new FILE: the image that saving a new, unedited document gives.
 #include "cli/cli_commands.h"
+#include "cli/cli_image_input.h"
+#include "cli/cli_image_output.h"
 
 #include "channels/channel_table.h"
 #include "image/image_file.h"
@@ -23,16 +25,15 @@ int RunNew(const CliCommand& command, const QStringList& args, CliContext& conte
     if (!ParseCommandArgs(command, args, 1, parsed, context))
         return ExitUsage;
     const QString path = parsed.positional[0];
+    if (const int status = CheckImageTarget(command, path, context); status != ExitOk)
+        return status;
     // An existing image may be the only copy of a radio's memory.
-    if (QFileInfo::exists(path) && !parsed.Has("force"))
+    if (!IsStandardStream(path) && QFileInfo::exists(path) && !parsed.Has("force"))
         return Failure(command, Tr(kExists, context).arg(path), context);
 
     MemoryImage image = DefaultImage();
     StoreTableInImage(ChannelTable{}, image);  // empty rows, both selectors on entry 0
-    const ImageFileResult written = WriteImageFile(path, image);
-    if (!written.Ok())
-        return Failure(command, ImageFileMessage(written), context);
-    return ExitOk;
+    return WriteImageArgument(command, path, image, context);
 }
 
 }  // namespace
@@ -52,8 +53,10 @@ const CliCommand NewCommand{
      "Writes FILE as saving a new, unedited document would: the default image\n"
      "with 16 empty channels and both selectors on their first entry."),
     QT_TRANSLATE_NOOP("cli",
-     "Example:\n"
-     "  rp16-cli new radio.rp16"),
+     "FILE \"-\" is standard output, never a terminal: the image is binary.\n\n"
+     "Examples:\n"
+     "  rp16-cli new radio.rp16\n"
+     "  rp16-cli new - | rp16-cli show -"),
     RunNew,
 };
 

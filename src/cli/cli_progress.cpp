@@ -68,10 +68,11 @@ void ProgressReport::Finish()
     context_.err.flush();
 }
 
-void PrintBackupPath(const QString& path, CliContext& context)
+void PrintBackupPath(const QString& path, CliContext& context, bool onStandardError)
 {
-    context.out << Tr(kBackupText, context).arg(path) << '\n';
-    context.out.flush();
+    QTextStream& stream = onStandardError ? context.err : context.out;
+    stream << Tr(kBackupText, context).arg(path) << '\n';
+    stream.flush();
 }
 
 }  // namespace rp16::cli

@@ -32,6 +32,6 @@ private:
 };
 
 // "Backup: PATH" on stdout, where a script can take the path from.
-void PrintBackupPath(const QString& path, CliContext& context);
+void PrintBackupPath(const QString& path, CliContext& context, bool onStandardError = false);
 
 }  // namespace rp16::cli

@@ -1,6 +1,7 @@
 // rp16-cli set FILE CHANNEL COLUMN TEXT: one cell taken as typing TEXT into
 // it and pressing Enter would, then the table stored into FILE.
 #include "cli/cli_commands.h"
+#include "cli/cli_image_output.h"
 #include "cli/cli_show.h"
 
 #include "channels/channel_columns.h"
@@ -79,6 +80,9 @@ int RunSet(const CliCommand& command, const QStringList& args, CliContext& conte
     if (!ParseCommandArgs(command, args, 4, parsed, context))
         return ExitUsage;
     const QString path = parsed.positional[0];
+    // set reads FILE and writes it back: a stream cannot be both.
+    if (const int status = RefuseStandardStream(command, path, QStringLiteral("FILE"), context); status != ExitOk)
+        return status;
     const QString text = parsed.positional[3];
     const int lang = context.languageIndex;
     int channel = 0;

@@ -1,5 +1,7 @@
 #include "cli/cli_trace.h"
 
+#include "cli/cli_image_output.h"
+
 namespace rp16::cli {
 
 namespace {
@@ -17,6 +19,8 @@ int TakeTraceOption(const CliCommand& command, const ParsedArgs& parsed, Protoco
     const QString path = parsed.Value("trace");
     if (path.isEmpty())
         return ExitOk;
+    if (const int status = RefuseStandardStream(command, path, QStringLiteral("--trace"), context); status != ExitOk)
+        return status;
     QString error;
     if (!trace.WriteTo(path, &error))
         return Failure(command, Tr(kTraceNotCreated, context).arg(path, error), context);

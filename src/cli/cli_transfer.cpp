@@ -1,6 +1,8 @@
 #include "cli/cli_transfer.h"
 
 #include "backup/backup_folder.h"
+#include "cli/cli_image_input.h"
+#include "cli/cli_image_output.h"
 #include "cli/cli_progress.h"
 #include "cli/cli_repeat.h"
 #include "cli/cli_trace.h"
@@ -8,6 +10,8 @@
 #include "link/backed_up_read.h"
 #include "link/safe_write_job.h"
 #include "link/traced_port.h"
+
+#include <QCoreApplication>
 
 namespace rp16::cli {
 
@@ -24,22 +28,36 @@ constexpr Texts3 kWriteDone{
     "%1 已写入电台。",
 };
 
+// "The radio's memory is in FILE.", or went to standard output.
+QString ReadDone(const QString& path, const CliContext& context)
+{
+    if (IsStandardStream(path))
+        return QCoreApplication::translate("cli", "The radio's memory went to standard output.");
+    return Tr(kReadDone, context).arg(path);
+}
+
 int RunRead(const CliCommand& command, const QStringList& args, CliContext& context)
 {
     ParsedArgs parsed;
     if (!ParseCommandArgs(command, args, 2, parsed, context))
         return ExitUsage;
+    const QString& portName = parsed.positional[0];
+    const QString& path = parsed.positional[1];
+    // A target that cannot take the image is found out before the radio is
+    // bothered, not after its memory has come in.
+    if (const int status = CheckImageTarget(command, path, context); status != ExitOk)
+        return status;
+    if (const int status = RefuseStandardStream(command, parsed.Value("backup-dir"), QStringLiteral("--backup-dir"),
+                                                context);
+        status != ExitOk)
+        return status;
+    if (!IsStandardStream(path))
+        if (const FileResult writable = CheckWritable(path); !writable.Ok())
+            return Failure(command, FileMessage(writable), context);
     ProtocolTrace trace(QLatin1String(command.name));
     if (const int status = TakeTraceOption(command, parsed, trace, context); status != ExitOk)
         return status;
     const QString folder = BackupFolder(parsed.Value("backup-dir"));
-    const QString& portName = parsed.positional[0];
-    const QString& path = parsed.positional[1];
-
-    // A file that cannot be written is found out before the radio is
-    // bothered, not after its memory has come in.
-    if (const FileResult writable = CheckWritable(path); !writable.Ok())
-        return Failure(command, FileMessage(writable), context);
 
     const BackedUpReadRequest request{portName, parsed.Has("no-backup") ? QString() : folder,
                                       context.languageIndex};
@@ -50,15 +68,16 @@ int RunRead(const CliCommand& command, const QStringList& args, CliContext& cont
         outcome = ReadRadioWithBackup(request, image, TracingOpener(trace, context.languageIndex),
                                       [&](const JobStep& step) { progress.Step(step); });
     }
-    NoteResult(trace, outcome.succeeded ? Tr(kReadDone, context).arg(path) : outcome.message);
+    NoteResult(trace, outcome.succeeded ? ReadDone(path, context) : outcome.message);
     if (!outcome.succeeded)
         return Failure(command, outcome.message, context);
-    const ImageFileResult written = WriteImageFile(path, image);
-    if (!written.Ok())
-        return Failure(command, ImageFileMessage(written), context);
+    if (const int status = WriteImageArgument(command, path, image, context); status != ExitOk)
+        return status;
+    // With the image on standard output, the backup's name goes beside the
+    // other messages.
     if (!outcome.backupPath.isEmpty())
-        PrintBackupPath(outcome.backupPath, context);
-    context.err << Tr(kReadDone, context).arg(path) << '\n';
+        PrintBackupPath(outcome.backupPath, context, IsStandardStream(path));
+    context.err << ReadDone(path, context) << '\n';
     context.err.flush();
     if (!outcome.warning.isEmpty())
         return Failure(command, outcome.warning, context);
@@ -70,6 +89,10 @@ int RunWrite(const CliCommand& command, const QStringList& args, CliContext& con
     ParsedArgs parsed;
     if (!ParseCommandArgs(command, args, 2, parsed, context))
         return ExitUsage;
+    if (const int status = RefuseStandardStream(command, parsed.Value("backup-dir"), QStringLiteral("--backup-dir"),
+                                                context);
+        status != ExitOk)
+        return status;
     ProtocolTrace trace(QLatin1String(command.name));
     if (const int status = TakeTraceOption(command, parsed, trace, context); status != ExitOk)
         return status;
@@ -82,8 +105,9 @@ int RunWrite(const CliCommand& command, const QStringList& args, CliContext& con
     request.backupFolder = BackupFolder(parsed.Value("backup-dir"));
     request.languageIndex = context.languageIndex;
 
-    // The file must be a whole image before the port is even opened.
-    const ImageFileResult read = ReadImageFile(path, request.image);
+    // The file ("-": standard input) must be a whole image before the port
+    // is even opened.
+    const ImageFileResult read = ReadImageArgument(path, request.image, context.languageIndex);
     if (!read.Ok())
         return Failure(command, ImageFileMessage(read), context);
     const PortOpener openPort = TracingOpener(trace, context.languageIndex);
@@ -91,10 +115,10 @@ int RunWrite(const CliCommand& command, const QStringList& args, CliContext& con
         return RunRepeatedWrite(request, openPort, context);
 
     const JobOutcome outcome = RunWriteJob(request, openPort, context);
-    NoteResult(trace, outcome.succeeded ? Tr(kWriteDone, context).arg(path) : outcome.message);
+    NoteResult(trace, outcome.succeeded ? Tr(kWriteDone, context).arg(read.path) : outcome.message);
     if (!outcome.succeeded)
         return Failure(command, outcome.message, context);
-    context.err << Tr(kWriteDone, context).arg(path) << '\n';
+    context.err << Tr(kWriteDone, context).arg(read.path) << '\n';
     context.err.flush();
     return ExitOk;
 }
@@ -124,7 +148,10 @@ const CliCommand ReadCommand{
      "looked for under /dev. The port printed by rp16-sim works as well.\n\n"
      "Example:\n"
      "  rp16-cli read ttyUSB0 radio.img"),
-    nullptr,
+    QT_TRANSLATE_NOOP("cli",
+     "FILE \"-\" is standard output, never a terminal (the image is binary); the\n"
+     "backup's name then goes to stderr with the other messages:\n"
+     "  rp16-cli read ttyUSB0 - | rp16-cli show -"),
     RunRead,
 };
 
@@ -163,10 +190,12 @@ const CliCommand WriteCommand{
      "  rp16-cli write PORT BACKUP"),
     QT_TRANSLATE_NOOP("cli",
      "PORT is a device such as /dev/ttyUSB0; a bare name such as ttyUSB0 is\n"
-     "looked for under /dev. The port printed by rp16-sim works as well.\n\n"
+     "looked for under /dev. The port printed by rp16-sim works as well.\n"
+     "FILE \"-\" is standard input.\n\n"
      "Examples:\n"
      "  rp16-cli write ttyUSB0 radio.img\n"
-     "  rp16-cli write --repeat ttyUSB0 club.img"),
+     "  rp16-cli write --repeat ttyUSB0 club.img\n"
+     "  rp16-cli read ttyUSB0 - | rp16-cli write ttyUSB1 -"),
     RunWrite,
 };
 
