@@ -73,7 +73,7 @@ bool TimeOneSafeWrite(const QString& folder, RunTimes& times)
     std::array<Clock::time_point, StageCount> start{};
     std::array<Clock::time_point, StageCount> end{};
     ProtocolTrace trace(QStringLiteral("write"));
-    const JobOutcome outcome = RunSafeWrite(request, TracingOpener(trace, 0), [&](const JobStep& step) {
+    const JobOutcome outcome = RunSafeWrite(request, TracingOpener(trace), [&](const JobStep& step) {
         const int i = StageIndex(step.stage);
         if (step.stageDone == 0)
             start[std::size_t(i)] = Clock::now();

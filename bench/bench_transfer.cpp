@@ -106,7 +106,7 @@ TransferTime TimeOneTransfer(TransferDirection direction, bool paced)
     TransferTime time;
     time.repliesUs.reserve(2 * ReadBlockCount + 8);
     ProtocolTrace trace(QStringLiteral("bench"));
-    PortOpenResult opened = OpenTracedPort(radio.PortPath(), trace, 0, [&time](const QString& portName) {
+    PortOpenResult opened = OpenTracedPort(radio.PortPath(), trace, [&time](const QString& portName) {
         PortOpenResult real = OpenSerialPort(portName);
         if (real.Ok())
             real.port = std::make_unique<ReplyTimer>(std::move(real.port), time.repliesUs);

@@ -2,6 +2,211 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>link</name>
+    <message>
+        <source>The radio has been read, but its backup was not saved. %1</source>
+        <translation>Das Funkgerät wurde gelesen, aber seine Sicherung wurde nicht gespeichert. %1</translation>
+    </message>
+    <message>
+        <source>Serial ports present now: %1.</source>
+        <translation>Jetzt vorhandene serielle Schnittstellen: %1.</translation>
+    </message>
+    <message>
+        <source>No serial port is present now.</source>
+        <translation>Zurzeit ist keine serielle Schnittstelle vorhanden.</translation>
+    </message>
+    <message>
+        <source>A USB cable shows up as /dev/ttyUSB0 or /dev/ttyACM0 (or with a higher number) once it is plugged in.</source>
+        <translation>Ein USB-Kabel erscheint nach dem Einstecken als /dev/ttyUSB0 oder /dev/ttyACM0 (oder mit einer höheren Nummer).</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (Prozess %2)</translation>
+    </message>
+    <message>
+        <source>It is held by %1.</source>
+        <translation>Sie wird belegt von %1.</translation>
+    </message>
+    <message>
+        <source>%1 is running and may be holding it.</source>
+        <translation>%1 läuft und belegt sie möglicherweise.</translation>
+    </message>
+    <message>
+        <source>Close the program that uses it (a terminal program, another programming tool) and try again.</source>
+        <translation>Schließen Sie das Programm, das sie benutzt (ein Terminalprogramm, ein anderes Programmierwerkzeug), und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>ModemManager probes every new serial port for a modem. Stop it (sudo systemctl stop ModemManager), or install rp16&apos;s udev rule 70-rp16-cables.rules (see the README) so that it leaves programming cables alone; then unplug the cable and plug it in again.</source>
+        <translation>ModemManager prüft jede neue serielle Schnittstelle auf ein Modem. Beenden Sie es (sudo systemctl stop ModemManager) oder installieren Sie die udev-Regel 70-rp16-cables.rules von rp16 (siehe README), damit es Programmierkabel in Ruhe lässt; ziehen Sie dann das Kabel ab und stecken Sie es wieder ein.</translation>
+    </message>
+    <message>
+        <source>brltty, the service for braille displays, takes some USB serial adapters for its own. If you use no braille display, remove it (sudo apt remove brltty); then unplug the cable and plug it in again.</source>
+        <translation>brltty, der Dienst für Braillezeilen, beansprucht manche USB-Seriell-Adapter für sich. Wenn Sie keine Braillezeile benutzen, entfernen Sie ihn (sudo apt remove brltty); ziehen Sie dann das Kabel ab und stecken Sie es wieder ein.</translation>
+    </message>
+    <message>
+        <source>Check, then try again:
+- Is the radio switched on?
+- Is the cable&apos;s plug pushed fully into the radio&apos;s jack? Many need a firm push past the first click.
+- Is the right port chosen? rp16-cli ports and rp16&apos;s Radio menu list the ports present; the cable&apos;s port is the one that goes away when it is unplugged.</source>
+        <translation>Prüfen Sie und versuchen Sie es dann erneut:
+- Ist das Funkgerät eingeschaltet?
+- Steckt der Stecker des Kabels ganz in der Buchse des Funkgeräts? Viele brauchen nach dem ersten Klicken noch einen kräftigen Druck.
+- Ist die richtige Schnittstelle gewählt? rp16-cli ports und das Menü „Funkgerät“ von rp16 zeigen die vorhandenen Schnittstellen; die des Kabels verschwindet, wenn es abgezogen wird.</translation>
+    </message>
+    <message>
+        <source>Something did answer on %1, but not the way this radio does (it sent %2): probably the wrong port, or a cable for another device.</source>
+        <translation>Auf %1 hat etwas geantwortet, aber nicht so, wie dieses Funkgerät antwortet (es kam %2): wahrscheinlich die falsche Schnittstelle oder ein Kabel für ein anderes Gerät.</translation>
+    </message>
+    <message>
+        <source>%1 is also open in %2.</source>
+        <translation>%1 ist auch geöffnet in %2.</translation>
+    </message>
+    <message>
+        <source>The radio answered.</source>
+        <translation>Das Funkgerät hat geantwortet.</translation>
+    </message>
+    <message>
+        <source>The radio does not answer.</source>
+        <translation>Das Funkgerät antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>The radio answered but is not ready for programming. Switch it off and on again and retry.</source>
+        <translation>Das Funkgerät hat geantwortet, ist aber nicht zum Programmieren bereit. Schalten Sie es aus und wieder ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Reading from the radio failed. The data received so far has been discarded; nothing has been changed.</source>
+        <translation>Das Lesen aus dem Funkgerät ist fehlgeschlagen. Die bisher empfangenen Daten wurden verworfen; es wurde nichts verändert.</translation>
+    </message>
+    <message>
+        <source>Writing to the radio failed. Its memory may now be incomplete; write to the radio again.</source>
+        <translation>Das Schreiben in das Funkgerät ist fehlgeschlagen. Sein Speicher ist jetzt möglicherweise unvollständig; schreiben Sie erneut in das Funkgerät.</translation>
+    </message>
+    <message>
+        <source>The serial port cannot be opened.</source>
+        <translation>Die serielle Schnittstelle kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>No serial port has been named.</source>
+        <translation>Es wurde keine serielle Schnittstelle angegeben.</translation>
+    </message>
+    <message>
+        <source>There is no serial port %1.</source>
+        <translation>Es gibt keine serielle Schnittstelle %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port.</source>
+        <translation>%1 ist keine serielle Schnittstelle.</translation>
+    </message>
+    <message>
+        <source>%1 is the terminal this program runs in, not the radio&apos;s serial port.</source>
+        <translation>%1 ist das Terminal, in dem dieses Programm läuft, nicht die serielle Schnittstelle des Funkgeräts.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program.</source>
+        <translation>%1 wird gerade von einem anderen Programm benutzt.</translation>
+    </message>
+    <message>
+        <source>You have no permission to use %1.</source>
+        <translation>Sie haben keine Berechtigung, %1 zu benutzen.</translation>
+    </message>
+    <message>
+        <source>Add yourself to the group %1 (for example: sudo adduser %2 %1), then log out and in again.</source>
+        <translation>Nehmen Sie sich in die Gruppe %1 auf (zum Beispiel: sudo adduser %2 %1) und melden Sie sich danach ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The protocol log %1 cannot be created (%2). The radio is used all the same, without a log.</source>
+        <translation>Das Protokoll %1 kann nicht angelegt werden (%2). Das Funkgerät wird trotzdem benutzt, ohne Protokoll.</translation>
+    </message>
+    <message>
+        <source>Every block has been moved.</source>
+        <translation>Alle Blöcke wurden übertragen.</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Backing up</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Read from the Radio</source>
+        <translation>Aus dem Funkgerät lesen</translation>
+    </message>
+    <message>
+        <source>Write to the Radio</source>
+        <translation>In das Funkgerät schreiben</translation>
+    </message>
+    <message>
+        <source>Write the Backup Back to the Radio</source>
+        <translation>Die Sicherung in das Funkgerät zurückschreiben</translation>
+    </message>
+    <message>
+        <source>Backing up failed, so nothing has been written: %1</source>
+        <translation>Das Sichern ist fehlgeschlagen, daher wurde nichts geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Writing failed: %1</source>
+        <translation>Das Schreiben ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Verifying failed: %1</source>
+        <translation>Die Prüfung ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>the radio did not answer after the write.</source>
+        <translation>das Funkgerät hat nach dem Schreiben nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s memory from before the write is in the backup %1. To write it back: rp16-cli write %2 %1</source>
+        <translation>Der Speicher des Funkgeräts von vor dem Schreiben steht in der Sicherung %1. So schreiben Sie ihn zurück: rp16-cli write %2 %1</translation>
+    </message>
+    <message>
+        <source>channel %1, column %2</source>
+        <translation>Kanal %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>channel %1 (byte %2 of its record, which no column shows)</source>
+        <translation>Kanal %1 (Byte %2 seines Eintrags, das keine Spalte zeigt)</translation>
+    </message>
+    <message>
+        <source>the digit code</source>
+        <translation>der Zifferncode</translation>
+    </message>
+    <message>
+        <source>option %1 of the function settings</source>
+        <translation>Option %1 der Funktionseinstellungen</translation>
+    </message>
+    <message>
+        <source>the function settings (byte %1)</source>
+        <translation>die Funktionseinstellungen (Byte %1)</translation>
+    </message>
+    <message>
+        <source>the DTMF code</source>
+        <translation>der DTMF-Code</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>Byte %1</translation>
+    </message>
+    <message>
+        <source>the radio holds other bytes than were written: %1 bytes differ, the first in %2.</source>
+        <translation>das Funkgerät enthält andere Bytes als geschrieben: %1 Bytes weichen ab, das erste in %2.</translation>
+    </message>
+</context>
+<context>
     <name>rp16::ConnectionTestCommand</name>
     <message>
         <source>&amp;Test Connection</source>

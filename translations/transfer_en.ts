@@ -2,6 +2,208 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>link</name>
+    <message>
+        <source>The radio has been read, but its backup was not saved. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial ports present now: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No serial port is present now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A USB cable shows up as /dev/ttyUSB0 or /dev/ttyACM0 (or with a higher number) once it is plugged in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is held by %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is running and may be holding it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the program that uses it (a terminal program, another programming tool) and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ModemManager probes every new serial port for a modem. Stop it (sudo systemctl stop ModemManager), or install rp16&apos;s udev rule 70-rp16-cables.rules (see the README) so that it leaves programming cables alone; then unplug the cable and plug it in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brltty, the service for braille displays, takes some USB serial adapters for its own. If you use no braille display, remove it (sudo apt remove brltty); then unplug the cable and plug it in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check, then try again:
+- Is the radio switched on?
+- Is the cable&apos;s plug pushed fully into the radio&apos;s jack? Many need a firm push past the first click.
+- Is the right port chosen? rp16-cli ports and rp16&apos;s Radio menu list the ports present; the cable&apos;s port is the one that goes away when it is unplugged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something did answer on %1, but not the way this radio does (it sent %2): probably the wrong port, or a cable for another device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is also open in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio answered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio does not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio answered but is not ready for programming. Switch it off and on again and retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading from the radio failed. The data received so far has been discarded; nothing has been changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing to the radio failed. Its memory may now be incomplete; write to the radio again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The serial port cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No serial port has been named.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no serial port %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the terminal this program runs in, not the radio&apos;s serial port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have no permission to use %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add yourself to the group %1 (for example: sudo adduser %2 %1), then log out and in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The protocol log %1 cannot be created (%2). The radio is used all the same, without a log.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every block has been moved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backing up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read from the Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write to the Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the Backup Back to the Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backing up failed, so nothing has been written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifying failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the radio did not answer after the write.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio&apos;s memory from before the write is in the backup %1. To write it back: rp16-cli write %2 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 (byte %2 of its record, which no column shows)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the digit code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option %1 of the function settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the function settings (byte %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the DTMF code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the radio holds other bytes than were written: %1 bytes differ, the first in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>rp16::ConnectionTestCommand</name>
     <message>
         <source>&amp;Test Connection</source>

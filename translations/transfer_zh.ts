@@ -2,6 +2,211 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>link</name>
+    <message>
+        <source>The radio has been read, but its backup was not saved. %1</source>
+        <translation>已读取电台，但未能保存其备份。%1</translation>
+    </message>
+    <message>
+        <source>Serial ports present now: %1.</source>
+        <translation>当前存在的串口：%1。</translation>
+    </message>
+    <message>
+        <source>No serial port is present now.</source>
+        <translation>当前没有任何串口。</translation>
+    </message>
+    <message>
+        <source>A USB cable shows up as /dev/ttyUSB0 or /dev/ttyACM0 (or with a higher number) once it is plugged in.</source>
+        <translation>USB 数据线插入后会显示为 /dev/ttyUSB0 或 /dev/ttyACM0（编号也可能更大）。</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1（进程 %2）</translation>
+    </message>
+    <message>
+        <source>It is held by %1.</source>
+        <translation>占用它的是 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is running and may be holding it.</source>
+        <translation>%1 正在运行，可能占用了它。</translation>
+    </message>
+    <message>
+        <source>Close the program that uses it (a terminal program, another programming tool) and try again.</source>
+        <translation>请关闭正在使用它的程序（终端程序或其他编程工具），然后再试一次。</translation>
+    </message>
+    <message>
+        <source>ModemManager probes every new serial port for a modem. Stop it (sudo systemctl stop ModemManager), or install rp16&apos;s udev rule 70-rp16-cables.rules (see the README) so that it leaves programming cables alone; then unplug the cable and plug it in again.</source>
+        <translation>ModemManager 会探测每个新串口是否连接了调制解调器。请停止它（sudo systemctl stop ModemManager），或安装 rp16 的 udev 规则 70-rp16-cables.rules（见 README），让它不再占用编程线；然后拔下数据线再重新插入。</translation>
+    </message>
+    <message>
+        <source>brltty, the service for braille displays, takes some USB serial adapters for its own. If you use no braille display, remove it (sudo apt remove brltty); then unplug the cable and plug it in again.</source>
+        <translation>brltty（盲文显示器服务）会占用某些 USB 串口适配器。如果您不使用盲文显示器，请将其卸载（sudo apt remove brltty）；然后拔下数据线再重新插入。</translation>
+    </message>
+    <message>
+        <source>Check, then try again:
+- Is the radio switched on?
+- Is the cable&apos;s plug pushed fully into the radio&apos;s jack? Many need a firm push past the first click.
+- Is the right port chosen? rp16-cli ports and rp16&apos;s Radio menu list the ports present; the cable&apos;s port is the one that goes away when it is unplugged.</source>
+        <translation>请检查以下各项，然后再试一次：
+- 电台是否已开机？
+- 数据线插头是否已完全插入电台的插孔？很多插孔在第一次“咔哒”之后还需要再用力推到底。
+- 是否选择了正确的端口？rp16-cli ports 和 rp16 的“电台”菜单会列出现有端口；拔下数据线时消失的那个就是它的端口。</translation>
+    </message>
+    <message>
+        <source>Something did answer on %1, but not the way this radio does (it sent %2): probably the wrong port, or a cable for another device.</source>
+        <translation>%1 上有设备应答，但应答方式与本电台不同（收到 %2）：可能是端口不对，或者是用于其他设备的数据线。</translation>
+    </message>
+    <message>
+        <source>%1 is also open in %2.</source>
+        <translation>%1 同时也被 %2 打开。</translation>
+    </message>
+    <message>
+        <source>The radio answered.</source>
+        <translation>电台已应答。</translation>
+    </message>
+    <message>
+        <source>The radio does not answer.</source>
+        <translation>电台没有应答。</translation>
+    </message>
+    <message>
+        <source>The radio answered but is not ready for programming. Switch it off and on again and retry.</source>
+        <translation>电台已应答，但尚未准备好编程。请将电台关机后重新开机，然后再试一次。</translation>
+    </message>
+    <message>
+        <source>Reading from the radio failed. The data received so far has been discarded; nothing has been changed.</source>
+        <translation>从电台读取失败。已收到的数据已被丢弃，没有做任何更改。</translation>
+    </message>
+    <message>
+        <source>Writing to the radio failed. Its memory may now be incomplete; write to the radio again.</source>
+        <translation>写入电台失败。电台的存储现在可能不完整，请重新写入电台。</translation>
+    </message>
+    <message>
+        <source>The serial port cannot be opened.</source>
+        <translation>无法打开串口。</translation>
+    </message>
+    <message>
+        <source>No serial port has been named.</source>
+        <translation>尚未指定串口。</translation>
+    </message>
+    <message>
+        <source>There is no serial port %1.</source>
+        <translation>串口 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port.</source>
+        <translation>%1 不是串口。</translation>
+    </message>
+    <message>
+        <source>%1 is the terminal this program runs in, not the radio&apos;s serial port.</source>
+        <translation>%1 是本程序运行所在的终端，不是电台的串口。</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program.</source>
+        <translation>%1 正被另一个程序使用。</translation>
+    </message>
+    <message>
+        <source>You have no permission to use %1.</source>
+        <translation>您没有使用 %1 的权限。</translation>
+    </message>
+    <message>
+        <source>Add yourself to the group %1 (for example: sudo adduser %2 %1), then log out and in again.</source>
+        <translation>请把自己加入 %1 组（例如：sudo adduser %2 %1），然后注销并重新登录。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>The protocol log %1 cannot be created (%2). The radio is used all the same, without a log.</source>
+        <translation>无法创建协议日志 %1（%2）。仍将继续操作电台，但不记录日志。</translation>
+    </message>
+    <message>
+        <source>Every block has been moved.</source>
+        <translation>所有数据块均已传输。</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>正在读取</translation>
+    </message>
+    <message>
+        <source>Backing up</source>
+        <translation>正在备份</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>正在写入</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>正在校验</translation>
+    </message>
+    <message>
+        <source>Read from the Radio</source>
+        <translation>从电台读取</translation>
+    </message>
+    <message>
+        <source>Write to the Radio</source>
+        <translation>写入电台</translation>
+    </message>
+    <message>
+        <source>Write the Backup Back to the Radio</source>
+        <translation>将备份写回电台</translation>
+    </message>
+    <message>
+        <source>Backing up failed, so nothing has been written: %1</source>
+        <translation>备份失败，因此没有写入任何内容：%1</translation>
+    </message>
+    <message>
+        <source>Writing failed: %1</source>
+        <translation>写入失败：%1</translation>
+    </message>
+    <message>
+        <source>Verifying failed: %1</source>
+        <translation>校验失败：%1</translation>
+    </message>
+    <message>
+        <source>the radio did not answer after the write.</source>
+        <translation>写入后电台没有应答。</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s memory from before the write is in the backup %1. To write it back: rp16-cli write %2 %1</source>
+        <translation>写入前的电台存储内容保存在备份 %1 中。写回方法：rp16-cli write %2 %1</translation>
+    </message>
+    <message>
+        <source>channel %1, column %2</source>
+        <translation>信道 %1 的“%2”列</translation>
+    </message>
+    <message>
+        <source>channel %1 (byte %2 of its record, which no column shows)</source>
+        <translation>信道 %1（其记录的第 %2 字节，没有列显示该字节）</translation>
+    </message>
+    <message>
+        <source>the digit code</source>
+        <translation>数字码</translation>
+    </message>
+    <message>
+        <source>option %1 of the function settings</source>
+        <translation>功能设置的选项 %1</translation>
+    </message>
+    <message>
+        <source>the function settings (byte %1)</source>
+        <translation>功能设置（第 %1 字节）</translation>
+    </message>
+    <message>
+        <source>the DTMF code</source>
+        <translation>DTMF 码</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>第 %1 字节</translation>
+    </message>
+    <message>
+        <source>the radio holds other bytes than were written: %1 bytes differ, the first in %2.</source>
+        <translation>电台中的数据与写入的不一致：共有 %1 个字节不同，第一个位于%2。</translation>
+    </message>
+</context>
+<context>
     <name>rp16::ConnectionTestCommand</name>
     <message>
         <source>&amp;Test Connection</source>

@@ -41,7 +41,7 @@ int RunPorts(const CliCommand& command, const QStringList& args, CliContext& con
         return ExitOk;
     }
     if (ports.isEmpty()) {
-        context.out << Tr(NoPortsPresentText, context) << '\n' << Tr(UsbCableNamesText, context) << '\n';
+        context.out << LinkText(NoPortsPresentText) << '\n' << LinkText(UsbCableNamesText) << '\n';
         return ExitOk;
     }
     QList<QStringList> rows{{Tr(kPortHeader, context), Tr(kDescriptionHeader, context),

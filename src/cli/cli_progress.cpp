@@ -29,7 +29,7 @@ QString ProgressReport::Label(JobStage stage) const
     case JobStage::BackingUp:
     case JobStage::Verifying: break;
     }
-    return JobStageText(stage, context_.languageIndex);
+    return JobStageText(stage);
 }
 
 void ProgressReport::Step(const JobStep& step)

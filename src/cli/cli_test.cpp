@@ -20,19 +20,19 @@ int RunTest(const CliCommand& command, const QStringList& args, CliContext& cont
     if (const int status = TakeTraceOption(command, parsed, trace, context); status != ExitOk)
         return status;
 
-    PortOpenResult opened = OpenTracedPort(parsed.positional[0], trace, context.languageIndex);
+    PortOpenResult opened = OpenTracedPort(parsed.positional[0], trace);
     if (!opened.Ok())
-        return Failure(command, PortOpenFailedMessage(opened.failure, context.languageIndex), context);
+        return Failure(command, PortOpenFailedMessage(opened.failure), context);
     opened.port->Configure();
     const TransferResult result = TestConnection(*opened.port);
     if (result != TransferResult::Succeeded) {
-        const QString message = TransferFailureText(result, *opened.port, context.languageIndex, OwnPid());
+        const QString message = TransferFailureText(result, *opened.port, OwnPid());
         NoteResult(trace, message);
         return Failure(command, message, context);
     }
     opened.port.reset();
-    NoteResult(trace, Tr(RadioAnsweredText, context));
-    context.out << Tr(RadioAnsweredText, context) << '\n';
+    NoteResult(trace, LinkText(RadioAnsweredText));
+    context.out << LinkText(RadioAnsweredText) << '\n';
     context.out.flush();
     return ExitOk;
 }

@@ -59,13 +59,12 @@ int RunRead(const CliCommand& command, const QStringList& args, CliContext& cont
         return status;
     const QString folder = BackupFolder(parsed.Value("backup-dir"));
 
-    const BackedUpReadRequest request{portName, parsed.Has("no-backup") ? QString() : folder,
-                                      context.languageIndex};
+    const BackedUpReadRequest request{portName, parsed.Has("no-backup") ? QString() : folder};
     MemoryImage image = DefaultImage();
     JobOutcome outcome;
     {
         ProgressReport progress(context);
-        outcome = ReadRadioWithBackup(request, image, TracingOpener(trace, context.languageIndex),
+        outcome = ReadRadioWithBackup(request, image, TracingOpener(trace),
                                       [&](const JobStep& step) { progress.Step(step); });
     }
     NoteResult(trace, outcome.succeeded ? ReadDone(path, context) : outcome.message);
@@ -103,14 +102,13 @@ int RunWrite(const CliCommand& command, const QStringList& args, CliContext& con
     request.backup = !parsed.Has("no-backup");
     request.verify = !parsed.Has("no-verify");
     request.backupFolder = BackupFolder(parsed.Value("backup-dir"));
-    request.languageIndex = context.languageIndex;
 
     // The file ("-": standard input) must be a whole image before the port
     // is even opened.
     const ImageFileResult read = ReadImageArgument(path, request.image, context.languageIndex);
     if (!read.Ok())
         return Failure(command, ImageFileMessage(read), context);
-    const PortOpener openPort = TracingOpener(trace, context.languageIndex);
+    const PortOpener openPort = TracingOpener(trace);
     if (parsed.Has("repeat"))
         return RunRepeatedWrite(request, openPort, context);
 

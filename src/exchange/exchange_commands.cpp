@@ -219,7 +219,7 @@ bool ExchangeCommands::CompareWithRadio()
     }
     MemoryImage radio = DefaultImage();
     const JobOutcome outcome =
-        ReadRadioForComparison(DialogParent(), port, session_.LanguageIndex(), radio, OpenSerialPort);
+        ReadRadioForComparison(DialogParent(), port, radio, OpenSerialPort);
     if (!outcome.succeeded) {
         Report(tr("Compare With Radio"), outcome.message);
         return false;

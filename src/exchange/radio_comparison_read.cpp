@@ -8,7 +8,7 @@
 
 namespace rp16 {
 
-JobOutcome ReadRadioForComparison(QWidget* parent, const QString& portName, int languageIndex, MemoryImage& image,
+JobOutcome ReadRadioForComparison(QWidget* parent, const QString& portName, MemoryImage& image,
                                   const PortOpener& openPort)
 {
     JobOutcome outcome;
@@ -32,7 +32,7 @@ JobOutcome ReadRadioForComparison(QWidget* parent, const QString& portName, int 
         progress.setValue(step.done);
     });
     MemoryImage read = image;
-    const BackedUpReadRequest request{portName, BackupFolder(), languageIndex};
+    const BackedUpReadRequest request{portName, BackupFolder()};
     BackgroundWorker::StartResult started = BackgroundWorker::StartResult::Started;
     worker.Run(
         [&](WorkContext& work) {

@@ -14,7 +14,7 @@ namespace rp16 {
 
 // Runs the read; the progress window sits over parent. On success image
 // holds the radio's memory; on failure it is unchanged and the outcome says why.
-JobOutcome ReadRadioForComparison(QWidget* parent, const QString& portName, int languageIndex, MemoryImage& image,
+JobOutcome ReadRadioForComparison(QWidget* parent, const QString& portName, MemoryImage& image,
                                   const PortOpener& openPort);
 
 }  // namespace rp16

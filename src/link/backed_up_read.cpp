@@ -5,15 +5,14 @@
 #include "link/transfer_exchange.h"
 #include "link/transfer_failure.h"
 
+#include <QCoreApplication>
+
 namespace rp16 {
 
 namespace {
 
-constexpr Texts3 kReadButNoBackupText{
-    "The radio has been read, but its backup was not saved. %1",
-    "Das Funkgerät wurde gelesen, aber seine Sicherung wurde nicht gespeichert. %1",
-    "已读取电台，但未能保存其备份。%1",
-};
+constexpr const char* kReadButNoBackupText = QT_TRANSLATE_NOOP("link",
+    "The radio has been read, but its backup was not saved. %1");
 
 }  // namespace
 
@@ -30,7 +29,7 @@ JobOutcome ReadRadioWithBackup(const BackedUpReadRequest& request, MemoryImage& 
     PortOpenResult opened = openPort(request.portName);
     if (!opened.Ok()) {
         outcome.portUnusable = true;
-        outcome.message = PortOpenFailedMessage(opened.failure, request.languageIndex);
+        outcome.message = PortOpenFailedMessage(opened.failure);
         return outcome;
     }
     opened.port->Configure();
@@ -42,7 +41,7 @@ JobOutcome ReadRadioWithBackup(const BackedUpReadRequest& request, MemoryImage& 
             progress({JobStage::Reading, done, count, done, count, QString()});
     });
     if (result != TransferResult::Succeeded) {
-        outcome.message = TransferFailureText(result, *opened.port, request.languageIndex, OwnPid());
+        outcome.message = TransferFailureText(result, *opened.port, OwnPid());
         return outcome;
     }
     opened.port.reset();  // closed before the file work: the radio is free again
@@ -53,7 +52,7 @@ JobOutcome ReadRadioWithBackup(const BackedUpReadRequest& request, MemoryImage& 
             SaveBackup(request.backupFolder, request.portName, BackupKind::Read, read);
         outcome.backupPath = saved.path;
         if (!saved.Ok())
-            outcome.warning = TextFor(kReadButNoBackupText, request.languageIndex).arg(saved.message);
+            outcome.warning = QCoreApplication::translate("link", kReadButNoBackupText).arg(saved.message);
     }
     return outcome;
 }

@@ -13,7 +13,6 @@ namespace rp16 {
 struct BackedUpReadRequest {
     QString portName;
     QString backupFolder;  // empty: no backup
-    int languageIndex = 0;
 };
 
 // On success image holds the radio's whole memory and backupPath names its

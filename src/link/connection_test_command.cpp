@@ -23,20 +23,20 @@ struct TestOutcome {
 };
 
 // The whole test on the calling thread: log, open, ask, close.
-TestOutcome RunTest(const QString& portName, const QString& logPath, int languageIndex)
+TestOutcome RunTest(const QString& portName, const QString& logPath)
 {
     TestOutcome outcome;
     ProtocolTrace trace(QStringLiteral("test"));
-    const QString logProblem = StartProtocolLog(trace, logPath, languageIndex);
-    PortOpenResult opened = OpenTracedPort(portName, trace, languageIndex);
+    const QString logProblem = StartProtocolLog(trace, logPath);
+    PortOpenResult opened = OpenTracedPort(portName, trace);
     if (!opened.Ok()) {
-        outcome.message = PortOpenFailedMessage(opened.failure, languageIndex);
+        outcome.message = PortOpenFailedMessage(opened.failure);
     } else {
         opened.port->Configure();
         const TransferResult result = TestConnection(*opened.port);
         outcome.answered = result == TransferResult::Succeeded;
-        outcome.message = outcome.answered ? TextFor(RadioAnsweredText, languageIndex)
-                                           : TransferFailureText(result, *opened.port, languageIndex, OwnPid());
+        outcome.message = outcome.answered ? LinkText(RadioAnsweredText)
+                                           : TransferFailureText(result, *opened.port, OwnPid());
         trace.Note(QStringLiteral("result: ") + outcome.message);
     }
     if (!logProblem.isEmpty())
@@ -71,13 +71,12 @@ bool ConnectionTestCommand::TestConnection()
     busy.setCancelButton(nullptr);
 
     TestOutcome outcome;
-    const int language = session_.LanguageIndex();
     BackgroundWorker worker;
     busy.show();
     BackgroundWorker::StartResult started = BackgroundWorker::StartResult::Started;
     worker.Run(
-        [&outcome, port, logPath, language](WorkContext&) {
-            outcome = RunTest(port, logPath, language);
+        [&outcome, port, logPath](WorkContext&) {
+            outcome = RunTest(port, logPath);
             return outcome.answered;
         },
         BackgroundWorker::Claim::RadioLink, &started);

@@ -19,33 +19,33 @@ QString PortWithIdentity(const PresentPort& port)
     return facts.isEmpty() ? port.name : port.name + QStringLiteral(" (") + facts.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
-QStringList MissingPortLines(const PortOpenFailure& failure, int languageIndex)
+QStringList MissingPortLines(const PortOpenFailure& failure)
 {
     QStringList ports;
     for (const PresentPort& port : failure.presentPorts)
         ports.append(PortWithIdentity(port));
-    return {ports.isEmpty() ? TextFor(NoPortsPresentText, languageIndex)
-                            : TextFor(PresentPortsText, languageIndex).arg(ports.join(QStringLiteral(", "))),
-            TextFor(UsbCableNamesText, languageIndex)};
+    return {ports.isEmpty() ? LinkText(NoPortsPresentText)
+                            : LinkText(PresentPortsText).arg(ports.join(QStringLiteral(", "))),
+            LinkText(UsbCableNamesText)};
 }
 
-QStringList BusyPortLines(const PortOpenFailure& failure, int languageIndex)
+QStringList BusyPortLines(const PortOpenFailure& failure)
 {
     QStringList lines;
     if (!failure.holders.isEmpty()) {
-        lines.append(TextFor(HeldByText, languageIndex).arg(ProcessList(failure.holders, languageIndex)));
-        const QStringList fixes = GrabberFixes(failure.holders, languageIndex);
-        lines.append(fixes.isEmpty() ? QStringList{TextFor(CloseOtherProgramText, languageIndex)} : fixes);
+        lines.append(LinkText(HeldByText).arg(ProcessList(failure.holders)));
+        const QStringList fixes = GrabberFixes(failure.holders);
+        lines.append(fixes.isEmpty() ? QStringList{LinkText(CloseOtherProgramText)} : fixes);
         return lines;
     }
     // The holder may belong to another user, whose descriptors are hidden;
     // a port-taking service that runs is then the likely one.
     if (!failure.grabbers.isEmpty()) {
-        lines.append(TextFor(MayHoldText, languageIndex).arg(ProcessList(failure.grabbers, languageIndex)));
-        lines.append(GrabberFixes(failure.grabbers, languageIndex));
+        lines.append(LinkText(MayHoldText).arg(ProcessList(failure.grabbers)));
+        lines.append(GrabberFixes(failure.grabbers));
         return lines;
     }
-    lines.append(TextFor(CloseOtherProgramText, languageIndex));
+    lines.append(LinkText(CloseOtherProgramText));
     return lines;
 }
 
@@ -67,15 +67,15 @@ void DiagnosePortOpenFailure(PortOpenFailure& failure, long long ownPid, const P
     }
 }
 
-QString ProcessList(const QList<PortHolder>& processes, int languageIndex)
+QString ProcessList(const QList<PortHolder>& processes)
 {
     QStringList names;
     for (const PortHolder& process : processes)
-        names.append(TextFor(ProcessText, languageIndex).arg(process.name).arg(process.pid));
+        names.append(LinkText(ProcessText).arg(process.name).arg(process.pid));
     return names.join(QStringLiteral(", "));
 }
 
-QStringList GrabberFixes(const QList<PortHolder>& processes, int languageIndex)
+QStringList GrabberFixes(const QList<PortHolder>& processes)
 {
     bool modemManager = false;
     bool brltty = false;
@@ -85,45 +85,45 @@ QStringList GrabberFixes(const QList<PortHolder>& processes, int languageIndex)
     }
     QStringList fixes;
     if (modemManager)
-        fixes.append(TextFor(ModemManagerFixText, languageIndex));
+        fixes.append(LinkText(ModemManagerFixText));
     if (brltty)
-        fixes.append(TextFor(BrlttyFixText, languageIndex));
+        fixes.append(LinkText(BrlttyFixText));
     return fixes;
 }
 
-QString PortOpenFailedMessage(const PortOpenFailure& failure, int languageIndex)
+QString PortOpenFailedMessage(const PortOpenFailure& failure)
 {
-    QStringList lines{TextFor(PortOpenFailedText, languageIndex)};
+    QStringList lines{LinkText(PortOpenFailedText)};
     switch (failure.reason) {
     case PortOpenReason::NoPortNamed:
-        lines.append(TextFor(NoPortNamedText, languageIndex));
-        lines.append(MissingPortLines(failure, languageIndex));
+        lines.append(LinkText(NoPortNamedText));
+        lines.append(MissingPortLines(failure));
         break;
     case PortOpenReason::NoSuchPort:
-        lines.append(TextFor(NoSuchPortText, languageIndex).arg(failure.path));
-        lines.append(MissingPortLines(failure, languageIndex));
+        lines.append(LinkText(NoSuchPortText).arg(failure.path));
+        lines.append(MissingPortLines(failure));
         break;
     case PortOpenReason::NotATerminal:
-        lines.append(TextFor(NotATerminalText, languageIndex).arg(failure.path));
+        lines.append(LinkText(NotATerminalText).arg(failure.path));
         break;
     case PortOpenReason::OwnTerminal:
-        lines.append(TextFor(ControllingTerminalText, languageIndex).arg(failure.path));
+        lines.append(LinkText(ControllingTerminalText).arg(failure.path));
         break;
     case PortOpenReason::Busy:
-        lines.append(TextFor(PortBusyText, languageIndex).arg(failure.path));
-        lines.append(BusyPortLines(failure, languageIndex));
+        lines.append(LinkText(PortBusyText).arg(failure.path));
+        lines.append(BusyPortLines(failure));
         break;
     case PortOpenReason::PermissionDenied: {
-        QString reason = TextFor(PermissionDeniedText, languageIndex).arg(failure.path);
+        QString reason = LinkText(PermissionDeniedText).arg(failure.path);
         if (!failure.group.isEmpty()) {
             const QString user = failure.userName.isEmpty() ? QStringLiteral("$USER") : failure.userName;
-            reason += QLatin1Char(' ') + TextFor(JoinGroupText, languageIndex).arg(failure.group, user);
+            reason += QLatin1Char(' ') + LinkText(JoinGroupText).arg(failure.group, user);
         }
         lines.append(reason);
         break;
     }
     case PortOpenReason::Other:
-        lines.append(TextFor(PortSystemReasonText, languageIndex).arg(failure.path, failure.systemText));
+        lines.append(LinkText(PortSystemReasonText).arg(failure.path, failure.systemText));
         break;
     }
     return lines.join(QLatin1Char('\n'));

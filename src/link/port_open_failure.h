@@ -39,12 +39,12 @@ void DiagnosePortOpenFailure(PortOpenFailure& failure, long long ownPid, const P
 
 // PortOpenFailedText, then the reason and the diagnosis, each on a line of
 // its own.
-QString PortOpenFailedMessage(const PortOpenFailure& failure, int languageIndex);
+QString PortOpenFailedMessage(const PortOpenFailure& failure);
 
 // "ModemManager (process 812), minicom (process 4711)".
-QString ProcessList(const QList<PortHolder>& processes, int languageIndex);
+QString ProcessList(const QList<PortHolder>& processes);
 
 // How to stop a port-taking service among processes; empty when none is.
-QStringList GrabberFixes(const QList<PortHolder>& processes, int languageIndex);
+QStringList GrabberFixes(const QList<PortHolder>& processes);
 
 }  // namespace rp16

@@ -6,7 +6,7 @@
 
 namespace rp16 {
 
-QString StartProtocolLog(ProtocolTrace& trace, const QString& path, int languageIndex)
+QString StartProtocolLog(ProtocolTrace& trace, const QString& path)
 {
     if (path.isEmpty())
         return {};
@@ -14,7 +14,7 @@ QString StartProtocolLog(ProtocolTrace& trace, const QString& path, int language
     QString error;
     if (trace.WriteTo(path, &error))
         return {};
-    return TextFor(ProtocolLogNotCreatedText, languageIndex).arg(QDir::toNativeSeparators(path), error);
+    return QCoreApplication::translate("link", ProtocolLogNotCreatedText).arg(QDir::toNativeSeparators(path), error);
 }
 
 QString NewProtocolLogPathIf(bool keep, const QString& what)

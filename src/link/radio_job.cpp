@@ -2,13 +2,13 @@
 
 namespace rp16 {
 
-QString JobStageText(JobStage stage, int languageIndex)
+QString JobStageText(JobStage stage)
 {
     switch (stage) {
-    case JobStage::Reading: return TextFor(ReadingStageText, languageIndex);
-    case JobStage::BackingUp: return TextFor(BackingUpStageText, languageIndex);
-    case JobStage::Writing: return TextFor(WritingStageText, languageIndex);
-    case JobStage::Verifying: return TextFor(VerifyingStageText, languageIndex);
+    case JobStage::Reading: return QCoreApplication::translate("link", ReadingStageText);
+    case JobStage::BackingUp: return QCoreApplication::translate("link", BackingUpStageText);
+    case JobStage::Writing: return QCoreApplication::translate("link", WritingStageText);
+    case JobStage::Verifying: return QCoreApplication::translate("link", VerifyingStageText);
     }
     return QString();
 }

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "link/serial_port.h"
-#include "texts/program_texts.h"
 #include "work/work_context.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -17,11 +17,11 @@ namespace rp16 {
 enum class JobStage { Reading, BackingUp, Writing, Verifying };
 
 // The stage names the progress shows.
-inline constexpr Texts3 ReadingStageText{"Reading", "Lesen", "正在读取"};
-inline constexpr Texts3 BackingUpStageText{"Backing up", "Sichern", "正在备份"};
-inline constexpr Texts3 WritingStageText{"Writing", "Schreiben", "正在写入"};
-inline constexpr Texts3 VerifyingStageText{"Verifying", "Prüfen", "正在校验"};
-QString JobStageText(JobStage stage, int languageIndex);
+inline constexpr const char* ReadingStageText = QT_TRANSLATE_NOOP("link", "Reading");
+inline constexpr const char* BackingUpStageText = QT_TRANSLATE_NOOP("link", "Backing up");
+inline constexpr const char* WritingStageText = QT_TRANSLATE_NOOP("link", "Writing");
+inline constexpr const char* VerifyingStageText = QT_TRANSLATE_NOOP("link", "Verifying");
+QString JobStageText(JobStage stage);
 
 // One step of a job: reported when a stage starts (stageDone 0) and after
 // every block. jobDone counts the blocks of every stage so far, so one bar
@@ -47,7 +47,7 @@ using PortOpener = std::function<PortOpenResult(const QString& portName)>;
 struct JobOutcome {
     bool succeeded = false;
     JobStage stage = JobStage::Reading;  // the stage that failed, else the last one run
-    QString message;                     // why it failed, in the job's language
+    QString message;                     // why it failed, in the translations in force
     QString warning;                     // on success: what went wrong beside it (a backup not saved)
     QString backupPath;                  // the backup this job saved, if any
     bool portUnusable = false;           // the port could not be opened: no radio was reached

@@ -109,7 +109,7 @@ bool RadioTransferCommands::Run(bool readFromRadio)
 {
     session_.StoreGridInImage();
     return RunDialog(readFromRadio, session_.Image(),
-                     TextFor(readFromRadio ? ReadCaptionText : WriteCaptionText, session_.LanguageIndex()));
+                     QCoreApplication::translate("link", readFromRadio ? ReadCaptionText : WriteCaptionText));
 }
 
 bool RadioTransferCommands::RunDialog(bool readFromRadio, const MemoryImage& image, const QString& caption)
@@ -119,7 +119,6 @@ bool RadioTransferCommands::RunDialog(bool readFromRadio, const MemoryImage& ima
     dialog.ReadFromRadio = readFromRadio ? 1 : 0;
     dialog.Caption = caption;
     dialog.PortName = port;
-    dialog.LanguageIndex = session_.LanguageIndex();
     dialog.Image = image;
     dialog.Safety = CurrentSafety();
     dialog.BackupFolder = BackupFolder();
@@ -161,7 +160,7 @@ bool RadioTransferCommands::WriteBackupBack(const QString& path)
 {
     MemoryImage backup;
     const ImageFileResult read = ReadImageFile(path, backup);
-    const QString caption = TextFor(WriteBackupBackCaptionText, session_.LanguageIndex());
+    const QString caption = QCoreApplication::translate("link", WriteBackupBackCaptionText);
     if (!read.Ok()) {
         session_.Messages().Show({ImageFileMessage(read), caption, MessageKind::Warning});
         return false;
@@ -174,7 +173,6 @@ void RadioTransferCommands::WriteSeveralRadios()
     session_.StoreGridInImage();
     RepeatWriteDialog dialog(session_.Window());
     dialog.PortName = session_.PortName();
-    dialog.LanguageIndex = session_.LanguageIndex();
     dialog.Image = session_.Image();
     dialog.Safety = CurrentSafety();
     dialog.BackupFolder = BackupFolder();

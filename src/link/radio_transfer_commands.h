@@ -5,8 +5,8 @@
 
 #include "image/memory_image.h"
 #include "link/write_safety.h"
-#include "texts/program_texts.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -17,23 +17,12 @@ namespace rp16 {
 
 class DocumentSession;
 
-inline constexpr Texts3 ReadCaptionText{
-    "Read from the Radio",
-    "Aus dem Funkgerät lesen",
-    "从电台读取",
-};
+inline constexpr const char* ReadCaptionText = QT_TRANSLATE_NOOP("link", "Read from the Radio");
 
-inline constexpr Texts3 WriteCaptionText{
-    "Write to the Radio",
-    "In das Funkgerät schreiben",
-    "写入电台",
-};
+inline constexpr const char* WriteCaptionText = QT_TRANSLATE_NOOP("link", "Write to the Radio");
 
-inline constexpr Texts3 WriteBackupBackCaptionText{
-    "Write the Backup Back to the Radio",
-    "Die Sicherung in das Funkgerät zurückschreiben",
-    "将备份写回电台",
-};
+inline constexpr const char* WriteBackupBackCaptionText = QT_TRANSLATE_NOOP("link",
+    "Write the Backup Back to the Radio");
 
 class RadioTransferCommands : public QObject {
     Q_OBJECT

@@ -112,16 +112,15 @@ void RepeatWriteDialog::StartRow()
     request.backup = Safety.backup;
     request.verify = Safety.verify;
     request.backupFolder = BackupFolder;
-    request.languageIndex = LanguageIndex;
     Written = 0;
     Failed = 0;
     failureList_->clear();
     PortOpener openPort = OpenPort;
     if (const QString logPath = NewProtocolLogPath ? NewProtocolLogPath() : QString(); !logPath.isEmpty()) {
         trace_ = std::make_unique<ProtocolTrace>(QStringLiteral("write-several"));
-        if (const QString problem = StartProtocolLog(*trace_, logPath, LanguageIndex); !problem.isEmpty())
+        if (const QString problem = StartProtocolLog(*trace_, logPath); !problem.isEmpty())
             failureList_->appendPlainText(problem);
-        openPort = TracingOpener(*trace_, LanguageIndex, OpenPort);
+        openPort = TracingOpener(*trace_, OpenPort);
     }
     auto row = std::make_shared<RowOfRadiosResult>();
     worker_->SetNap(Nap);
@@ -185,7 +184,7 @@ void RepeatWriteDialog::ShowStage(int radio, int stage)
     shownStage_ = stage;
     if (stopButton_->isEnabled())
         statusText_->setText(tr("Writing radio %1.").arg(radio));
-    stageText_->setText(JobStageText(JobStage(stage), LanguageIndex));
+    stageText_->setText(JobStageText(JobStage(stage)));
 }
 
 void RepeatWriteDialog::ShowBlockDone(int jobDone, int jobBlocks)

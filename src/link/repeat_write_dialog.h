@@ -35,7 +35,6 @@ public:
 
     // Set before the dialog opens.
     QString PortName;
-    int LanguageIndex = 0;
     MemoryImage Image;
     WriteSafety Safety;
     QString BackupFolder;

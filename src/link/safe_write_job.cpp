@@ -6,38 +6,22 @@
 #include "link/transfer_failure.h"
 #include "link/write_verification.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace rp16 {
 
 namespace {
 
-constexpr Texts3 kBackupFailedText{
-    "Backing up failed, so nothing has been written: %1",
-    "Das Sichern ist fehlgeschlagen, daher wurde nichts geschrieben: %1",
-    "备份失败，因此没有写入任何内容：%1",
-};
-constexpr Texts3 kWriteFailedText{
-    "Writing failed: %1",
-    "Das Schreiben ist fehlgeschlagen: %1",
-    "写入失败：%1",
-};
-constexpr Texts3 kVerifyFailedText{
-    "Verifying failed: %1",
-    "Die Prüfung ist fehlgeschlagen: %1",
-    "校验失败：%1",
-};
-constexpr Texts3 kNoAnswerAfterWriteText{
-    "the radio did not answer after the write.",
-    "das Funkgerät hat nach dem Schreiben nicht geantwortet.",
-    "写入后电台没有应答。",
-};
-constexpr Texts3 kWriteBackText{
-    "The radio's memory from before the write is in the backup %1. To write it back: rp16-cli write %2 %1",
-    "Der Speicher des Funkgeräts von vor dem Schreiben steht in der Sicherung %1. So schreiben Sie ihn "
-    "zurück: rp16-cli write %2 %1",
-    "写入前的电台存储内容保存在备份 %1 中。写回方法：rp16-cli write %2 %1",
-};
+constexpr const char* kBackupFailedText = QT_TRANSLATE_NOOP("link",
+    "Backing up failed, so nothing has been written: %1");
+constexpr const char* kWriteFailedText = QT_TRANSLATE_NOOP("link", "Writing failed: %1");
+constexpr const char* kVerifyFailedText = QT_TRANSLATE_NOOP("link", "Verifying failed: %1");
+constexpr const char* kNoAnswerAfterWriteText = QT_TRANSLATE_NOOP("link",
+    "the radio did not answer after the write.");
+constexpr const char* kWriteBackText = QT_TRANSLATE_NOOP("link",
+    "The radio's memory from before the write is in the backup %1. To write it back: rp16-cli write "
+    "%2 %1");
 
 // Runs one stage's transfer and reports its blocks on the job's scale.
 class StageRunner {
@@ -77,7 +61,7 @@ QString WithBackupHint(const QString& message, const SafeWriteRequest& request, 
 {
     if (backupPath.isEmpty())
         return message;
-    return message + QLatin1Char('\n') + WriteBackupBackText(backupPath, request.portName, request.languageIndex);
+    return message + QLatin1Char('\n') + WriteBackupBackText(backupPath, request.portName);
 }
 
 }  // namespace
@@ -87,14 +71,13 @@ int SafeWriteBlockCount(const SafeWriteRequest& request)
     return (request.backup ? ReadBlockCount : 0) + WriteBlockCount + (request.verify ? ReadBlockCount : 0);
 }
 
-QString WriteBackupBackText(const QString& backupPath, const QString& portName, int languageIndex)
+QString WriteBackupBackText(const QString& backupPath, const QString& portName)
 {
-    return TextFor(kWriteBackText, languageIndex).arg(QDir::toNativeSeparators(backupPath), portName);
+    return QCoreApplication::translate("link", kWriteBackText).arg(QDir::toNativeSeparators(backupPath), portName);
 }
 
 JobOutcome RunSafeWrite(const SafeWriteRequest& request, const PortOpener& openPort, const JobProgress& progress)
 {
-    const int lang = request.languageIndex;
     JobOutcome outcome;
     outcome.stage = request.backup ? JobStage::BackingUp : JobStage::Writing;
     if (request.backup) {
@@ -105,7 +88,7 @@ JobOutcome RunSafeWrite(const SafeWriteRequest& request, const PortOpener& openP
     PortOpenResult opened = openPort(request.portName);
     if (!opened.Ok()) {
         outcome.portUnusable = true;
-        outcome.message = PortOpenFailedMessage(opened.failure, lang);
+        outcome.message = PortOpenFailedMessage(opened.failure);
         return outcome;
     }
     opened.port->Configure();
@@ -116,13 +99,13 @@ JobOutcome RunSafeWrite(const SafeWriteRequest& request, const PortOpener& openP
         const TransferResult read = stages.Run(JobStage::BackingUp, TransferDirection::Read, previous);
         outcome.radioSilent = read == TransferResult::NoAnswer;
         if (read != TransferResult::Succeeded) {
-            outcome.message = TextFor(kBackupFailedText, lang).arg(TransferFailureText(read, *opened.port, lang, OwnPid()));
+            outcome.message = QCoreApplication::translate("link", kBackupFailedText).arg(TransferFailureText(read, *opened.port, OwnPid()));
             return outcome;
         }
         const BackupResult saved =
             SaveBackup(request.backupFolder, request.portName, BackupKind::BeforeWrite, previous);
         if (!saved.Ok()) {
-            outcome.message = TextFor(kBackupFailedText, lang).arg(saved.message);
+            outcome.message = QCoreApplication::translate("link", kBackupFailedText).arg(saved.message);
             return outcome;
         }
         outcome.backupPath = saved.path;
@@ -135,7 +118,7 @@ JobOutcome RunSafeWrite(const SafeWriteRequest& request, const PortOpener& openP
     outcome.radioSilent = !request.backup && written == TransferResult::NoAnswer;
     if (written != TransferResult::Succeeded) {
         outcome.message =
-            WithBackupHint(TextFor(kWriteFailedText, lang).arg(TransferFailureText(written, *opened.port, lang, OwnPid())),
+            WithBackupHint(QCoreApplication::translate("link", kWriteFailedText).arg(TransferFailureText(written, *opened.port, OwnPid())),
                            request, outcome.backupPath);
         return outcome;
     }
@@ -147,13 +130,13 @@ JobOutcome RunSafeWrite(const SafeWriteRequest& request, const PortOpener& openP
             stages.Run(JobStage::Verifying, TransferDirection::Read, readBack, VerifyAnswerWindowMs);
         QString problem;
         if (read == TransferResult::NoAnswer)
-            problem = TextFor(kNoAnswerAfterWriteText, lang);
+            problem = QCoreApplication::translate("link", kNoAnswerAfterWriteText);
         else if (read != TransferResult::Succeeded)
-            problem = TransferResultText(read, lang);
+            problem = TransferResultText(read);
         else if (const WriteDifference difference = CompareWritten(request.image, readBack); difference.Any())
-            problem = WriteDifferenceText(difference, request.image, readBack, lang);
+            problem = WriteDifferenceText(difference, request.image, readBack);
         if (!problem.isEmpty()) {
-            outcome.message = WithBackupHint(TextFor(kVerifyFailedText, lang).arg(problem), request, outcome.backupPath);
+            outcome.message = WithBackupHint(QCoreApplication::translate("link", kVerifyFailedText).arg(problem), request, outcome.backupPath);
             return outcome;
         }
     }

@@ -19,7 +19,6 @@ struct SafeWriteRequest {
     bool backup = true;    // read the radio and save its memory first
     bool verify = true;    // read it back afterwards and compare
     QString backupFolder;  // where the backup goes
-    int languageIndex = 0;
 };
 
 // The blocks the whole job moves, for one progress bar over it.
@@ -33,6 +32,6 @@ int SafeWriteBlockCount(const SafeWriteRequest& request);
 JobOutcome RunSafeWrite(const SafeWriteRequest& request, const PortOpener& openPort, const JobProgress& progress = {});
 
 // The sentence that tells how to put the backup back on the radio.
-QString WriteBackupBackText(const QString& backupPath, const QString& portName, int languageIndex);
+QString WriteBackupBackText(const QString& backupPath, const QString& portName);
 
 }  // namespace rp16

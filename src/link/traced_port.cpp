@@ -43,23 +43,22 @@ void TracedPort::Pause(std::chrono::milliseconds duration)
     inner_->Pause(duration);
 }
 
-PortOpenResult OpenTracedPort(const QString& portName, ProtocolTrace& trace, int languageIndex,
-                              const PortOpener& openPort)
+PortOpenResult OpenTracedPort(const QString& portName, ProtocolTrace& trace, const PortOpener& openPort)
 {
     trace.Opening(SerialPortPath(portName));
     PortOpenResult opened = openPort(portName);
     if (!opened.Ok()) {
-        trace.Note(PortOpenFailedMessage(opened.failure, languageIndex));
+        trace.Note(PortOpenFailedMessage(opened.failure));
         return opened;
     }
     opened.port = std::make_unique<TracedPort>(std::move(opened.port), trace);
     return opened;
 }
 
-PortOpener TracingOpener(ProtocolTrace& trace, int languageIndex, PortOpener openPort)
+PortOpener TracingOpener(ProtocolTrace& trace, PortOpener openPort)
 {
-    return [&trace, languageIndex, openPort = std::move(openPort)](const QString& portName) {
-        return OpenTracedPort(portName, trace, languageIndex, openPort);
+    return [&trace, openPort = std::move(openPort)](const QString& portName) {
+        return OpenTracedPort(portName, trace, openPort);
     };
 }
 

@@ -31,10 +31,10 @@ private:
 
 // Opens the named port with openPort and hands it out traced; a port that
 // cannot be opened is noted in the trace with the reason.
-PortOpenResult OpenTracedPort(const QString& portName, ProtocolTrace& trace, int languageIndex,
+PortOpenResult OpenTracedPort(const QString& portName, ProtocolTrace& trace,
                               const PortOpener& openPort = OpenSerialPort);
 
 // The same as an opener for whoever takes one.
-PortOpener TracingOpener(ProtocolTrace& trace, int languageIndex, PortOpener openPort = OpenSerialPort);
+PortOpener TracingOpener(ProtocolTrace& trace, PortOpener openPort = OpenSerialPort);
 
 }  // namespace rp16

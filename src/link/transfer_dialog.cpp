@@ -142,7 +142,6 @@ TransferJob TransferDialog::Job() const
     job.direction = ReadFromRadio != 0 ? TransferDirection::Read : TransferDirection::Write;
     job.portName = PortName;
     job.image = Image;
-    job.languageIndex = LanguageIndex;
     // A read always keeps what it read; the two safeguards are the write's.
     job.backup = ReadFromRadio != 0 || Safety.backup;
     job.verify = ReadFromRadio == 0 && Safety.verify;
@@ -163,7 +162,7 @@ void TransferDialog::ShowProgress(const WorkProgress& progress)
 void TransferDialog::ShowStage(int stage)
 {
     shownStage_ = stage;
-    StageText->setText(JobStageText(JobStage(stage), LanguageIndex));
+    StageText->setText(JobStageText(JobStage(stage)));
 }
 
 void TransferDialog::ShowBlockDone(int jobDone)

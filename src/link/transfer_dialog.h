@@ -48,7 +48,6 @@ public:
     // failure texts, and the image a write sends. After a successful read
     // Image holds the radio's memory.
     QString PortName;
-    int LanguageIndex = 0;
     MemoryImage Image;
     // Set before the dialog opens: the safeguards of a write, and the folder
     // the backups go to (a read keeps a backup there too).

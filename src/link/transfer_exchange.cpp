@@ -149,15 +149,15 @@ TransferResult TestConnection(SerialPort& port)
     return TransferResult::Succeeded;
 }
 
-QString TransferResultText(TransferResult result, int languageIndex)
+QString TransferResultText(TransferResult result)
 {
     switch (result) {
     case TransferResult::Succeeded: return {};
     case TransferResult::NoAnswer:
-        return TextFor(NoAnswerText, languageIndex) + QLatin1Char('\n') + TextFor(NoAnswerChecklistText, languageIndex);
-    case TransferResult::NotReady: return TextFor(NotReadyText, languageIndex);
-    case TransferResult::ReadFailed: return TextFor(ReadFailedText, languageIndex);
-    case TransferResult::WriteFailed: return TextFor(WriteFailedText, languageIndex);
+        return LinkText(NoAnswerText) + QLatin1Char('\n') + LinkText(NoAnswerChecklistText);
+    case TransferResult::NotReady: return LinkText(NotReadyText);
+    case TransferResult::ReadFailed: return LinkText(ReadFailedText);
+    case TransferResult::WriteFailed: return LinkText(WriteFailedText);
     }
     return {};
 }

@@ -61,7 +61,7 @@ bool ProbeForRadio(SerialPort& port);
 // that never comes, as after a failed transfer; closing the port ends it.
 TransferResult TestConnection(SerialPort& port);
 
-// The failure's text in the given language; empty for Succeeded.
-QString TransferResultText(TransferResult result, int languageIndex);
+// The failure's text in the translations in force; empty for Succeeded.
+QString TransferResultText(TransferResult result);
 
 }  // namespace rp16

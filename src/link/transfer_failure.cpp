@@ -52,27 +52,26 @@ QByteArray AnswersToRequest(const QList<TraceBurst>& bursts)
     return answers;
 }
 
-QString TransferFailureText(TransferResult result, const SerialPort& port, int languageIndex, long long ownPid,
-                            const PortRoots& roots)
+QString TransferFailureText(TransferResult result, const SerialPort& port, long long ownPid, const PortRoots& roots)
 {
-    const QString text = TransferResultText(result, languageIndex);
+    const QString text = TransferResultText(result);
     const ProtocolTrace* trace = port.Trace();
     if (result != TransferResult::NoAnswer || !trace)
         return text;
     // What the line showed comes first, the checklist last.
-    QStringList lines{TextFor(NoAnswerText, languageIndex)};
+    QStringList lines{LinkText(NoAnswerText)};
     // Bytes came back, but none the protocol takes for an answer.
     const QByteArray answers = AnswersToRequest(trace->RecentBursts());
     if (!answers.isEmpty())
-        lines.append(TextFor(ForeignAnswerText, languageIndex).arg(trace->PortName(), HexBytes(answers)));
+        lines.append(LinkText(ForeignAnswerText).arg(trace->PortName(), HexBytes(answers)));
     // A program that opens the port without locking it (ModemManager
     // probing it) does not keep rp16 out, but takes the radio's answers.
     const QList<PortHolder> others = FindPortHolders(DevicePathFor(trace->PortName()), ownPid, roots);
     if (!others.isEmpty()) {
-        lines.append(TextFor(AlsoOpenText, languageIndex).arg(trace->PortName(), ProcessList(others, languageIndex)));
-        lines.append(GrabberFixes(others, languageIndex));
+        lines.append(LinkText(AlsoOpenText).arg(trace->PortName(), ProcessList(others)));
+        lines.append(GrabberFixes(others));
     }
-    lines.append(TextFor(NoAnswerChecklistText, languageIndex));
+    lines.append(LinkText(NoAnswerChecklistText));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -14,8 +14,8 @@ namespace rp16 {
 // TransferResultText, and for NoAnswer what the port's trace saw come back
 // instead of an answer, and the other processes that hold the port. ownPid
 // is left out of them. A port without a trace gets TransferResultText.
-QString TransferFailureText(TransferResult result, const SerialPort& port, int languageIndex,
-                            long long ownPid, const PortRoots& roots = {});
+QString TransferFailureText(TransferResult result, const SerialPort& port, long long ownPid,
+                            const PortRoots& roots = {});
 
 // This process's id, for leaving it out of the holders.
 long long OwnPid();

@@ -20,7 +20,6 @@ SafeWriteRequest WriteRequestOf(const TransferJob& job)
     request.backup = job.backup;
     request.verify = job.verify;
     request.backupFolder = job.backupFolder;
-    request.languageIndex = job.languageIndex;
     return request;
 }
 
@@ -55,8 +54,7 @@ public:
         const PortOpener openPort = [this](const QString& portName) { return OpenAndHold(portName); };
         const JobProgress progress = [this](const JobStep& step) { work_.Progress(WorkProgressOf(step)); };
         if (job_.direction == TransferDirection::Read) {
-            const BackedUpReadRequest request{job_.portName, job_.backup ? job_.backupFolder : QString(),
-                                              job_.languageIndex};
+            const BackedUpReadRequest request{job_.portName, job_.backup ? job_.backupFolder : QString()};
             return ReadRadioWithBackup(request, image, openPort, progress);
         }
         return RunSafeWrite(WriteRequestOf(job_), openPort, progress);
@@ -65,7 +63,7 @@ public:
 private:
     PortOpenResult OpenAndHold(const QString& portName)
     {
-        PortOpenResult opened = OpenTracedPort(portName, trace_, job_.languageIndex, job_.openPort);
+        PortOpenResult opened = OpenTracedPort(portName, trace_, job_.openPort);
         if (!opened.Ok())
             return opened;
         heldPort_ = std::move(opened.port);
@@ -91,13 +89,13 @@ int TransferJobBlockCount(const TransferJob& job)
 bool RunTransferJob(const TransferJob& job, WorkContext& work, TransferJobResult& result)
 {
     ProtocolTrace trace(job.direction == TransferDirection::Read ? QStringLiteral("read") : QStringLiteral("write"));
-    if (const QString problem = StartProtocolLog(trace, job.protocolLogPath, job.languageIndex); !problem.isEmpty())
+    if (const QString problem = StartProtocolLog(trace, job.protocolLogPath); !problem.isEmpty())
         work.Fail(problem, QString());
     TransferRun run(job, work, trace);
     MemoryImage image = job.image;
     const JobOutcome outcome = run.Run(image);
     trace.Note(QStringLiteral("result: ")
-               + (outcome.succeeded ? TextFor(TransferSucceededText, job.languageIndex) : outcome.message));
+               + (outcome.succeeded ? QCoreApplication::translate("link", TransferSucceededText) : outcome.message));
     if (!outcome.succeeded)
         work.Fail(outcome.message, outcome.backupPath);
     else if (!outcome.warning.isEmpty())

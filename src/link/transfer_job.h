@@ -18,7 +18,6 @@ struct TransferJob {
     TransferDirection direction = TransferDirection::Read;
     QString portName;
     MemoryImage image;      // what a write sends; a read replaces it on success
-    int languageIndex = 0;
     bool backup = true;     // a write: back up first; a read: keep what it read
     bool verify = true;     // a write: read back and compare
     QString backupFolder;

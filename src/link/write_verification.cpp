@@ -3,56 +3,44 @@
 #include "channels/channel_columns.h"
 #include "link/transfer_exchange.h"
 #include "settings/image_place.h"
-#include "texts/program_texts.h"
+#include "texts/languages.h"
+
+#include <QCoreApplication>
 
 namespace rp16 {
 
 namespace {
 
-constexpr Texts3 kChannelColumnText{"channel %1, column %2", "Kanal %1, Spalte %2", "信道 %1 的“%2”列"};
-constexpr Texts3 kChannelByteText{
-    "channel %1 (byte %2 of its record, which no column shows)",
-    "Kanal %1 (Byte %2 seines Eintrags, das keine Spalte zeigt)",
-    "信道 %1（其记录的第 %2 字节，没有列显示该字节）",
-};
-constexpr Texts3 kDigitCodeText{"the digit code", "der Zifferncode", "数字码"};
-constexpr Texts3 kOptionText{
-    "option %1 of the function settings",
-    "Option %1 der Funktionseinstellungen",
-    "功能设置的选项 %1",
-};
-constexpr Texts3 kSettingsByteText{
-    "the function settings (byte %1)",
-    "die Funktionseinstellungen (Byte %1)",
-    "功能设置（第 %1 字节）",
-};
-constexpr Texts3 kDtmfCodeText{"the DTMF code", "der DTMF-Code", "DTMF 码"};
-constexpr Texts3 kPlainByteText{"byte %1", "Byte %1", "第 %1 字节"};
-constexpr Texts3 kDifferenceText{
-    "the radio holds other bytes than were written: %1 bytes differ, the first in %2.",
-    "das Funkgerät enthält andere Bytes als geschrieben: %1 Bytes weichen ab, das erste in %2.",
-    "电台中的数据与写入的不一致：共有 %1 个字节不同，第一个位于%2。",
-};
+constexpr const char* kChannelColumnText = QT_TRANSLATE_NOOP("link", "channel %1, column %2");
+constexpr const char* kChannelByteText = QT_TRANSLATE_NOOP("link",
+    "channel %1 (byte %2 of its record, which no column shows)");
+constexpr const char* kDigitCodeText = QT_TRANSLATE_NOOP("link", "the digit code");
+constexpr const char* kOptionText = QT_TRANSLATE_NOOP("link", "option %1 of the function settings");
+constexpr const char* kSettingsByteText = QT_TRANSLATE_NOOP("link", "the function settings (byte %1)");
+constexpr const char* kDtmfCodeText = QT_TRANSLATE_NOOP("link", "the DTMF code");
+constexpr const char* kPlainByteText = QT_TRANSLATE_NOOP("link", "byte %1");
+constexpr const char* kDifferenceText = QT_TRANSLATE_NOOP("link",
+    "the radio holds other bytes than were written: %1 bytes differ, the first in %2.");
 
 // A write never sends the selectors' row, so they are named by their byte.
-QString PlaceText(const ImagePlace& place, int languageIndex)
+QString PlaceText(const ImagePlace& place)
 {
     switch (place.area) {
     case ImageArea::ChannelCell:
-        return TextFor(kChannelColumnText, languageIndex)
+        return QCoreApplication::translate("link", kChannelColumnText)
             .arg(place.channel)
-            .arg(ColumnCaption(place.column, languageIndex));
+            .arg(ColumnCaption(place.column, CurrentLanguage()));
     case ImageArea::ChannelRecordByte:
-        return TextFor(kChannelByteText, languageIndex).arg(place.channel).arg(place.recordByte);
-    case ImageArea::DigitCode: return TextFor(kDigitCodeText, languageIndex);
-    case ImageArea::FunctionOption: return TextFor(kOptionText, languageIndex).arg(place.optionId);
-    case ImageArea::FunctionSettingsByte: return TextFor(kSettingsByteText, languageIndex).arg(place.offset);
-    case ImageArea::DtmfCode: return TextFor(kDtmfCodeText, languageIndex);
+        return QCoreApplication::translate("link", kChannelByteText).arg(place.channel).arg(place.recordByte);
+    case ImageArea::DigitCode: return QCoreApplication::translate("link", kDigitCodeText);
+    case ImageArea::FunctionOption: return QCoreApplication::translate("link", kOptionText).arg(place.optionId);
+    case ImageArea::FunctionSettingsByte: return QCoreApplication::translate("link", kSettingsByteText).arg(place.offset);
+    case ImageArea::DtmfCode: return QCoreApplication::translate("link", kDtmfCodeText);
     case ImageArea::FirstSelector:
     case ImageArea::BandSelector:
     case ImageArea::Unread: break;
     }
-    return TextFor(kPlainByteText, languageIndex).arg(place.offset);
+    return QCoreApplication::translate("link", kPlainByteText).arg(place.offset);
 }
 
 }  // namespace
@@ -70,21 +58,20 @@ WriteDifference CompareWritten(const MemoryImage& sent, const MemoryImage& readB
     return difference;
 }
 
-QString ImagePlaceText(int offset, std::uint8_t changedBits, int languageIndex)
+QString ImagePlaceText(int offset, std::uint8_t changedBits)
 {
-    return PlaceText(PlaceOfByte(offset, changedBits), languageIndex);
+    return PlaceText(PlaceOfByte(offset, changedBits));
 }
 
-QString WriteDifferenceText(const WriteDifference& difference, const MemoryImage& sent, const MemoryImage& readBack,
-                            int languageIndex)
+QString WriteDifferenceText(const WriteDifference& difference, const MemoryImage& sent, const MemoryImage& readBack)
 {
     if (!difference.Any())
         return QString();
     const int offset = difference.firstOffset;
     const auto changed = std::uint8_t(sent[offset] ^ readBack[offset]);
-    return TextFor(kDifferenceText, languageIndex)
+    return QCoreApplication::translate("link", kDifferenceText)
         .arg(difference.count)
-        .arg(ImagePlaceText(offset, changed, languageIndex));
+        .arg(ImagePlaceText(offset, changed));
 }
 
 }  // namespace rp16

@@ -21,10 +21,10 @@ WriteDifference CompareWritten(const MemoryImage& sent, const MemoryImage& readB
 // Where the byte at offset lies: "channel 3, column Frequency 2", "the DTMF
 // code", "option 1084 of the function settings", or the byte itself.
 // changedBits narrows a byte of bit fields to the field meant.
-QString ImagePlaceText(int offset, std::uint8_t changedBits, int languageIndex);
+QString ImagePlaceText(int offset, std::uint8_t changedBits);
 
-// The sentence that tells the user how the radio's memory differs.
-QString WriteDifferenceText(const WriteDifference& difference, const MemoryImage& sent, const MemoryImage& readBack,
-                            int languageIndex);
+// The sentence that tells the user how the radio's memory differs, in the
+// translations in force (a column by its caption in the language in force).
+QString WriteDifferenceText(const WriteDifference& difference, const MemoryImage& sent, const MemoryImage& readBack);
 
 }  // namespace rp16

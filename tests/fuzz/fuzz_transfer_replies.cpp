@@ -242,9 +242,9 @@ int CheckWriteBlocks(Script& script, const MemoryImage& image)
 void RequireResult(TransferResult result, TransferResult expected)
 {
     FUZZ_REQUIRE(result == expected, QStringLiteral("result %1, expected %2").arg(int(result)).arg(int(expected)));
-    for (int language = 0; language < 3; ++language)
-        FUZZ_REQUIRE(TransferResultText(result, language).isEmpty() == (result == TransferResult::Succeeded),
-                     QStringLiteral("the text of result %1").arg(int(result)));
+    // Every translation has this text (test_texts checks the translation files).
+    FUZZ_REQUIRE(TransferResultText(result).isEmpty() == (result == TransferResult::Succeeded),
+                 QStringLiteral("the text of result %1").arg(int(result)));
 }
 
 }  // namespace

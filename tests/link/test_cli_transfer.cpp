@@ -1,6 +1,8 @@
 // rp16-cli read and write run as processes, as a user or a script runs them,
 // against the virtual radio: rp16-sim as a process of its own, or the radio
 // in this process where the test must see what it received.
+#include "test_language.h"
+
 #include "link_fixtures.h"
 #include "../support/process_runner.h"
 
@@ -80,16 +82,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         RadioBehaviour b;
         b.refuseReadBlock = 40;
-        QTest::newRow("read refused") << QStringLiteral("read") << b << 1 << TextFor(ReadFailedText, 1);
+        QTest::newRow("read refused") << QStringLiteral("read") << b << 1 << TextIn(1, "link", ReadFailedText);
         b = {};
         b.shortReplyBlock = 100;
-        QTest::newRow("read reply short") << QStringLiteral("read") << b << 2 << TextFor(ReadFailedText, 2);
+        QTest::newRow("read reply short") << QStringLiteral("read") << b << 2 << TextIn(2, "link", ReadFailedText);
         b = {};
         b.refuseWriteBlock = 7;
-        QTest::newRow("write refused") << QStringLiteral("write") << b << 0 << TextFor(WriteFailedText, 0);
+        QTest::newRow("write refused") << QStringLiteral("write") << b << 0 << TextIn(0, "link", WriteFailedText);
         b = {};
         b.refuseInquiryAck = true;
-        QTest::newRow("not ready") << QStringLiteral("read") << b << 0 << TextFor(NotReadyText, 0);
+        QTest::newRow("not ready") << QStringLiteral("read") << b << 0 << TextIn(0, "link", NotReadyText);
     }
 
     // A failed transfer: exit 1, the failure's text, and a FILE that is as it was.
@@ -127,9 +129,9 @@ private Q_SLOTS:
         QTest::newRow("read into a missing folder") << QStringLiteral("read") << QStringLiteral("no folder") << true
                                                     << QStringLiteral("cannot be written");
         QTest::newRow("read from a missing port") << QStringLiteral("read") << QStringLiteral("fine") << false
-                                                  << TextFor(PortOpenFailedText, 0);
+                                                  << TextIn(0, "link", PortOpenFailedText);
         QTest::newRow("write to a missing port") << QStringLiteral("write") << QStringLiteral("image") << false
-                                                 << TextFor(PortOpenFailedText, 0);
+                                                 << TextIn(0, "link", PortOpenFailedText);
     }
 
     void refusedBeforeSending()

@@ -1,6 +1,8 @@
 // The connection test, the diagnosis of a failure and the protocol log,
 // through rp16-cli as a user runs it, against the virtual radio in this
 // process (so that the test sees every byte the radio received and sent).
+#include "test_language.h"
+
 #include "link_fixtures.h"
 #include "../support/process_runner.h"
 
@@ -89,14 +91,14 @@ private Q_SLOTS:
             << "Das Funkgerät hat geantwortet.\n" << QStringList() << handshake;
         QTest::newRow("silent")
             << with([](RadioBehaviour& b) { b.neverAnswer = true; }) << 0 << 1 << ""
-            << QStringList{TextFor(NoAnswerText, 0), TextFor(NoAnswerChecklistText, 0)} << RequestBytes(4);
+            << QStringList{TextIn(0, "link", NoAnswerText), TextIn(0, "link", NoAnswerChecklistText)} << RequestBytes(4);
         QTest::newRow("noise only, Chinese")
             << with([](RadioBehaviour& b) { b.noisyRequestAnswers = 4; }) << 2 << 1 << ""
-            << QStringList{TextFor(NoAnswerText, 2), TextFor(ForeignAnswerText, 2).arg(QStringLiteral("%1"), QStringLiteral("3F 3F 3F 3F"))}
+            << QStringList{TextIn(2, "link", NoAnswerText), TextIn(2, "link", ForeignAnswerText).arg(QStringLiteral("%1"), QStringLiteral("3F 3F 3F 3F"))}
             << RequestBytes(4);
         QTest::newRow("not ready")
             << with([](RadioBehaviour& b) { b.refuseInquiryAck = true; }) << 0 << 1 << ""
-            << QStringList{TextFor(NotReadyText, 0)} << handshake;
+            << QStringList{TextIn(0, "link", NotReadyText)} << handshake;
     }
 
     void testCommand()
@@ -122,7 +124,7 @@ private Q_SLOTS:
             QVERIFY2(run.err.startsWith(QStringLiteral("rp16-cli test: ") + errLines.first()), qPrintable(run.err));
         // The silent radio is told nothing about bytes that never came.
         if (behaviour.neverAnswer)
-            QVERIFY(!run.err.contains(TextFor(ForeignAnswerText, language).left(12)));
+            QVERIFY(!run.err.contains(TextIn(language, "link", ForeignAnswerText).left(12)));
         QTRY_COMPARE(radio->Received(), received);
         // The port is let go: the next program gets it.
         QVERIFY(OpenSerialPort(radio->PortPath()).Ok());
@@ -146,7 +148,7 @@ private Q_SLOTS:
         const Run table = RunCli({QStringLiteral("ports"), QStringLiteral("--lang"), QStringLiteral("de")});
         QCOMPARE(table.exitCode, 0);
         if (present.isEmpty()) {
-            QVERIFY(table.out.startsWith(TextFor(NoPortsPresentText, 1)));
+            QVERIFY(table.out.startsWith(TextIn(1, "link", NoPortsPresentText)));
         } else {
             QVERIFY2(table.out.startsWith(QStringLiteral("Schnittstelle")), qPrintable(table.out));
             QCOMPARE(table.out.count(QLatin1Char('\n')), present.size() + 1);
@@ -172,10 +174,10 @@ private Q_SLOTS:
 
         const Run run = RunCli({QStringLiteral("test"), radio->PortPath(), QStringLiteral("--lang"), QStringLiteral("en")});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.err.contains(TextFor(PortBusyText, 0).arg(radio->PortPath())), qPrintable(run.err));
-        const QString named = TextFor(HeldByText, 0).arg(TextFor(ProcessText, 0).arg(QStringLiteral("sleep")).arg(holder.processId()));
+        QVERIFY2(run.err.contains(TextIn(0, "link", PortBusyText).arg(radio->PortPath())), qPrintable(run.err));
+        const QString named = TextIn(0, "link", HeldByText).arg(TextIn(0, "link", ProcessText).arg(QStringLiteral("sleep")).arg(holder.processId()));
         QVERIFY2(run.err.contains(named), qPrintable(run.err));
-        QVERIFY2(run.err.contains(TextFor(CloseOtherProgramText, 0)), qPrintable(run.err));
+        QVERIFY2(run.err.contains(TextIn(0, "link", CloseOtherProgramText)), qPrintable(run.err));
         QVERIFY(radio->Received().isEmpty());
 
         holder.kill();
@@ -188,11 +190,11 @@ private Q_SLOTS:
     {
         const Run run = RunCli({QStringLiteral("test"), QStringLiteral("/dev/ttyUSB97"), QStringLiteral("--lang"), QStringLiteral("de")});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.err.contains(TextFor(NoSuchPortText, 1).arg(QStringLiteral("/dev/ttyUSB97"))), qPrintable(run.err));
-        QVERIFY2(run.err.contains(TextFor(UsbCableNamesText, 1)), qPrintable(run.err));
+        QVERIFY2(run.err.contains(TextIn(1, "link", NoSuchPortText).arg(QStringLiteral("/dev/ttyUSB97"))), qPrintable(run.err));
+        QVERIFY2(run.err.contains(TextIn(1, "link", UsbCableNamesText)), qPrintable(run.err));
         const QList<PresentPort> present = ListPresentPorts();
-        QVERIFY(run.err.contains(present.isEmpty() ? TextFor(NoPortsPresentText, 1)
-                                                   : TextFor(PresentPortsText, 1).section(QLatin1Char(':'), 0, 0)));
+        QVERIFY(run.err.contains(present.isEmpty() ? TextIn(1, "link", NoPortsPresentText)
+                                                   : TextIn(1, "link", PresentPortsText).section(QLatin1Char(':'), 0, 0)));
         for (const PresentPort& port : present)
             QVERIFY2(run.err.contains(port.name), qPrintable(port.name));
     }
@@ -265,7 +267,7 @@ private Q_SLOTS:
         QVERIFY2(text.contains(QStringLiteral("# port ") + port), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("# result: ")), qPrintable(text));
         QCOMPARE(TracedBytes(log, '>'), portThere ? RequestBytes(4) : QByteArray());
-        QVERIFY2(text.contains(portThere ? TextFor(NoAnswerText, 0) : TextFor(NoSuchPortText, 0).arg(port)), qPrintable(text));
+        QVERIFY2(text.contains(portThere ? TextIn(0, "link", NoAnswerText) : TextIn(0, "link", NoSuchPortText).arg(port)), qPrintable(text));
     }
 
     void traceFileThatCannotBeCreated()

@@ -1,6 +1,8 @@
 // The desktop program's Radio menu: Test Connection and Keep a Protocol Log,
 // clicked as a person clicks them, against the virtual radio, with the
 // diagnosis the person then reads.
+#include "test_language.h"
+
 #include "link_fixtures.h"
 #include "../shell/shell_test_support.h"
 
@@ -83,12 +85,12 @@ private Q_SLOTS:
         silent.neverAnswer = true;
         RadioBehaviour noisy;
         noisy.noisyRequestAnswers = 4;
-        QTest::newRow("answering") << RadioBehaviour() << QByteArray("en") << QStringList{TextFor(RadioAnsweredText, 0)};
+        QTest::newRow("answering") << RadioBehaviour() << QByteArray("en") << QStringList{TextIn(0, "link", RadioAnsweredText)};
         QTest::newRow("silent, German") << silent << QByteArray("de")
-                                        << QStringList{TextFor(NoAnswerText, 1), TextFor(NoAnswerChecklistText, 1)};
+                                        << QStringList{TextIn(1, "link", NoAnswerText), TextIn(1, "link", NoAnswerChecklistText)};
         QTest::newRow("noise") << noisy << QByteArray("en")
-                               << QStringList{TextFor(NoAnswerText, 0),
-                                              TextFor(ForeignAnswerText, 0).arg(QStringLiteral("%1"), QStringLiteral("3F 3F 3F 3F"))};
+                               << QStringList{TextIn(0, "link", NoAnswerText),
+                                              TextIn(0, "link", ForeignAnswerText).arg(QStringLiteral("%1"), QStringLiteral("3F 3F 3F 3F"))};
     }
 
     void testConnectionFromTheMenu()
@@ -141,8 +143,8 @@ private Q_SLOTS:
         ClickMenuAction(frame->RadioMenu(), ActionNamed(frame->RadioMenu(), QStringLiteral("ReadRadio")));
         QTRY_VERIFY(!program.reporter.messages.isEmpty());
         const QString shown = program.reporter.messages.first();
-        QVERIFY2(shown.contains(TextFor(NoSuchPortText, 0).arg(QStringLiteral("/dev/ttyUSB96"))), qPrintable(shown));
-        QVERIFY2(shown.contains(TextFor(UsbCableNamesText, 0)), qPrintable(shown));
+        QVERIFY2(shown.contains(TextIn(0, "link", NoSuchPortText).arg(QStringLiteral("/dev/ttyUSB96"))), qPrintable(shown));
+        QVERIFY2(shown.contains(TextIn(0, "link", UsbCableNamesText)), qPrintable(shown));
         QTRY_VERIFY(!BackgroundWorker::RadioLinkBusy());
     }
 
@@ -167,7 +169,7 @@ private Q_SLOTS:
                      QStringLiteral("1"));
 
             ClickMenuAction(frame->RadioMenu(), ActionNamed(frame->RadioMenu(), QStringLiteral("TestConnection")));
-            QTRY_COMPARE(program.reporter.messages, QStringList{TextFor(RadioAnsweredText, 0)});
+            QTRY_COMPARE(program.reporter.messages, QStringList{TextIn(0, "link", RadioAnsweredText)});
             QTRY_COMPARE(LogFiles().size(), 1);
             QVERIFY2(LogFiles().first().endsWith(QLatin1String("-test.log")), qPrintable(LogFiles().first()));
 

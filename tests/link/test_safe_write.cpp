@@ -4,6 +4,8 @@
 // where its own waits (a radio's restart, the tries for the next radio of a
 // row) would have a row wait seconds out, the same command code runs here,
 // with those waits in the test's hands.
+#include "test_language.h"
+
 #include "link_fixtures.h"
 #include "../support/process_runner.h"
 #include "test_clock.h"
@@ -82,7 +84,8 @@ MemoryImage ImageWithout(int seed, int offset, std::uint8_t value)
 
 // rp16-cli's commands run in this process, their output kept.
 struct CliHere {
-    explicit CliHere(int language) : context{language, outStream, errStream} {}
+    explicit CliHere(int language) : texts(language), context{language, outStream, errStream} {}
+    TestLanguage texts;  // rp16-cli's translation of that language
     QString out;
     QString err;
     QTextStream outStream{&out};
@@ -92,13 +95,12 @@ struct CliHere {
 
 // What rp16-cli write makes of its command line, with the backups where the
 // tests look for them.
-SafeWriteRequest WriteRequest(const QString& port, const MemoryImage& image, int language)
+SafeWriteRequest WriteRequest(const QString& port, const MemoryImage& image)
 {
     SafeWriteRequest request;
     request.portName = port;
     request.image = image;
     request.backupFolder = qEnvironmentVariable("RP16_BACKUP_DIR");
-    request.languageIndex = language;
     return request;
 }
 
@@ -182,7 +184,8 @@ private Q_SLOTS:
         QFETCH(int, bits);
         QFETCH(int, language);
         QFETCH(QString, place);
-        QCOMPARE(ImagePlaceText(offset, std::uint8_t(bits), language), place);
+        const TestLanguage inLanguage(language);
+        QCOMPARE(ImagePlaceText(offset, std::uint8_t(bits)), place);
     }
 
     // Only 0..991 count: the radio keeps its own last two rows.
@@ -199,7 +202,7 @@ private Q_SLOTS:
         const WriteDifference difference = CompareWritten(sent, back);
         QCOMPARE(difference.firstOffset, 40);
         QCOMPARE(difference.count, 2);
-        QCOMPARE(WriteDifferenceText(difference, sent, back, 0),
+        QCOMPARE(WriteDifferenceText(difference, sent, back),
                  QStringLiteral("the radio holds other bytes than were written: 2 bytes differ, "
                                 "the first in channel 2, column Tone 1."));
     }
@@ -327,7 +330,7 @@ private Q_SLOTS:
             << QStringLiteral("the first in the function settings (byte 968).");
         b = {};
         b.refuseWriteBlock = 50;
-        QTest::newRow("write refused") << b << 0 << QStringLiteral("Writing failed: ") + TextFor(WriteFailedText, 0);
+        QTest::newRow("write refused") << b << 0 << QStringLiteral("Writing failed: ") + TextIn(0, "link", WriteFailedText);
         // A radio silent after the write: radioSilentAfterTheWrite.
     }
 
@@ -386,9 +389,9 @@ private Q_SLOTS:
         CliHere cli(language);
         ProtocolTrace trace(QStringLiteral("write"));
         const PortOpener openPort =
-            TracingOpener(trace, language, ClockedOpener(clock, std::chrono::milliseconds(silentMs / 7)));
+            TracingOpener(trace, ClockedOpener(clock, std::chrono::milliseconds(silentMs / 7)));
         const JobOutcome outcome =
-            cli::RunWriteJob(WriteRequest(radio.PortPath(), PatternImage(2), language), openPort, cli.context);
+            cli::RunWriteJob(WriteRequest(radio.PortPath(), PatternImage(2)), openPort, cli.context);
         if (message.isEmpty()) {
             QVERIFY2(outcome.succeeded, qPrintable(outcome.message));
             QVERIFY2(cli.out.endsWith(QStringLiteral("Verified.\n")), qPrintable(cli.out));
@@ -540,8 +543,8 @@ private Q_SLOTS:
         CliHere cli(0);
         RadioRowPlayer player(radio, corruptBlocks, cli.err);
         ProtocolTrace trace(QStringLiteral("write"));
-        const int status = cli::RunRepeatedWrite(WriteRequest(radio.PortPath(), PatternImage(2), 0),
-                                                 TracingOpener(trace, 0), cli.context,
+        const int status = cli::RunRepeatedWrite(WriteRequest(radio.PortPath(), PatternImage(2)),
+                                                 TracingOpener(trace), cli.context,
                                                  [&](int) { return player.PauseOrStop(); });
         QCOMPARE(status, exitCode);
         QVERIFY2(cli.err.contains(summary), qPrintable(cli.err.right(500)));

@@ -1,5 +1,7 @@
 // The POSIX serial port against a real pseudo-terminal: what it opens and
 // refuses and why, the line settings it makes and puts back, and its time-outs.
+#include "test_language.h"
+
 #include "link_fixtures.h"
 
 #include "link/diagnosis_texts.h"
@@ -253,19 +255,21 @@ private Q_SLOTS:
             if (opened.Ok())
                 return QByteArray("opened");
             if (opened.failure.reason != PortOpenReason::OwnTerminal)
-                return "wrong reason: " + PortOpenFailedMessage(opened.failure, 0).toUtf8();
+                return "wrong reason: " + PortOpenFailedMessage(opened.failure).toUtf8();
             if (std::memcmp(&before, &after, sizeof before) != 0)
                 return QByteArray("settings changed");
-            for (int language = 0; language < LanguageCount(); ++language)
-                text += PortOpenFailedMessage(opened.failure, language).toUtf8() + '\x1e';
+            for (int language = 0; language < LanguageCount(); ++language) {
+                const TestLanguage inLanguage(language);
+                text += PortOpenFailedMessage(opened.failure).toUtf8() + '\x1e';
+            }
             return text;
         });
         const QByteArray& text = child.text;
         const QStringList messages = QString::fromUtf8(text).split(u'\x1e', Qt::SkipEmptyParts);
         QCOMPARE(messages.size(), LanguageCount());
         for (int language = 0; language < LanguageCount(); ++language) {
-            QVERIFY2(messages[language].startsWith(TextFor(PortOpenFailedText, language)), text.constData());
-            QVERIFY2(messages[language].contains(TextFor(ControllingTerminalText, language).arg(QString()).left(4)),
+            QVERIFY2(messages[language].startsWith(TextIn(language, "link", PortOpenFailedText)), text.constData());
+            QVERIFY2(messages[language].contains(TextIn(language, "link", ControllingTerminalText).arg(QString()).left(4)),
                      text.constData());
         }
     }
@@ -356,13 +360,14 @@ private Q_SLOTS:
         QCOMPARE(opened.failure.reason, reason);
         QCOMPARE(opened.failure.path, path);
         for (int language = 0; language < LanguageCount(); ++language) {
-            const QString message = PortOpenFailedMessage(opened.failure, language);
-            QVERIFY2(message.startsWith(TextFor(PortOpenFailedText, language)), qPrintable(message));
+            const TestLanguage inLanguage(language);
+            const QString message = PortOpenFailedMessage(opened.failure);
+            QVERIFY2(message.startsWith(TextIn(language, "link", PortOpenFailedText)), qPrintable(message));
             QVERIFY2(message.contains(path), qPrintable(message));
             // No name: the ports there are, as for a port that is missing.
             if (kind == QLatin1String("empty"))
-                QVERIFY2(message.contains(TextFor(NoPortNamedText, language))
-                             && message.endsWith(TextFor(UsbCableNamesText, language)),
+                QVERIFY2(message.contains(TextIn(language, "link", NoPortNamedText))
+                             && message.endsWith(TextIn(language, "link", UsbCableNamesText)),
                          qPrintable(message));
         }
         // Nothing is created and nothing is touched.
@@ -402,7 +407,8 @@ private Q_SLOTS:
         const PortOpenResult second = OpenSerialPort(pty.slavePath);
         QVERIFY(!second.Ok());
         QCOMPARE(second.failure.reason, PortOpenReason::Busy);
-        QVERIFY(PortOpenFailedMessage(second.failure, 1).contains(TextFor(PortBusyText, 1).arg(pty.slavePath)));
+        const TestLanguage german(1);
+        QVERIFY(PortOpenFailedMessage(second.failure).contains(TextIn(1, "link", PortBusyText).arg(pty.slavePath)));
 
         // Once let go, the port is free again.
         holder.reset();
@@ -430,7 +436,7 @@ private Q_SLOTS:
             const PortOpenResult opened = OpenSerialPort(pty.slavePath);
             QVERIFY(!opened.Ok());
             QCOMPARE(opened.failure.reason, PortOpenReason::PermissionDenied);
-            message = PortOpenFailedMessage(opened.failure, 0);
+            message = PortOpenFailedMessage(opened.failure);
         } else {
             // root may open anything: try as nobody, on a port of group dialout.
             const group* g = getgrnam("dialout");
@@ -446,12 +452,12 @@ private Q_SLOTS:
                 return opened.Ok() ? QByteArray("opened")
                        : opened.failure.reason != PortOpenReason::PermissionDenied
                            ? QByteArray("wrong reason")
-                           : PortOpenFailedMessage(opened.failure, 0).toUtf8();
+                           : PortOpenFailedMessage(opened.failure).toUtf8();
             });
             QCOMPARE(child.status, 0);
             message = QString::fromUtf8(child.text);
         }
-        QVERIFY2(message.startsWith(TextFor(PortOpenFailedText, 0)), qPrintable(message));
+        QVERIFY2(message.startsWith(TextIn(0, "link", PortOpenFailedText)), qPrintable(message));
         QVERIFY2(message.contains(pty.slavePath), qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("group ") + expectedGroup), qPrintable(message));
     }

@@ -1,5 +1,7 @@
 // The transfer dialog and the Read and Write radio commands, driven as a user
 // drives them, against the virtual radio on a pseudo-terminal.
+#include "test_language.h"
+
 #include "link_fixtures.h"
 
 #include "channels/channel_view.h"
@@ -196,7 +198,7 @@ private:
     // program wires them; status texts and document changes are counted.
     struct Window {
         explicit Window(const MemoryImage& start, int languageIndex = 0, WriteSafety safety = {})
-            : session(state, messages), view(session.Image(), languageIndex, QString())
+            : language(languageIndex), session(state, messages), view(session.Image(), languageIndex, QString())
         {
             state.languageIndex = languageIndex;
             state.profile.SetFileName(settings.filePath(QStringLiteral("rp16.ini")));
@@ -209,6 +211,7 @@ private:
             QObject::connect(&session, &DocumentSession::Edited, [this] { ++modified; });
             commands = std::make_unique<RadioTransferCommands>(session);
         }
+        TestLanguage language;  // the texts of the program in that language
         QTemporaryDir settings;
         AppState state;
         BoxesRecordingStatus messages{nullptr};
@@ -265,7 +268,7 @@ private Q_SLOTS:
         // What was read is kept as a backup too.
         QVERIFY(OneNewBackup(backupsBefore, QStringLiteral("-read"), radioMemory));
 
-        QCOMPARE(driver.dialogTitle, TextFor(ReadCaptionText, 0));
+        QCOMPARE(driver.dialogTitle, TextIn(0, "link", ReadCaptionText));
         QCOMPARE(driver.dialogMaximum, ReadBlockCount);
         QVERIFY(driver.boxTexts.isEmpty());
         QCOMPARE(w.image, radioMemory);
@@ -306,7 +309,7 @@ private Q_SLOTS:
         driver.onDialog = ClickStart;
         QVERIFY(w.commands->WriteRadio());
 
-        QCOMPARE(driver.dialogTitle, TextFor(WriteCaptionText, 0));
+        QCOMPARE(driver.dialogTitle, TextIn(0, "link", WriteCaptionText));
         QCOMPARE(driver.dialogMaximum, WriteBlockCount);
         QVERIFY(driver.boxTexts.isEmpty());
         QCOMPARE(w.image, stored);
@@ -388,27 +391,27 @@ private Q_SLOTS:
             return b;
         };
         QTest::newRow("read, no such port")
-            << true << PortKind::Missing << normal << 0 << TextFor(PortOpenFailedText, 0);
+            << true << PortKind::Missing << normal << 0 << TextIn(0, "link", PortOpenFailedText);
         QTest::newRow("write, port busy")
-            << false << PortKind::Busy << normal << 0 << TextFor(PortOpenFailedText, 0);
+            << false << PortKind::Busy << normal << 0 << TextIn(0, "link", PortOpenFailedText);
         QTest::newRow("read, no answer, German")
             << true << PortKind::Radio << with([](RadioBehaviour& b) { b.neverAnswer = true; }) << 1
-            << TextFor(NoAnswerText, 1);
+            << TextIn(1, "link", NoAnswerText);
         QTest::newRow("write, not ready")
             << false << PortKind::Radio << with([](RadioBehaviour& b) { b.refuseInquiryAck = true; }) << 0
-            << QStringLiteral("Backing up failed, so nothing has been written: ") + TextFor(NotReadyText, 0);
+            << QStringLiteral("Backing up failed, so nothing has been written: ") + TextIn(0, "link", NotReadyText);
         QTest::newRow("read, block 40 refused")
             << true << PortKind::Radio << with([](RadioBehaviour& b) { b.refuseReadBlock = 40; }) << 0
-            << TextFor(ReadFailedText, 0);
+            << TextIn(0, "link", ReadFailedText);
         QTest::newRow("read, last block short, Chinese")
             << true << PortKind::Radio << with([](RadioBehaviour& b) { b.shortReplyBlock = 127; }) << 2
-            << TextFor(ReadFailedText, 2);
+            << TextIn(2, "link", ReadFailedText);
         QTest::newRow("read, line dropped")
             << true << PortKind::Radio << with([](RadioBehaviour& b) { b.dropLineBlock = 64; }) << 0
-            << TextFor(ReadFailedText, 0);
+            << TextIn(0, "link", ReadFailedText);
         QTest::newRow("write, last block refused")
             << false << PortKind::Radio << with([](RadioBehaviour& b) { b.refuseWriteBlock = 123; }) << 0
-            << QStringLiteral("Writing failed: ") + TextFor(WriteFailedText, 0);
+            << QStringLiteral("Writing failed: ") + TextIn(0, "link", WriteFailedText);
     }
 
     void FailureShowsItsMessageOnceAndChangesNothing()
@@ -443,7 +446,7 @@ private Q_SLOTS:
         };
         QVERIFY(!(read ? w.commands->ReadRadio() : w.commands->WriteRadio()));
 
-        QCOMPARE(driver.dialogTitle, TextFor(read ? ReadCaptionText : WriteCaptionText, language));
+        QCOMPARE(driver.dialogTitle, TextIn(language, "link", read ? ReadCaptionText : WriteCaptionText));
         QCOMPARE(driver.boxTexts.size(), 1);
         QVERIFY2(driver.boxTexts.first().startsWith(text), qPrintable(driver.boxTexts.first()));
         if (port == PortKind::Missing)
@@ -554,7 +557,7 @@ private Q_SLOTS:
             status = frame->statusBar()->currentMessage();
         };
         QTest::keyClick(frame, Qt::Key_R, Qt::ControlModifier);
-        QCOMPARE(driver.dialogTitle, TextFor(ReadCaptionText, 0));
+        QCOMPARE(driver.dialogTitle, TextIn(0, "link", ReadCaptionText));
         QVERIFY2(!statusBeforeStart.contains(radio->PortPath()), qPrintable(statusBeforeStart));
         QVERIFY2(status.contains(radio->PortPath()), qPrintable(status));
         QCOMPARE(driver.progress.size(), ReadBlockCount);
@@ -576,7 +579,7 @@ private Q_SLOTS:
         // The pointer rests on the button, so its hover tip is up when the dialog opens.
         QTest::mouseMove(frame->MainToolBar()->widgetForAction(write));
         QTest::mouseClick(frame->MainToolBar()->widgetForAction(write), Qt::LeftButton);
-        QCOMPARE(writeDriver.dialogTitle, TextFor(WriteCaptionText, 0));
+        QCOMPARE(writeDriver.dialogTitle, TextIn(0, "link", WriteCaptionText));
         QVERIFY2(writeStatus.contains(radio->PortPath()), qPrintable(writeStatus));
         // Backed up, written and verified: one bar over the three.
         QCOMPARE(writeDriver.progress.size(), ReadBlockCount + WriteBlockCount + ReadBlockCount);
@@ -657,7 +660,7 @@ private Q_SLOTS:
         };
         QVERIFY(!w.commands->WriteRadio());
 
-        QCOMPARE(titles, (QStringList{TextFor(WriteCaptionText, 0), TextFor(WriteBackupBackCaptionText, 0)}));
+        QCOMPARE(titles, (QStringList{TextIn(0, "link", WriteCaptionText), TextIn(0, "link", WriteBackupBackCaptionText)}));
         QCOMPARE(driver.boxTexts.size(), 1);
         const QString message = driver.boxTexts.first();
         QVERIFY2(message.startsWith(QStringLiteral("Verifying failed: the radio holds other bytes than were written: "

@@ -1,6 +1,8 @@
 // Both transfers byte for byte against the virtual radio on a real
 // pseudo-terminal, with every way the radio can fail them or that they must
 // take in their stride.
+#include "test_language.h"
+
 #include "link_fixtures.h"
 
 #include "link/diagnosis_texts.h"
@@ -333,7 +335,7 @@ private Q_SLOTS:
             const bool written = !read && offset < blocksDone * BlockLength;
             QCOMPARE(after[offset], written ? before[offset] : radioMemory[offset]);
         }
-        QVERIFY(!TransferResultText(result, 0).isEmpty());
+        QVERIFY(!TransferResultText(result).isEmpty());
     }
 
     // Bytes before a read reply shift it: what the read takes for the block
@@ -374,18 +376,19 @@ private Q_SLOTS:
     void failureTextsDifferInEveryLanguage()
     {
         for (int language = 0; language < LanguageCount(); ++language) {
+            const TestLanguage inLanguage(language);
             QStringList texts;
             for (TransferResult r : {TransferResult::NoAnswer, TransferResult::NotReady, TransferResult::ReadFailed,
                                      TransferResult::WriteFailed})
-                texts << TransferResultText(r, language);
-            texts << TextFor(PortOpenFailedText, language);
+                texts << TransferResultText(r);
+            texts << TextIn(language, "link", PortOpenFailedText);
             texts.removeDuplicates();
             QCOMPARE(texts.size(), 5);
             QVERIFY(!texts.contains(QString()));
-            QVERIFY(TransferResultText(TransferResult::Succeeded, language).isEmpty());
+            QVERIFY(TransferResultText(TransferResult::Succeeded).isEmpty());
         }
-        QVERIFY(TextFor(NoAnswerText, 1) != TextFor(NoAnswerText, 0));
-        QVERIFY(TextFor(NoAnswerText, 2) != TextFor(NoAnswerText, 1));
+        QVERIFY(TextIn(1, "link", NoAnswerText) != TextIn(0, "link", NoAnswerText));
+        QVERIFY(TextIn(2, "link", NoAnswerText) != TextIn(1, "link", NoAnswerText));
     }
 
     // Two transfers in a row, each on a port opened and closed for it; the

@@ -1,5 +1,7 @@
 // The serial ports present and the processes that hold one, read from a
 // /sys, /dev and /proc that the test lays out itself.
+#include "test_language.h"
+
 #include "fake_system_tree.h"
 
 #include "link/diagnosis_texts.h"
@@ -168,22 +170,22 @@ private Q_SLOTS:
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("lines");  // lines of the message
         const auto process = [](const char* name, int pid, int language) {
-            return TextFor(ProcessText, language).arg(QLatin1String(name)).arg(pid);
+            return TextIn(language, "link", ProcessText).arg(QLatin1String(name)).arg(pid);
         };
         QTest::newRow("ModemManager holds it")
             << "ModemManager" << "" << 0
-            << QStringList{TextFor(HeldByText, 0).arg(process("ModemManager", 100, 0)), TextFor(ModemManagerFixText, 0)};
+            << QStringList{TextIn(0, "link", HeldByText).arg(process("ModemManager", 100, 0)), TextIn(0, "link", ModemManagerFixText)};
         QTest::newRow("brltty holds it, German")
             << "brltty" << "" << 1
-            << QStringList{TextFor(HeldByText, 1).arg(process("brltty", 100, 1)), TextFor(BrlttyFixText, 1)};
+            << QStringList{TextIn(1, "link", HeldByText).arg(process("brltty", 100, 1)), TextIn(1, "link", BrlttyFixText)};
         QTest::newRow("a terminal program holds it, Chinese")
             << "minicom" << "ModemManager" << 2
-            << QStringList{TextFor(HeldByText, 2).arg(process("minicom", 100, 2)), TextFor(CloseOtherProgramText, 2)};
+            << QStringList{TextIn(2, "link", HeldByText).arg(process("minicom", 100, 2)), TextIn(2, "link", CloseOtherProgramText)};
         QTest::newRow("holder hidden, ModemManager runs")
             << "" << "ModemManager" << 0
-            << QStringList{TextFor(MayHoldText, 0).arg(process("ModemManager", 200, 0)), TextFor(ModemManagerFixText, 0)};
+            << QStringList{TextIn(0, "link", MayHoldText).arg(process("ModemManager", 200, 0)), TextIn(0, "link", ModemManagerFixText)};
         QTest::newRow("holder hidden, nothing known runs")
-            << "" << "bash" << 0 << QStringList{TextFor(CloseOtherProgramText, 0)};
+            << "" << "bash" << 0 << QStringList{TextIn(0, "link", CloseOtherProgramText)};
     }
 
     void busyPortDiagnosis()
@@ -202,8 +204,9 @@ private Q_SLOTS:
         failure.reason = PortOpenReason::Busy;
         failure.path = QStringLiteral("/dev/ttyUSB0");
         DiagnosePortOpenFailure(failure, 300, tree.Roots());
-        const QString message = PortOpenFailedMessage(failure, language);
-        QStringList expected{TextFor(PortOpenFailedText, language), TextFor(PortBusyText, language).arg(failure.path)};
+        const TestLanguage inLanguage(language);
+        const QString message = PortOpenFailedMessage(failure);
+        QStringList expected{TextIn(language, "link", PortOpenFailedText), TextIn(language, "link", PortBusyText).arg(failure.path)};
         QCOMPARE(message, (expected + lines).join(QLatin1Char('\n')));
         QVERIFY(!message.contains(QLatin1String("rp16 (")));
     }
@@ -222,15 +225,16 @@ private Q_SLOTS:
             + QStringLiteral("/ttyACM0 (CP2102 & [31m friends, 10c4:ea60), ") + dev + QStringLiteral("/ttyS0, ") + dev
             + QStringLiteral("/ttyUSB0 (USB-Serial Controller, 067b:2303), ") + dev + QStringLiteral("/ttyUSB2 (1a86:7523), ")
             + dev + QStringLiteral("/ttyUSB10 (FT232R USB UART, 0403:6001)");
-        QCOMPARE(PortOpenFailedMessage(failure, 0),
-                 QStringList({TextFor(PortOpenFailedText, 0), TextFor(NoSuchPortText, 0).arg(failure.path),
-                              TextFor(PresentPortsText, 0).arg(present), TextFor(UsbCableNamesText, 0)})
+        QCOMPARE(PortOpenFailedMessage(failure),
+                 QStringList({TextIn(0, "link", PortOpenFailedText), TextIn(0, "link", NoSuchPortText).arg(failure.path),
+                              TextIn(0, "link", PresentPortsText).arg(present), TextIn(0, "link", UsbCableNamesText)})
                      .join(QLatin1Char('\n')));
 
         FakeSystemTree empty;
         failure.presentPorts.clear();
         DiagnosePortOpenFailure(failure, 0, empty.Roots());
-        QVERIFY(PortOpenFailedMessage(failure, 1).contains(TextFor(NoPortsPresentText, 1)));
+        const TestLanguage german(1);
+        QVERIFY(PortOpenFailedMessage(failure).contains(TextIn(1, "link", NoPortsPresentText)));
     }
 
     void scannerListsOffTheCallersThreadAndSeesHotPlug()
