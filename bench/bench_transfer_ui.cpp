@@ -114,10 +114,7 @@ RunResult RunOnce(bool read, bool paced)
     state.portName = radio.PortPath();
     QuietReporter messages;
     DocumentSession session(state, messages);
-    ChannelWorkingCopy copy;
-    ChannelTableModel model(copy);
-    DocumentHistory history(session.Image(), copy);
-    session.UseTable(model, history);
+    session.OpenTable();
     MemoryImage& image = session.Image();
     image = Pattern(2);
     // The image as the table stores it, which a write sends.

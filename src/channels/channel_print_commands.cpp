@@ -3,6 +3,7 @@
 #include "channels/channel_printing.h"
 #include "channels/channel_table.h"
 #include "channels/channel_table_model.h"
+#include "program/reporter.h"
 #include "widgets/command_icon.h"
 
 #include <QAction>
@@ -20,8 +21,8 @@
 
 namespace rp16 {
 
-ChannelPrintCommands::ChannelPrintCommands(ChannelTableModel& model, Report report, QWidget* window)
-    : QObject(window), model_(model), report_(std::move(report)), window_(window)
+ChannelPrintCommands::ChannelPrintCommands(ChannelTableModel& model, Reporter& messages, QWidget* window)
+    : QObject(window), model_(model), messages_(messages), window_(window)
 {
     print_ = new QAction(CommandIcon(QStringLiteral("document-print")), tr("&Print..."), this);
     print_->setIconText(tr("Print"));
@@ -38,6 +39,11 @@ ChannelPrintCommands::ChannelPrintCommands(ChannelTableModel& model, Report repo
     exportPdf_ = new QAction(MenuIcon(QStringLiteral("document-export")), tr("&Export as PDF..."), this);
     exportPdf_->setObjectName(QStringLiteral("ExportPdfAction"));
     connect(exportPdf_, &QAction::triggered, this, &ChannelPrintCommands::ExportPdf);
+}
+
+void ChannelPrintCommands::Say(const QString& caption, const QString& text)
+{
+    messages_.Show(Message{text, caption, MessageKind::Warning});
 }
 
 QString ChannelPrintCommands::PrintJobName() const
@@ -72,7 +78,7 @@ void ChannelPrintCommands::Print()
         return;
     QPainter painter;
     if (!painter.begin(&printer)) {
-        report_(tr("Print"), tr("The printer could not be started."));
+        Say(tr("Print"), tr("The printer could not be started."));
         return;
     }
     PaintChannelPage(painter, model_.TextRows(), PrintTitle());
@@ -107,7 +113,7 @@ void ChannelPrintCommands::ExportPdf()
         return;
     FileResult written;
     if (!ExportPdfTo(dialog.selectedFiles().constFirst(), &written))
-        report_(tr("Export as PDF"), FileMessage(written));
+        Say(tr("Export as PDF"), FileMessage(written));
 }
 
 bool ChannelPrintCommands::ExportPdfTo(const QString& path, FileResult* result)

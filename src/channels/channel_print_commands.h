@@ -16,14 +16,15 @@ class QWidget;
 namespace rp16 {
 
 class ChannelTableModel;
+class Reporter;
 
 class ChannelPrintCommands : public QObject {
     Q_OBJECT
 
 public:
-    using Report = std::function<void(const QString& caption, const QString& text)>;
-    // window: the widget the dialogs sit over, which owns the commands.
-    ChannelPrintCommands(ChannelTableModel& model, Report report, QWidget* window);
+    // messages: where failures are said; window: the widget the dialogs
+    // sit over, which owns the commands.
+    ChannelPrintCommands(ChannelTableModel& model, Reporter& messages, QWidget* window);
 
     QAction* PrintAction() const { return print_; }
     QAction* PrintPreviewAction() const { return preview_; }
@@ -47,8 +48,10 @@ public Q_SLOTS:
     void ExportPdf();
 
 private:
+    void Say(const QString& caption, const QString& text);
+
     ChannelTableModel& model_;
-    Report report_;
+    Reporter& messages_;
     QWidget* window_;
     std::function<QString()> documentFileName_;
     QAction* print_ = nullptr;

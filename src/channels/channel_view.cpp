@@ -8,21 +8,18 @@
 #include "channels/column_sizing.h"
 #include "channels/preset_commands.h"
 #include "channels/view_key_filter.h"
-#include "editing/document_history.h"
-#include "editing/edit_commands.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QVBoxLayout>
 
 namespace rp16 {
 
-ChannelView::ChannelView(MemoryImage& image, int languageIndex, QString programDirectory, QWidget* parent)
-    : ImageView(parent), image_(image), languageIndex_(languageIndex), copy_(languageIndex), model_(copy_)
+ChannelView::ChannelView(ChannelTableModel& model, MemoryImage& image, QString programDirectory,
+                         Reporter& messages, QWidget* parent)
+    : ImageView(parent), model_(model), image_(image), languageIndex_(model.WorkingCopy().LanguageIndex())
 {
     setObjectName(QStringLiteral("ChannelView"));
     LayOut();
@@ -32,27 +29,21 @@ ChannelView::ChannelView(MemoryImage& image, int languageIndex, QString programD
     connect(grid_, &ChannelGrid::Pressed, this, &ChannelView::OnGridPressed);
     connect(grid_, &ChannelGrid::Released, this, &ChannelView::ApplyHighLightRule);
     // A selector the user sets to another entry changes what is stored.
-    connect(firstSelector_, &QComboBox::activated, this, [this](int index) {
-        ApplyEdit(tr("Channel plan %1").arg(firstSelector_->itemText(index)),
-                  [this, index] { return copy_.SetFirstSelector(index); });
+    ChannelWorkingCopy& copy = model_.WorkingCopy();
+    connect(firstSelector_, &QComboBox::activated, this, [this, &copy](int index) {
+        model_.Apply(tr("Channel plan %1").arg(firstSelector_->itemText(index)),
+                     [&copy, index] { return copy.SetFirstSelector(index); });
     });
-    connect(bandSelector_, &QComboBox::activated, this, [this](int index) {
-        ApplyEdit(tr("Band %1 MHz").arg(bandSelector_->itemText(index)),
-                  [this, index] { return copy_.SetBandSelector(index); });
+    connect(bandSelector_, &QComboBox::activated, this, [this, &copy](int index) {
+        model_.Apply(tr("Band %1 MHz").arg(bandSelector_->itemText(index)),
+                     [&copy, index] { return copy.SetBandSelector(index); });
     });
     connect(&model_, &ChannelTableModel::Edited, this, &ImageView::Edited);
     connect(&model_, &ChannelTableModel::SelectorsChanged, this, &ChannelView::ShowSelectors);
 
-    history_ = new DocumentHistory(image_, copy_, this);
-    model_.SetStepRecorder([history = history_](const QString& name, const std::function<void()>& change,
-                                                StepKind kind) { return history->Record(name, change, kind); });
-    connect(history_, &DocumentHistory::Restored, &model_, &ChannelTableModel::Refresh);
-
-    auto report = [this](const QString& caption, const QString& text) { Report(caption, text); };
     presets_ = new PresetCommands(
-        model_, image_, std::move(programDirectory), [this] { return firstSelector_->currentText(); }, report, this);
-    printing_ = new ChannelPrintCommands(model_, report, this);
-    editCommands_ = new EditCommands(*this, *history_);
+        model_, image_, std::move(programDirectory), [this] { return firstSelector_->currentText(); }, messages, this);
+    printing_ = new ChannelPrintCommands(model_, messages, this);
 }
 
 ChannelView::~ChannelView() = default;
@@ -90,29 +81,6 @@ void ChannelView::LayOut()
     setTabOrder(firstSelector_, bandSelector_);
 }
 
-ViewCommands ChannelView::Commands()
-{
-    auto* separator = new QAction(this);
-    separator->setSeparator(true);
-    QAction* preset = presets_->LoadPresetAction();
-    ViewCommands commands = added_;
-    commands.file = QList<QAction*>{preset, separator, printing_->PrintAction(), printing_->PrintPreviewAction(),
-                                    printing_->ExportPdfAction()}
-                    + added_.file;
-    commands.toolBar = QList<QAction*>{editCommands_->UndoAction(), editCommands_->RedoAction(), preset}
-                       + added_.toolBar + QList<QAction*>{printing_->PrintAction()};
-    commands.edit = editCommands_->EditMenu();
-    return commands;
-}
-
-void ChannelView::AddCommands(const ViewCommands& commands)
-{
-    added_.file += commands.file;
-    added_.radio += commands.radio;
-    added_.toolBar += commands.toolBar;
-    added_.menus += commands.menus;
-}
-
 void ChannelView::InitialUpdate()
 {
     SetUpOnce();
@@ -147,19 +115,15 @@ void ChannelView::ShowSelectors()
 {
     // The first selector's choice has no further effect on the view: both
     // selectors are stored as they stand.
-    firstSelector_->setCurrentIndex(copy_.FirstSelector() < firstSelector_->count() ? copy_.FirstSelector() : 0);
-    bandSelector_->setCurrentIndex(copy_.BandSelector() < bandSelector_->count() ? copy_.BandSelector() : 0);
+    const ChannelWorkingCopy& copy = model_.WorkingCopy();
+    firstSelector_->setCurrentIndex(copy.FirstSelector() < firstSelector_->count() ? copy.FirstSelector() : 0);
+    bandSelector_->setCurrentIndex(copy.BandSelector() < bandSelector_->count() ? copy.BandSelector() : 0);
 }
 
 void ChannelView::StoreGridInImage()
 {
     // An open editor commits its text before the table is read.
     model_.StoreInImage(image_);
-}
-
-bool ChannelView::ApplyEdit(const QString& stepName, const std::function<bool()>& change)
-{
-    return model_.Apply(stepName, change);
 }
 
 QLineEdit* ChannelView::FrequencyEditor() const { return editors_->FrequencyEditor(); }
@@ -198,16 +162,8 @@ void ChannelView::OpenContextMenu(int row, int col, const QPoint& globalPos)
         else
             grid_->SelectCell(row, col);
     }
-    editCommands_->ContextMenu()->popup(globalPos);
-}
-
-void ChannelView::Report(const QString& caption, const QString& text)
-{
-    if (messageSink_) {
-        messageSink_(caption, text);
-        return;
-    }
-    QMessageBox::warning(this, caption, text, QMessageBox::Ok);
+    if (contextMenu_)
+        contextMenu_->popup(globalPos);
 }
 
 }  // namespace rp16

@@ -3,6 +3,7 @@
 #include "channels/channel_table.h"
 #include "channels/channel_table_model.h"
 #include "image/preset_image.h"
+#include "program/reporter.h"
 #include "widgets/command_icon.h"
 
 #include <QAction>
@@ -11,9 +12,9 @@
 namespace rp16 {
 
 PresetCommands::PresetCommands(ChannelTableModel& model, MemoryImage& image, QString programDirectory,
-                               std::function<QString()> selectedPlan, Report report, QObject* parent)
+                               std::function<QString()> selectedPlan, Reporter& messages, QObject* parent)
     : QObject(parent), model_(model), image_(image), programDirectory_(std::move(programDirectory)),
-      selectedPlan_(std::move(selectedPlan)), report_(std::move(report))
+      selectedPlan_(std::move(selectedPlan)), messages_(messages)
 {
     load_ = new QAction(tr("Load P&reset Image"), this);
     load_->setObjectName(QStringLiteral("LoadPresetAction"));
@@ -54,10 +55,10 @@ void PresetCommands::LoadPresetImage()
     case PresetStatus::Ok:
         return;
     case PresetStatus::Missing:
-        report_(MissingCaption(), PresetFileMessage(result));
+        messages_.Show(Message{PresetFileMessage(result), MissingCaption(), MessageKind::Warning});
         return;
     case PresetStatus::CannotOpen:
-        report_(UnreadableCaption(), PresetFileMessage(result));
+        messages_.Show(Message{PresetFileMessage(result), UnreadableCaption(), MessageKind::Warning});
         return;
     }
 }

@@ -15,16 +15,17 @@ class QAction;
 namespace rp16 {
 
 class ChannelTableModel;
+class Reporter;
 
 class PresetCommands : public QObject {
     Q_OBJECT
 
 public:
-    using Report = std::function<void(const QString& caption, const QString& text)>;
     // selectedPlan: the text of the channel plan selector, which names the
-    // preset; the files are looked for from programDirectory.
+    // preset; the files are looked for from programDirectory; messages: where
+    // a failure is said.
     PresetCommands(ChannelTableModel& model, MemoryImage& image, QString programDirectory,
-                   std::function<QString()> selectedPlan, Report report, QObject* parent);
+                   std::function<QString()> selectedPlan, Reporter& messages, QObject* parent);
 
     QAction* LoadPresetAction() const { return load_; }
 
@@ -39,7 +40,7 @@ private:
     MemoryImage& image_;
     const QString programDirectory_;
     std::function<QString()> selectedPlan_;
-    Report report_;
+    Reporter& messages_;
     QAction* load_ = nullptr;
 };
 

@@ -12,38 +12,48 @@ DocumentSession::DocumentSession(AppState& state, Reporter& messages, QObject* p
 
 DocumentSession::~DocumentSession() = default;
 
-void DocumentSession::UseTable(ChannelTableModel& model, DocumentHistory& history)
+DocumentSession::Table::Table(int languageIndex, MemoryImage& image)
+    : copy(languageIndex), model(copy), history(image, copy)
 {
-    model_ = &model;
-    history_ = &history;
-    FollowDocument(history, document_);
-    connect(&model, &ChannelTableModel::Edited, this, &DocumentSession::Edited);
+    model.SetStepRecorder([this](const QString& name, const std::function<void()>& change, StepKind kind) {
+        return history.Record(name, change, kind);
+    });
+    QObject::connect(&history, &DocumentHistory::Restored, &model, &ChannelTableModel::Refresh);
+}
+
+void DocumentSession::OpenTable()
+{
+    if (table_)
+        return;
+    table_ = std::make_unique<Table>(state_.languageIndex, image_);
+    FollowDocument(table_->history, document_);
+    connect(&table_->model, &ChannelTableModel::Edited, this, &DocumentSession::Edited);
 }
 
 void DocumentSession::CommitEdits()
 {
     // The views take in what they hold open when the table is read whole.
-    Q_EMIT model_->PendingEditsWanted();
+    Model().TakePendingEdits();
 }
 
 void DocumentSession::StoreGridInImage()
 {
-    model_->StoreInImage(image_);
+    Model().StoreInImage(image_);
 }
 
 void DocumentSession::ShowImageInGrid()
 {
-    model_->ShowImage(image_);
+    Model().ShowImage(image_);
 }
 
 bool DocumentSession::ApplyEdit(const QString& stepName, const std::function<bool()>& change)
 {
-    return model_->Apply(stepName, change);
+    return Model().Apply(stepName, change);
 }
 
 void DocumentSession::RecordStep(const QString& name, const std::function<void()>& change)
 {
-    history_->Record(name, change);
+    History().Record(name, change);
 }
 
 void DocumentSession::MarkModified()

@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace rp16 {
 
@@ -31,16 +32,17 @@ public:
     DocumentSession(AppState& state, Reporter& messages, QObject* parent = nullptr);
     ~DocumentSession() override;
 
-    // The channel table's model and the undo history over it, as the view
-    // that shows the table holds them; before any command runs.
-    void UseTable(ChannelTableModel& model, DocumentHistory& history);
+    // The channel table in the language in force, made once start-up knows
+    // it and before any view or command uses it: the working copy, the model
+    // the views show, and the undo history that records its changes.
+    void OpenTable();
 
     // The document.
     MemoryImage& Image() { return image_; }
     ImageDocument& Document() { return document_; }
-    ChannelWorkingCopy& WorkingCopy() { return model_->WorkingCopy(); }
-    ChannelTableModel& Model() { return *model_; }
-    DocumentHistory& History() { return *history_; }
+    ChannelWorkingCopy& WorkingCopy() { return table_->copy; }
+    ChannelTableModel& Model() { return table_->model; }
+    DocumentHistory& History() { return table_->history; }
     // The document's file, empty for a new image.
     QString FileName() const { return document_.FileName(); }
 
@@ -85,8 +87,13 @@ private:
     Reporter& messages_;
     MemoryImage image_;
     ImageDocument document_;
-    ChannelTableModel* model_ = nullptr;
-    DocumentHistory* history_ = nullptr;
+    struct Table {
+        Table(int languageIndex, MemoryImage& image);
+        ChannelWorkingCopy copy;
+        ChannelTableModel model;
+        DocumentHistory history;
+    };
+    std::unique_ptr<Table> table_;
     QPointer<QWidget> window_;
     std::function<bool(const QString& path)> opener_;
 };

@@ -6,7 +6,9 @@
 #include "editing/cell_text_table.h"
 #include "editing/channel_rows.h"
 #include "editing/document_history.h"
+#include "editing/document_session.h"
 #include "channels/channel_grid.h"
+#include "program/reporter.h"
 #include "widgets/command_icon.h"
 
 #include <QAction>
@@ -31,8 +33,8 @@ void OnTheGridOnly(QAction* action, QWidget* grid)
 
 }  // namespace
 
-EditCommands::EditCommands(ChannelView& view, DocumentHistory& history)
-    : QObject(&view), view_(view), history_(history)
+EditCommands::EditCommands(DocumentSession& session, ChannelView& view)
+    : QObject(&view), session_(session), view_(view), history_(session.History())
 {
     undo_ = MakeAction(tr("&Undo"), "UndoAction", &EditCommands::Undo);
     undo_->setIcon(CommandIcon(QStringLiteral("edit-undo")));
@@ -81,6 +83,7 @@ EditCommands::EditCommands(ChannelView& view, DocumentHistory& history)
     for (QAction* action : {clear_, insertChannel_, deleteChannel_, moveUp_, moveDown_})
         OnTheGridOnly(action, view.Grid());
     BuildMenus();
+    view.SetContextMenu(contextMenu_);
 }
 
 QAction* EditCommands::MakeAction(const QString& text, const char* name, void (EditCommands::*run)())
@@ -110,6 +113,11 @@ void EditCommands::BuildMenus()
     contextMenu_->addAction(clear_);
     contextMenu_->addSeparator();
     contextMenu_->addActions({insertChannel_, deleteChannel_, moveUp_, moveDown_});
+}
+
+void EditCommands::Say(const QString& caption, const QString& text) const
+{
+    session_.Messages().Show(Message{text, caption, MessageKind::Warning});
 }
 
 void EditCommands::UpdateUndoRedo()
@@ -154,12 +162,12 @@ bool EditCommands::SelectedTexts(QList<QStringList>& rows) const
     // the other, as a spreadsheet copies them; other shapes have no text form.
     for (const CellBlock& block : blocks) {
         if (block.left != blocks.first().left || block.right != blocks.first().right) {
-            view_.Report(tr("Copy"), tr("These cells cannot be copied together. Select one block of "
+            Say(tr("Copy"), tr("These cells cannot be copied together. Select one block of "
                                         "cells, or whole channels."));
             return false;
         }
     }
-    const ChannelWorkingCopy& copy = view_.WorkingCopy();
+    const ChannelWorkingCopy& copy = session_.WorkingCopy();
     for (const CellBlock& block : blocks) {
         for (int row = block.top; row <= block.bottom; ++row) {
             QStringList texts;
@@ -206,12 +214,12 @@ void EditCommands::PasteText(const QString& text)
     const int channel = qMax(1, grid->CurrentChannel());
     const int column = qMax(1, grid->CurrentColumn());
     // Counted on a scratch copy first, so that the step carries its number.
-    ChannelWorkingCopy scratch = view_.WorkingCopy();
+    ChannelWorkingCopy scratch = session_.WorkingCopy();
     const PasteResult trial = PasteCells(scratch, channel, column, rows);
     PasteResult result;
     if (trial.taken > 0) {
-        view_.ApplyEdit(tr("Paste %n cell(s)", nullptr, trial.taken), [&] {
-            result = PasteCells(view_.WorkingCopy(), channel, column, rows);
+        session_.ApplyEdit(tr("Paste %n cell(s)", nullptr, trial.taken), [&] {
+            result = PasteCells(session_.WorkingCopy(), channel, column, rows);
             return result.changed;
         });
     } else {
@@ -233,16 +241,16 @@ void EditCommands::ReportPaste(const PasteResult& result)
                                        result.refusedText));
     }
     if (!lines.isEmpty())
-        view_.Report(tr("Paste"), lines.join(u'\n'));
+        Say(tr("Paste"), lines.join(u'\n'));
 }
 
 bool EditCommands::ClearChannelsNamed(const QString& stepName)
 {
     const QList<int> channels = SelectedChannels();
-    return view_.ApplyEdit(stepName, [&] {
+    return session_.ApplyEdit(stepName, [&] {
         bool changed = false;
         for (int channel : channels)
-            changed = view_.WorkingCopy().ClearChannel(channel) || changed;
+            changed = session_.WorkingCopy().ClearChannel(channel) || changed;
         return changed;
     });
 }
@@ -263,13 +271,13 @@ void EditCommands::InsertChannel()
 {
     view_.CommitOpenEditor();
     const int channel = qMax(1, view_.Grid()->CurrentChannel());
-    if (!view_.WorkingCopy().IsEmpty(ChannelView::LastRow)) {
-        view_.Report(tr("Insert Channel"), tr("No channel can be inserted: channel 16 is in use and would "
+    if (!session_.WorkingCopy().IsEmpty(ChannelView::LastRow)) {
+        Say(tr("Insert Channel"), tr("No channel can be inserted: channel 16 is in use and would "
                                               "fall off the end. Clear or delete a channel first."));
         return;
     }
-    view_.ApplyEdit(tr("Insert channel %1").arg(channel),
-                    [&] { return rp16::InsertChannel(view_.WorkingCopy(), view_.Image(), channel); });
+    session_.ApplyEdit(tr("Insert channel %1").arg(channel),
+                    [&] { return rp16::InsertChannel(session_.WorkingCopy(), session_.Image(), channel); });
 }
 
 void EditCommands::DeleteChannels()
@@ -281,10 +289,10 @@ void EditCommands::DeleteChannels()
     const QString name = channels.size() == 1
         ? tr("Delete channel %1").arg(channels.first())
         : tr("Delete %n channel(s)", nullptr, int(channels.size()));
-    view_.ApplyEdit(name, [&] {
+    session_.ApplyEdit(name, [&] {
         // From the bottom up, so that each channel is still where it was.
         for (auto it = channels.rbegin(); it != channels.rend(); ++it)
-            DeleteChannel(view_.WorkingCopy(), view_.Image(), *it);
+            DeleteChannel(session_.WorkingCopy(), session_.Image(), *it);
         return true;
     });
 }
@@ -302,7 +310,7 @@ void EditCommands::MoveCurrentChannel(int step)
     if (channel < 1 || other < 1 || other > ChannelView::LastRow)
         return;
     const QString name = step < 0 ? tr("Move channel %1 up").arg(channel) : tr("Move channel %1 down").arg(channel);
-    if (view_.ApplyEdit(name, [&] { return SwapChannels(view_.WorkingCopy(), view_.Image(), channel, other); }))
+    if (session_.ApplyEdit(name, [&] { return SwapChannels(session_.WorkingCopy(), session_.Image(), channel, other); }))
         grid->SelectCell(other, qMax(1, grid->CurrentColumn()));  // the cell goes with its channel
 }
 

@@ -14,12 +14,15 @@ namespace rp16 {
 
 class ChannelView;
 class DocumentHistory;
+class DocumentSession;
 struct PasteResult;
 
 class EditCommands : public QObject {
     Q_OBJECT
 public:
-    EditCommands(ChannelView& view, DocumentHistory& history);
+    // The commands act on the session's table through the selection of
+    // view, which owns them; their menus go to the view's parts.
+    EditCommands(DocumentSession& session, ChannelView& view);
 
     QAction* UndoAction() const { return undo_; }
     QAction* RedoAction() const { return redo_; }
@@ -67,8 +70,10 @@ private:
     bool SelectedTexts(QList<QStringList>& rows) const;
     bool ClearChannelsNamed(const QString& stepName);
     void ReportPaste(const PasteResult& result);
+    void Say(const QString& caption, const QString& text) const;
     void MoveCurrentChannel(int step);
 
+    DocumentSession& session_;
     ChannelView& view_;
     DocumentHistory& history_;
     QAction* undo_ = nullptr;

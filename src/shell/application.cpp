@@ -5,6 +5,8 @@
 
 #include "channels/channel_print_commands.h"
 #include "channels/channel_view.h"
+#include "channels/preset_commands.h"
+#include "editing/edit_commands.h"
 #include "exchange/exchange_commands.h"
 #include "link/connection_test_command.h"
 #include "link/protocol_trace.h"
@@ -134,10 +136,11 @@ bool Application::Start(const QStringList& arguments)
 
 ImageView* Application::CreateView()
 {
-    auto* view = new ChannelView(session_.Image(), state_.languageIndex, state_.programDirectory);
+    session_.OpenTable();
+    auto* view = new ChannelView(session_.Model(), session_.Image(), state_.programDirectory, reporter_);
     view->Printing().SetDocumentFileName([this] { return session_.FileName(); });
+    auto* edits = new EditCommands(session_, *view);
     MainFrame* frame = frame_.get();
-    session_.UseTable(view->Model(), view->History());
     session_.SetWindow(frame);
     session_.SetDocumentOpener([frame](const QString& path) { return frame->MaySaveChanges() && frame->OpenFile(path); });
     recovery_ = new DocumentRecovery(session_, RecoveryFolder(), view);
@@ -162,10 +165,17 @@ ImageView* Application::CreateView()
                                              [](QAction* a) { return a->isSeparator(); });
     commands.radio.insert(firstSeparator, test->Action());
     commands.radio += {log->Action(), separator(), settings.functionSettings, settings.digitCode};
-    commands.toolBar = {transfers->ReadAction(), transfers->WriteAction(),
-                        settings.functionSettings, settings.digitCode};
-    commands.file = (new ExchangeCommands(session_, view))->Actions();
-    view->AddCommands(commands);
+    // The view's own and the Edit menu's around them.
+    QAction* preset = view->Presets().LoadPresetAction();
+    const ChannelPrintCommands& printing = view->Printing();
+    commands.toolBar = {edits->UndoAction(), edits->RedoAction(), preset, transfers->ReadAction(),
+                        transfers->WriteAction(), settings.functionSettings, settings.digitCode,
+                        printing.PrintAction()};
+    commands.file = QList<QAction*>{preset, separator(), printing.PrintAction(), printing.PrintPreviewAction(),
+                                    printing.ExportPdfAction()}
+                    + (new ExchangeCommands(session_, view))->Actions();
+    commands.edit = edits->EditMenu();
+    view->SetCommands(commands);
     return view;
 }
 

@@ -5,7 +5,7 @@
 #include "shell/about_dialog.h"
 #include "shell/fitted_status_bar.h"
 #include "shell/frame_placement.h"
-#include "shell/image_view.h"
+#include "image/image_view.h"
 #include "shell/language_dialog.h"
 #include "shell/port_menu.h"
 

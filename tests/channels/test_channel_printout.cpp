@@ -8,6 +8,7 @@
 #include "channels/channel_print_commands.h"
 #include "image/memory_image.h"
 #include "pdf_layout.h"
+#include "standalone_view.h"
 
 #include <QApplication>
 #include <QDate>
@@ -95,7 +96,8 @@ private Q_SLOTS:
         QFETCH(int, languageIndex);
         MemoryImage image = FullImage(languageIndex);
         QTemporaryDir dir;
-        ChannelView view(image, languageIndex, dir.path() + QStringLiteral("/"));
+        StandaloneView standalone(image, languageIndex, dir.path() + QStringLiteral("/"));
+        ChannelView& view = standalone.view;
         view.InitialUpdate();
         view.Printing().SetDocumentFileName([] { return S("/home/someone/radios/funk plan.rp16"); });
         const QString path = dir.filePath(QStringLiteral("table.pdf"));
@@ -135,7 +137,8 @@ private Q_SLOTS:
     {
         MemoryImage image = FullImage(0);
         QTemporaryDir dir;
-        ChannelView view(image, 0, dir.path() + QStringLiteral("/"));
+        StandaloneView standalone(image, 0, dir.path() + QStringLiteral("/"));
+        ChannelView& view = standalone.view;
         view.InitialUpdate();
         const QString path = dir.filePath(QStringLiteral("new.pdf"));
         QVERIFY(view.Printing().ExportPdfTo(path));

@@ -13,6 +13,7 @@
 #include "image/preset_image.h"
 #include "channels/channel_grid.h"
 #include "grid_cells.h"
+#include "standalone_view.h"
 #include "shell/application.h"
 #include "shell/main_frame.h"
 #include "program/reporter.h"
@@ -79,17 +80,16 @@ QByteArray Bytes(const std::uint8_t* bytes, int count)
 // that focus changes deliver their events.
 struct ViewFixture {
     explicit ViewFixture(int languageIndex = 0, const std::function<void(MemoryImage&)>& fill = {})
+        : programDirectory(dir.path() + QStringLiteral("/bin/")),
+          standalone(image, languageIndex, programDirectory),
+          view(&standalone.view),
+          messages(standalone.messages.texts)
     {
         ResetToDefaultImage(image);
         image[BandSelectorOffset] = Band136To174;
         if (fill)
             fill(image);
-        programDirectory = dir.path() + QStringLiteral("/bin/");
         QDir().mkpath(programDirectory);
-        view = std::make_unique<ChannelView>(image, languageIndex, programDirectory);
-        view->SetMessageSink([this](const QString& caption, const QString& text) {
-            messages.append(caption + QStringLiteral(" | ") + text);
-        });
         view->resize(640, 520);
         view->InitialUpdate();
     }
@@ -97,9 +97,9 @@ struct ViewFixture {
     bool Show()
     {
         view->show();
-        QApplication::setActiveWindow(view.get());
+        QApplication::setActiveWindow(view);
         view->activateWindow();
-        return QTest::qWaitForWindowActive(view.get());
+        return QTest::qWaitForWindowActive(view);
     }
 
     ChannelGrid* Grid() const { return view->Grid(); }
@@ -147,8 +147,9 @@ struct ViewFixture {
     MemoryImage image;
     QTemporaryDir dir;
     QString programDirectory;
-    std::unique_ptr<ChannelView> view;
-    QStringList messages;
+    StandaloneView standalone;
+    ChannelView* view;
+    QStringList& messages;  // "caption | text"
 };
 
 class AnsweringReporter : public Reporter {
@@ -223,7 +224,7 @@ void ChannelViewTest::typingIntoAnEmptyChannelStartsIt()
     QFETCH(int, clickedColumn);
     ViewFixture f(languageIndex);
     QVERIFY(f.Show());
-    QSignalSpy edited(f.view.get(), &ImageView::Edited);
+    QSignalSpy edited(f.view, &ImageView::Edited);
 
     f.Click(3, clickedColumn);
     // An empty channel starts from its first frequency.
@@ -339,7 +340,7 @@ void ChannelViewTest::listEditorsTakeTheChoiceAndMoveOn()
             PutChannel(image, channel, texts);
     });
     QVERIFY(f.Show());
-    QSignalSpy edited(f.view.get(), &ImageView::Edited);
+    QSignalSpy edited(f.view, &ImageView::Edited);
 
     f.Click(row, col);
     QComboBox* list = col <= 4 ? f.view->ToneEditor() : f.view->OptionEditor();
@@ -438,11 +439,11 @@ void ChannelViewTest::shortcutsTakeTheOpenEditFirst()
 {
     ViewFixture f;
     QVERIFY(f.Show());
-    auto* save = new QAction(f.view.get());
+    auto* save = new QAction(f.view);
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     f.view->addAction(save);
     // A key the editor refuses stays refused: it is no command's shortcut.
-    auto* letter = new QAction(f.view.get());
+    auto* letter = new QAction(f.view);
     letter->setShortcut(QKeySequence(Qt::Key_Q));
     letter->setShortcutContext(Qt::WidgetShortcut);
     f.view->addAction(letter);
@@ -486,7 +487,7 @@ void ChannelViewTest::escapeLeavesTheCellAsItWas()
     QFETCH(int, column);
     ViewFixture f(0, [](MemoryImage& image) { PutChannel(image, 4, SampleChannel("145.5125")); });
     QVERIFY(f.Show());
-    QSignalSpy edited(f.view.get(), &ImageView::Edited);
+    QSignalSpy edited(f.view, &ImageView::Edited);
     const QStringList row = f.Row(4);
     f.Click(4, column);
     QWidget* editor = column <= 2 ? static_cast<QWidget*>(f.view->FrequencyEditor())
@@ -576,7 +577,7 @@ void ChannelViewTest::bandChangeTakesEffectAtOnce()
 {
     ViewFixture f;
     QVERIFY(f.Show());
-    QSignalSpy edited(f.view.get(), &ImageView::Edited);
+    QSignalSpy edited(f.view, &ImageView::Edited);
     QCOMPARE(f.view->CurrentBandLimits(), (BandLimits{13600000, 17400000}));
 
     QComboBox* band = f.view->BandSelector();
@@ -631,7 +632,7 @@ void ChannelViewTest::replacingTheImageDropsAnOpenEdit()
 {
     ViewFixture f;
     QVERIFY(f.Show());
-    QSignalSpy edited(f.view.get(), &ImageView::Edited);
+    QSignalSpy edited(f.view, &ImageView::Edited);
     f.Click(3, 1);
     QTRY_VERIFY(f.view->FrequencyEditor()->hasFocus());
     QTest::keyClicks(f.view->FrequencyEditor(), QStringLiteral("145"));
@@ -668,7 +669,7 @@ void ChannelViewTest::loadingAPreset()
     QFETCH(int, selector);
     QFETCH(QString, place);
     ViewFixture f(0, [](MemoryImage& image) { PutChannel(image, 4, SampleChannel("145.5125")); });
-    QSignalSpy edited(f.view.get(), &ImageView::Edited);
+    QSignalSpy edited(f.view, &ImageView::Edited);
 
     // The preset sets channel 1 and fills the rest with a pattern.
     QByteArray preset(size, '\0');

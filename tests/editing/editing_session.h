@@ -7,6 +7,7 @@
 #include "channels/channel_view.h"
 #include "channels/preset_commands.h"
 #include "editing/document_history.h"
+#include "editing/edit_commands.h"
 #include "image/memory_image.h"
 #include "channels/channel_grid.h"
 #include "../channels/grid_cells.h"
@@ -80,7 +81,8 @@ struct EditingSession {
     }
 
     ChannelGrid* Grid() const { return view->Grid(); }
-    DocumentHistory& History() const { return view->History(); }
+    DocumentHistory& History() const { return app->Session().History(); }
+    EditCommands& Edits() const { return *view->findChild<EditCommands*>(); }
     MemoryImage& Image() const { return app->Image(); }
     bool Modified() const { return app->Document().IsModified(); }
 

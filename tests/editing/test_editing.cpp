@@ -157,7 +157,7 @@ void EditingTest::editsAreUndoneAndRedoneByteForByte()
         ActionNamed(s.frame, QStringLiteral("DigitCodeAction"))->trigger();
     }
 
-    QAction* undo = s.view->Edits().UndoAction();
+    QAction* undo = s.Edits().UndoAction();
     QTRY_VERIFY(undo->isEnabled());
     QCOMPARE(undo->text(), S("&Undo ") + step);
     QCOMPARE(s.History().StepCount(), 1);
@@ -175,7 +175,7 @@ void EditingTest::editsAreUndoneAndRedoneByteForByte()
     QCOMPARE(s.Stored(), storedBefore);
     QVERIFY(!s.Modified());
     QVERIFY(!undo->isEnabled());
-    QCOMPARE(s.view->Edits().RedoAction()->text(), S("&Redo ") + step);
+    QCOMPARE(s.Edits().RedoAction()->text(), S("&Redo ") + step);
 
     // Redo by both of its keys: Ctrl+Shift+Z, and Ctrl+Y after another undo.
     QTest::keyClick(s.Grid(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -247,7 +247,7 @@ void EditingTest::newAndOpenStartAnEmptyHistory()
     QVERIFY(s.History().CanUndo());
     QVERIFY(s.frame->NewDocument());  // the reporter discards the change
     QVERIFY(!s.History().CanUndo());
-    QVERIFY(!s.view->Edits().UndoAction()->isEnabled());
+    QVERIFY(!s.Edits().UndoAction()->isEnabled());
     s.TypeFrequency(3, 1, S("446.1"));
     QVERIFY(s.History().CanUndo());
     QVERIFY(s.frame->OpenFile(s.imagePath));
@@ -273,7 +273,7 @@ void EditingTest::aReadFromTheRadioIsOneStep()
     OnNextModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });  // Start
     QTest::keyClick(s.Grid(), Qt::Key_R, Qt::ControlModifier);
     QTRY_COMPARE(s.Image(), radioMemory);
-    QCOMPARE(s.view->Edits().UndoAction()->text(), S("&Undo Read from radio"));
+    QCOMPARE(s.Edits().UndoAction()->text(), S("&Undo Read from radio"));
     QVERIFY(s.Modified());
     QVERIFY(s.Activate());
 
@@ -315,12 +315,12 @@ void EditingTest::editMenuSitsAfterFile()
     QVERIFY(s.started);
     const QList<QAction*> menus = s.frame->menuBar()->actions();
     QVERIFY(menus.size() > 2);
-    QCOMPARE(menus[1]->menu(), s.view->Edits().EditMenu());
+    QCOMPARE(menus[1]->menu(), s.Edits().EditMenu());
     QCOMPARE(menus[1]->text(), S("&Bearbeiten"));
     const QList<QAction*> tools = s.frame->MainToolBar()->actions();
-    QVERIFY(tools.contains(s.view->Edits().UndoAction()));
-    QVERIFY(tools.contains(s.view->Edits().RedoAction()));
-    QCOMPARE(s.view->Edits().UndoAction()->text(), S("&Rückgängig"));
+    QVERIFY(tools.contains(s.Edits().UndoAction()));
+    QVERIFY(tools.contains(s.Edits().RedoAction()));
+    QCOMPARE(s.Edits().UndoAction()->text(), S("&Rückgängig"));
 }
 
 namespace {
@@ -391,8 +391,8 @@ void EditingTest::copyingWholeChannelsPickedWithCtrl()
 
     // Cells of different columns have no text form: a message, nothing copied.
     QGuiApplication::clipboard()->setText(S("kept"));
-    QStringList messages;
-    s.view->SetMessageSink([&](const QString&, const QString& text) { messages.append(text); });
+    QStringList& messages = s.reporter.messages;
+    messages.clear();
     s.Click(1, 3, Qt::ControlModifier);
     s.Click(2, 5, Qt::ControlModifier);
     QTest::keyClick(s.Grid(), Qt::Key_C, Qt::ControlModifier);
@@ -404,8 +404,8 @@ void EditingTest::pasteTakesSpreadsheetTextInEveryLanguage()
 {
     EditingSession s(0, FourChannels);
     QVERIFY(s.started);
-    QStringList messages;
-    s.view->SetMessageSink([&](const QString&, const QString& text) { messages.append(text); });
+    QStringList& messages = s.reporter.messages;
+    messages.clear();
     const MemoryImage before = s.Stored();
     // As a German and a Chinese spreadsheet copy them: decimal comma, blanks,
     // Windows line breaks; an empty channel 6 started by its column 1.
@@ -419,7 +419,7 @@ void EditingTest::pasteTakesSpreadsheetTextInEveryLanguage()
     QCOMPARE(s.Row(5), QStringList({S("446.50000"), S("446.60000"), S("Off"), S("D754I"), S("On"), S("Off"),
                                     S("Off")}));
     QCOMPARE(s.Row(6), QStringList({S("446.70000"), S(""), S("Off"), S("88.5"), S("On"), S("Off"), S("On")}));
-    QCOMPARE(s.view->Edits().UndoAction()->text(), S("&Undo Paste 14 cells"));
+    QCOMPARE(s.Edits().UndoAction()->text(), S("&Undo Paste 14 cells"));
     QCOMPARE(s.History().StepCount(), 1);
     QVERIFY(s.Modified());
     QTest::keyClick(s.Grid(), Qt::Key_Z, Qt::ControlModifier);
@@ -430,8 +430,8 @@ void EditingTest::pastePastTheLastChannel()
 {
     EditingSession s(1, FourChannels);  // German messages
     QVERIFY(s.started);
-    QStringList messages;
-    s.view->SetMessageSink([&](const QString&, const QString& text) { messages.append(text); });
+    QStringList& messages = s.reporter.messages;
+    messages.clear();
     QGuiApplication::clipboard()->setText(S("145.1\n145.2\n145.3\n145.4"));
     s.Grid()->SetCurrentCell(15, 1);  // channel 15
     s.Grid()->setFocus();
@@ -440,15 +440,15 @@ void EditingTest::pastePastTheLastChannel()
     QCOMPARE(CellText(s.Grid(), 16, 1), S("400.00000"));
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.first().contains(S("2 Zellen")), qPrintable(messages.first()));
-    QCOMPARE(s.view->Edits().UndoAction()->text(), S("&Rückgängig: 2 Zellen einfügen"));
+    QCOMPARE(s.Edits().UndoAction()->text(), S("&Rückgängig: 2 Zellen einfügen"));
 }
 
 void EditingTest::aPasteOfNothingUsableChangesNothing()
 {
     EditingSession s(0, FourChannels);
     QVERIFY(s.started);
-    QStringList messages;
-    s.view->SetMessageSink([&](const QString&, const QString& text) { messages.append(text); });
+    QStringList& messages = s.reporter.messages;
+    messages.clear();
     const QList<QStringList> cells = s.Cells();
     const MemoryImage stored = s.Stored();
     // A tone that is not in the list, and options of an empty channel.
@@ -482,7 +482,7 @@ void EditingTest::cutAndClearEmptyTheChannels()
     QCOMPARE(ClipboardText(), S("446.10000\t446.10000\n446.20000\t446.20000"));
     QCOMPARE(s.Row(1), QStringList(7, QString()));
     QCOMPARE(s.Row(2), QStringList(7, QString()));
-    QCOMPARE(s.view->Edits().UndoAction()->text(), S("&Undo Cut 4 cells"));
+    QCOMPARE(s.Edits().UndoAction()->text(), S("&Undo Cut 4 cells"));
 
     // Delete on the grid: the channels of the selected cells, here 3 and 4.
     s.Click(3, 5);
@@ -491,7 +491,7 @@ void EditingTest::cutAndClearEmptyTheChannels()
     QTest::keyClick(s.Grid(), Qt::Key_Delete);
     QCOMPARE(s.Row(3), QStringList(7, QString()));
     QCOMPARE(s.Row(4), QStringList(7, QString()));
-    QCOMPARE(s.view->Edits().UndoAction()->text(), S("&Undo Clear 2 channels"));
+    QCOMPARE(s.Edits().UndoAction()->text(), S("&Undo Clear 2 channels"));
     QCOMPARE(s.History().StepCount(), 2);
     QTest::keyClick(s.Grid(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(s.Grid(), Qt::Key_Z, Qt::ControlModifier);
@@ -538,18 +538,18 @@ void EditingTest::contextMenuActsOnTheCellClicked()
     const QPoint at = s.CellRect(3, 2).center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
     QCoreApplication::sendEvent(grid->viewport(), &event);
-    QMenu* menu = s.view->Edits().ContextMenu();
+    QMenu* menu = s.Edits().ContextMenu();
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(CellText(s.Grid(), 1, 1), S("446.90000"));
     QCOMPARE(CurrentCellOf(grid), QPoint(2, 3));
-    QVERIFY(menu->actions().contains(s.view->Edits().DeleteChannelAction()));
+    QVERIFY(menu->actions().contains(s.Edits().DeleteChannelAction()));
     QVERIFY(!s.view->FrequencyEditor()->isVisible());
-    QAction* deleteChannel = s.view->Edits().DeleteChannelAction();
+    QAction* deleteChannel = s.Edits().DeleteChannelAction();
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(deleteChannel).center());
     QTRY_VERIFY(!menu->isVisible());
     QCOMPARE(CellText(s.Grid(), 3, 1), S("446.40000"));
     QCOMPARE(CellText(s.Grid(), 4, 1), QString());
-    QCOMPARE(s.view->Edits().UndoAction()->text(), S("&Undo Delete channel 3"));
+    QCOMPARE(s.Edits().UndoAction()->text(), S("&Undo Delete channel 3"));
     QCOMPARE(s.History().StepCount(), 2);  // the edit taken in, then the delete
 
     // On the channel numbers: the whole channel.
@@ -571,8 +571,8 @@ void EditingTest::insertIsRefusedWhenChannel16IsUsed()
         EncodeChannelRecord(UsedChannel("446.16"), image.Row(16));
     });
     QVERIFY(s.started);
-    QStringList messages;
-    s.view->SetMessageSink([&](const QString&, const QString& text) { messages.append(text); });
+    QStringList& messages = s.reporter.messages;
+    messages.clear();
     const MemoryImage stored = s.Stored();
     s.Grid()->SetCurrentCell(2, 1);
     s.Grid()->setFocus();
@@ -594,7 +594,7 @@ void EditingTest::insertAndDeleteMoveTheChannelsBelow()
     QCOMPARE(s.Row(2), QStringList(7, QString()));
     QCOMPARE(CellText(s.Grid(), 3, 1), S("446.20000"));
     QCOMPARE(CellText(s.Grid(), 5, 1), S("446.40000"));
-    QCOMPARE(s.view->Edits().UndoAction()->text(), S("&Undo Insert channel 2"));
+    QCOMPARE(s.Edits().UndoAction()->text(), S("&Undo Insert channel 2"));
     const MemoryImage inserted = s.Stored();
     QCOMPARE(int(inserted.Row(3)[14]), 0xA2);  // bytes no column shows go with the channel
     QCOMPARE(int(inserted.Row(5)[14]), 0xA4);
@@ -603,7 +603,7 @@ void EditingTest::insertAndDeleteMoveTheChannelsBelow()
     QTest::keyClick(s.Grid(), Qt::Key_Delete, Qt::ControlModifier);
     QCOMPARE(s.Row(1), QStringList(7, QString()));  // the inserted empty one moved up
     QCOMPARE(CellText(s.Grid(), 2, 1), S("446.20000"));
-    QCOMPARE(s.view->Edits().UndoAction()->text(), S("&Undo Delete channel 1"));
+    QCOMPARE(s.Edits().UndoAction()->text(), S("&Undo Delete channel 1"));
     QTest::keyClick(s.Grid(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(s.Stored(), inserted);
     QTest::keyClick(s.Grid(), Qt::Key_Z, Qt::ControlModifier);
@@ -621,7 +621,7 @@ void EditingTest::moveUpAndDown()
     QCOMPARE(CellText(s.Grid(), 3, 1), S("446.20000"));
     QCOMPARE(CellText(s.Grid(), 2, 1), S("446.30000"));
     QCOMPARE(CurrentCellOf(s.Grid()), QPoint(3, 3));  // the cell went with its channel
-    QCOMPARE(s.view->Edits().UndoAction()->text(), S("&Undo Move channel 2 down"));
+    QCOMPARE(s.Edits().UndoAction()->text(), S("&Undo Move channel 2 down"));
     QCOMPARE(int(s.Stored().Row(3)[14]), 0xA2);
 
     QTest::keyClick(s.Grid(), Qt::Key_Up, Qt::AltModifier);
@@ -658,7 +658,7 @@ void EditingTest::windowShortcutsTakeTheOpenEditFirst()
     QTest::keyClick(s.view->FrequencyEditor(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(CellText(s.Grid(), 3, 1), S("446.30000"));
     QVERIFY(!s.view->FrequencyEditor()->isVisible());
-    QCOMPARE(s.view->Edits().RedoAction()->text(), S("&Redo Frequency 1 of channel 3"));
+    QCOMPARE(s.Edits().RedoAction()->text(), S("&Redo Frequency 1 of channel 3"));
 
     // Ctrl+Q in a tone list: the choice is taken in, then the question
     // about it comes (the reporter answers Cancel, so the window stays).

@@ -100,12 +100,12 @@ struct Fixture {
             EncodeChannelRecord(ChannelTexts{}, image.Row(channel));
         EncodeChannelRecord({S("446.00625"), S("446.00625"), S("88.5"), S("Off"), S("Off"), S("Off"), S("On")},
                             image.Row(1));
-        view = std::make_unique<ChannelView>(image, languageIndex, dir.path() + QStringLiteral("/"));
-        session.UseTable(view->Model(), view->History());
+        session.OpenTable();
+        view = std::make_unique<ChannelView>(session.Model(), image, dir.path() + QStringLiteral("/"), messages);
         session.SetWindow(view.get());
         view->resize(640, 520);
         view->InitialUpdate();
-        view->History().Clear();
+        session.History().Clear();
         commands = std::make_unique<ExchangeCommands>(session);
         QObject::connect(&session, &DocumentSession::Edited, [this] { ++edits; });
     }
@@ -164,16 +164,16 @@ private Q_SLOTS:
         QCOMPARE(f.Cell(3, 3), S("67.0"));
         QCOMPARE(f.Cell(3, 4), S("D023N"));
         QCOMPARE(f.edits, 1);
-        QCOMPARE(f.view->History().StepCount(), 1);
-        QCOMPARE(f.view->History().UndoText(), S("Import plan.csv"));
+        QCOMPARE(f.session.History().StepCount(), 1);
+        QCOMPARE(f.session.History().UndoText(), S("Import plan.csv"));
         // The frequencies that moved onto the raster are reported.
         QCOMPARE(f.reports.size(), 1);
         QVERIFY2(f.reports[0].contains(S("2 frequencies moved to the 6.25 kHz raster")), qPrintable(f.reports[0]));
         QVERIFY(f.statusTexts.value(0).startsWith(S("plan.csv imported: 1 channel set, 1 deleted")));
-        f.view->History().Undo();
+        f.session.History().Undo();
         QCOMPARE(f.Cell(1, 1), S("446.00625"));
         QCOMPARE(f.Cell(3, 1), QString());
-        f.view->History().Redo();
+        f.session.History().Redo();
         QCOMPARE(f.Cell(3, 1), S("446.00625"));
     }
 
@@ -206,7 +206,7 @@ private Q_SLOTS:
         QVERIFY(report->Heading()->text().contains(S("bad.csv")));
         QCOMPARE(f.Cell(1, 1), S("446.00625"));
         QCOMPARE(f.Cell(2, 1), QString());
-        QCOMPARE(f.view->History().StepCount(), 0);
+        QCOMPARE(f.session.History().StepCount(), 0);
         QCOMPARE(f.edits, 0);
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(f.image.bytes.data()), ImageSize), before);
         Screenshot(report, QStringLiteral("exchange-import-errors-%1").arg(languageIndex));

@@ -18,6 +18,7 @@
 #include "work/background_worker.h"
 #include "channels/channel_grid.h"
 #include "../channels/grid_cells.h"
+#include "../channels/standalone_view.h"
 #include "shell/application.h"
 #include "shell/main_frame.h"
 #include "shell/message_box_reporter.h"
@@ -124,7 +125,8 @@ void ClickStart(TransferDialog* dialog)
 MemoryImage ChannelImage(int seed)
 {
     MemoryImage image = DefaultImage();
-    ChannelView view(image, 0, QString());
+    StandaloneView viewStandalone(image, 0, QString());
+    ChannelView& view = viewStandalone.view;
     view.InitialUpdate();
     for (int row = 1; row <= 4; ++row) {
         const QString mhz = QStringLiteral("43%1.%2").arg(seed % 10).arg(row * 12500, 5, 10, QLatin1Char('0'));
@@ -198,13 +200,12 @@ private:
     // program wires them; status texts and document changes are counted.
     struct Window {
         explicit Window(const MemoryImage& start, int languageIndex = 0, WriteSafety safety = {})
-            : language(languageIndex), session(state, messages), view(session.Image(), languageIndex, QString())
+            : language(languageIndex), session(state, messages),
+              view(OpenTable(session, state, languageIndex), session.Image(), QString(), messages)
         {
-            state.languageIndex = languageIndex;
             state.profile.SetFileName(settings.filePath(QStringLiteral("rp16.ini")));
             StoreWriteSafety(state.profile, safety);
             image = start;
-            session.UseTable(view.Model(), view.History());
             session.SetWindow(&view);
             view.InitialUpdate();
             view.show();
@@ -212,6 +213,14 @@ private:
             commands = std::make_unique<RadioTransferCommands>(session);
         }
         TestLanguage language;  // the texts of the program in that language
+        // The session's table in the window's language, for the view to show.
+        static ChannelTableModel& OpenTable(DocumentSession& session, AppState& state, int languageIndex)
+        {
+            state.languageIndex = languageIndex;
+            session.OpenTable();
+            return session.Model();
+        }
+
         QTemporaryDir settings;
         AppState state;
         BoxesRecordingStatus messages{nullptr};
@@ -251,7 +260,8 @@ private Q_SLOTS:
         const QList<QStringList> before = w.view.Model().TextRows();
 
         MemoryImage expectedImage = radioMemory;
-        ChannelView expectedView(expectedImage, 0, QString());
+        StandaloneView expectedViewStandalone(expectedImage, 0, QString());
+        ChannelView& expectedView = expectedViewStandalone.view;
         expectedView.InitialUpdate();
         QVERIFY(expectedView.Model().TextRows() != before);
 
@@ -297,7 +307,8 @@ private Q_SLOTS:
         const QList<QStringList> gridBefore = w.view.Model().TextRows();
         MemoryImage stored = w.image;
         {
-            ChannelView storing(stored, 0, QString());
+            StandaloneView storingStandalone(stored, 0, QString());
+            ChannelView& storing = storingStandalone.view;
             storing.InitialUpdate();
             PutCellText(storing.Grid(), 16, 1, QStringLiteral("446.02500"));
             PutCellText(storing.Grid(), 16, 2, QStringLiteral("446.02500"));
@@ -368,7 +379,8 @@ private Q_SLOTS:
         QCOMPARE(w.modified, 0);
         // The image holds what the grid held when the command began.
         MemoryImage check = w.image;
-        ChannelView checkView(check, 0, QString());
+        StandaloneView checkViewStandalone(check, 0, QString());
+        ChannelView& checkView = checkViewStandalone.view;
         checkView.InitialUpdate();
         QCOMPARE(CellText(checkView.Grid(), 16, 1), QStringLiteral("446.02500"));
         // No port was opened: the radio heard nothing, and the port is free.
@@ -543,7 +555,8 @@ private Q_SLOTS:
         QVERIFY(frame->MainToolBar()->actions().contains(write));
 
         MemoryImage expected = radioMemory;
-        ChannelView expectedView(expected, 0, QString());
+        StandaloneView expectedViewStandalone(expected, 0, QString());
+        ChannelView& expectedView = expectedViewStandalone.view;
         expectedView.InitialUpdate();
         QVERIFY(view->Model().TextRows() != expectedView.Model().TextRows());
         QVERIFY(!app.Document().IsModified());

@@ -493,10 +493,7 @@ void TestSettingsDialogs::commandsReportChanges()
     AppState state;
     QuietReporter messages;
     DocumentSession session(state, messages);
-    ChannelWorkingCopy copy;
-    ChannelTableModel model(copy);
-    DocumentHistory history(session.Image(), copy);
-    session.UseTable(model, history);
+    session.OpenTable();
     session.SetWindow(&window);
     MemoryImage& image = session.Image();
     image = DefaultImage();

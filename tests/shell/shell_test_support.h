@@ -3,7 +3,7 @@
 #pragma once
 
 #include "image/memory_image.h"
-#include "shell/image_view.h"
+#include "image/image_view.h"
 #include "program/reporter.h"
 
 #include <QAction>

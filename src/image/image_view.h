@@ -18,8 +18,8 @@
 //    settings dialogs), `toolBar` after the file buttons, `edit` as the Edit
 //    menu after File, and `menus` as whole menus before the Language menu.
 //    The view keeps ownership.
-// The view reaches the image and the port through the references it was
-// constructed with (see Application::CreateView).
+// The view reaches the image through the references it was constructed with
+// (see Application::CreateView).
 #pragma once
 
 #include <QList>
