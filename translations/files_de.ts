@@ -58,6 +58,10 @@
         <source>The file %1 cannot be written: the folder %2 takes no new file (%3), and the file itself cannot be written in its place (%4).</source>
         <translation>Die Datei %1 kann nicht geschrieben werden: Der Ordner %2 nimmt keine neue Datei an (%3), und die Datei selbst lässt sich nicht an ihrer Stelle schreiben (%4).</translation>
     </message>
+    <message>
+        <source>The file %1 is larger than %2 KiB, more than such a file of rp16 ever holds; rp16 does not use it.</source>
+        <translation>Die Datei %1 ist größer als %2 KiB, mehr als eine solche Datei von rp16 je enthält; rp16 verwendet sie nicht.</translation>
+    </message>
 </context>
 <context>
     <name>image</name>

@@ -58,6 +58,10 @@
         <source>The file %1 cannot be written: the folder %2 takes no new file (%3), and the file itself cannot be written in its place (%4).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file %1 is larger than %2 KiB, more than such a file of rp16 ever holds; rp16 does not use it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>image</name>

@@ -58,6 +58,10 @@
         <source>The file %1 cannot be written: the folder %2 takes no new file (%3), and the file itself cannot be written in its place (%4).</source>
         <translation>无法写入文件 %1：文件夹 %2 不允许新建文件（%3），文件本身也无法原地写入（%4）。</translation>
     </message>
+    <message>
+        <source>The file %1 is larger than %2 KiB, more than such a file of rp16 ever holds; rp16 does not use it.</source>
+        <translation>文件 %1 大于 %2 KiB，超出 rp16 此类文件的应有大小；rp16 不使用该文件。</translation>
+    </message>
 </context>
 <context>
     <name>image</name>

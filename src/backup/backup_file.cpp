@@ -1,8 +1,8 @@
 #include "backup/backup_file.h"
 
 #include "backup/backup_folder.h"
+#include "files/new_file.h"
 #include "image/image_document.h"
-#include "image/image_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,20 +48,18 @@ BackupResult SaveBackup(const QString& folder, const QString& portName, BackupKi
         result.message = problem;
         return result;
     }
+    // Another copy may save a backup of the same second, port and kind: the
+    // name is claimed as the file is written, so each keeps its own.
     const QDir dir(folder);
-    QString path;
-    for (int number = 1;; ++number) {
-        path = dir.filePath(BackupFileName(time, portName, kind, number));
-        if (!QFileInfo::exists(path))
-            break;
-    }
-    const ImageFileResult written = WriteImageFile(path, image);
+    const QByteArray bytes(reinterpret_cast<const char*>(image.bytes.data()), ImageSize);
+    const FileResult written = WriteNewFile(
+        [&](int number) { return dir.filePath(BackupFileName(time, portName, kind, number)); }, bytes);
     if (!written.Ok()) {
         result.message = QCoreApplication::translate("backup", "The backup could not be written to the folder %1. %2")
-                             .arg(QDir::toNativeSeparators(folder), ImageFileMessage(written));
+                             .arg(QDir::toNativeSeparators(folder), FileMessage(written));
         return result;
     }
-    result.path = path;
+    result.path = written.path;
     return result;
 }
 

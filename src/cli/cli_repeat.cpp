@@ -4,6 +4,8 @@
 #include "cli/interrupt_watch.h"
 #include "link/row_of_radios.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace rp16::cli {
@@ -37,9 +39,19 @@ constexpr Texts3 kSummaryText{
 constexpr Texts3 kFailureLineText{"Radio %1: %2", "Funkgerät %1: %2", "第 %1 台电台：%2"};
 constexpr Texts3 kVerifiedText{"Verified.", "Geprüft.", "已校验。"};
 
+// What a Ctrl+C during the write says at once.
+QByteArray WriteGoesOnNotice()
+{
+    const QString notice = QCoreApplication::translate(
+        "cli", "The write goes on to its end, so that the radio is not left half written; then rp16-cli stops. "
+               "Ctrl+C again stops it now, half written.");
+    return (QStringLiteral("\nrp16-cli write: ") + notice + QLatin1Char('\n')).toLocal8Bit();
+}
+
 }  // namespace
 
-JobOutcome RunWriteJob(const SafeWriteRequest& request, const PortOpener& openPort, CliContext& context)
+JobOutcome RunWriteJob(const SafeWriteRequest& request, const PortOpener& openPort, CliContext& context,
+                       InterruptWatch* interrupt)
 {
     ProgressReport progress(context);
     bool backupShown = false;
@@ -49,8 +61,15 @@ JobOutcome RunWriteJob(const SafeWriteRequest& request, const PortOpener& openPo
             PrintBackupPath(step.backupPath, context);
             backupShown = true;
         }
+        // A radio stopped half-way through the write holds neither image.
+        if (interrupt && step.stageDone == 0 && step.stage == JobStage::Writing)
+            interrupt->HoldInterrupt(WriteGoesOnNotice());
+        else if (interrupt && (step.stage != JobStage::Writing || step.stageDone == step.stageBlocks))
+            interrupt->ReleaseInterrupt();
         progress.Step(step);
     });
+    if (interrupt)
+        interrupt->ReleaseInterrupt();
     progress.Finish();
     if (outcome.succeeded && request.verify) {
         context.out << Tr(kVerifiedText, context) << '\n';
@@ -69,7 +88,7 @@ public:
         : request_(request), context_(context), pauseOrStop_(pauseOrStop), progress_(context)
     {
         if (!pauseOrStop_)
-            interrupt_.emplace();
+            interrupt_.emplace(InterruptWatch::Transfers::FinishFirst);
     }
 
     void Progress(const WorkProgress& step) override

@@ -2,6 +2,7 @@
 // inquiry, nothing more; "The radio answered." or what went wrong.
 #include "cli/cli_commands.h"
 #include "cli/cli_trace.h"
+#include "cli/interrupt_watch.h"
 #include "link/diagnosis_texts.h"
 #include "link/traced_port.h"
 #include "link/transfer_exchange.h"
@@ -20,21 +21,23 @@ int RunTest(const CliCommand& command, const QStringList& args, CliContext& cont
     if (const int status = TakeTraceOption(command, parsed, trace, context); status != ExitOk)
         return status;
 
+    const InterruptWatch interrupt;
     PortOpenResult opened = OpenTracedPort(parsed.positional[0], trace);
     if (!opened.Ok())
-        return Failure(command, PortOpenFailedMessage(opened.failure), context);
+        return FinishTrace(command, trace, Failure(command, PortOpenFailedMessage(opened.failure), context), context);
     opened.port->Configure();
     const TransferResult result = TestConnection(*opened.port);
     if (result != TransferResult::Succeeded) {
         const QString message = TransferFailureText(result, *opened.port, OwnPid());
+        opened.port.reset();  // closed, as at every end, before anything is said
         NoteResult(trace, message);
-        return Failure(command, message, context);
+        return interrupt.ExitStatus(FinishTrace(command, trace, Failure(command, message, context), context));
     }
     opened.port.reset();
     NoteResult(trace, LinkText(RadioAnsweredText));
     context.out << LinkText(RadioAnsweredText) << '\n';
     context.out.flush();
-    return ExitOk;
+    return interrupt.ExitStatus(FinishTrace(command, trace, ExitOk, context));
 }
 
 }  // namespace

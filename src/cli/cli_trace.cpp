@@ -1,6 +1,8 @@
 #include "cli/cli_trace.h"
 
 #include "cli/cli_image_output.h"
+#include <QCoreApplication>
+#include <QDir>
 
 namespace rp16::cli {
 
@@ -23,13 +25,30 @@ int TakeTraceOption(const CliCommand& command, const ParsedArgs& parsed, Protoco
         return status;
     QString error;
     if (!trace.WriteTo(path, &error))
-        return Failure(command, Tr(kTraceNotCreated, context).arg(path, error), context);
+        return Failure(command, Tr(kTraceNotCreated, context).arg(QDir::toNativeSeparators(path), error), context);
+    if (trace.FilePath() != path) {
+        context.err << QCoreApplication::translate("cli", "%1 exists and stays as it is; the protocol log is in %2.")
+                           .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(trace.FilePath()))
+                    << '\n';
+        context.err.flush();
+    }
     return ExitOk;
 }
 
 void NoteResult(ProtocolTrace& trace, const QString& message)
 {
     trace.Note(QStringLiteral("result: ") + message);
+}
+
+int FinishTrace(const CliCommand& command, const ProtocolTrace& trace, int status, CliContext& context)
+{
+    if (trace.Complete())
+        return status;
+    Failure(command,
+            QCoreApplication::translate("cli", "the protocol log %1 is incomplete: %2")
+                .arg(QDir::toNativeSeparators(trace.FilePath()), trace.WriteError()),
+            context);
+    return status == ExitOk ? ExitFailure : status;
 }
 
 }  // namespace rp16::cli

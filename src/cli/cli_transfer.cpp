@@ -6,6 +6,7 @@
 #include "cli/cli_progress.h"
 #include "cli/cli_repeat.h"
 #include "cli/cli_trace.h"
+#include "cli/interrupt_watch.h"
 #include "image/image_file.h"
 #include "link/backed_up_read.h"
 #include "link/safe_write_job.h"
@@ -62,25 +63,29 @@ int RunRead(const CliCommand& command, const QStringList& args, CliContext& cont
     const BackedUpReadRequest request{portName, parsed.Has("no-backup") ? QString() : folder};
     MemoryImage image = DefaultImage();
     JobOutcome outcome;
+    const InterruptWatch interrupt;
     {
         ProgressReport progress(context);
         outcome = ReadRadioWithBackup(request, image, TracingOpener(trace),
                                       [&](const JobStep& step) { progress.Step(step); });
     }
     NoteResult(trace, outcome.succeeded ? ReadDone(path, context) : outcome.message);
-    if (!outcome.succeeded)
-        return Failure(command, outcome.message, context);
-    if (const int status = WriteImageArgument(command, path, image, context); status != ExitOk)
-        return status;
-    // With the image on standard output, the backup's name goes beside the
-    // other messages.
-    if (!outcome.backupPath.isEmpty())
-        PrintBackupPath(outcome.backupPath, context, IsStandardStream(path));
-    context.err << ReadDone(path, context) << '\n';
-    context.err.flush();
-    if (!outcome.warning.isEmpty())
-        return Failure(command, outcome.warning, context);
-    return ExitOk;
+    const int status = [&] {
+        if (!outcome.succeeded)
+            return Failure(command, outcome.message, context);
+        if (const int written = WriteImageArgument(command, path, image, context); written != ExitOk)
+            return written;
+        // With the image on standard output, the backup's name goes beside
+        // the other messages.
+        if (!outcome.backupPath.isEmpty())
+            PrintBackupPath(outcome.backupPath, context, IsStandardStream(path));
+        context.err << ReadDone(path, context) << '\n';
+        context.err.flush();
+        if (!outcome.warning.isEmpty())
+            return Failure(command, outcome.warning, context);
+        return int(ExitOk);
+    }();
+    return interrupt.ExitStatus(FinishTrace(command, trace, status, context));
 }
 
 int RunWrite(const CliCommand& command, const QStringList& args, CliContext& context)
@@ -110,15 +115,16 @@ int RunWrite(const CliCommand& command, const QStringList& args, CliContext& con
         return Failure(command, ImageFileMessage(read), context);
     const PortOpener openPort = TracingOpener(trace);
     if (parsed.Has("repeat"))
-        return RunRepeatedWrite(request, openPort, context);
+        return FinishTrace(command, trace, RunRepeatedWrite(request, openPort, context), context);
 
-    const JobOutcome outcome = RunWriteJob(request, openPort, context);
+    InterruptWatch interrupt;
+    const JobOutcome outcome = RunWriteJob(request, openPort, context, &interrupt);
     NoteResult(trace, outcome.succeeded ? Tr(kWriteDone, context).arg(read.path) : outcome.message);
     if (!outcome.succeeded)
-        return Failure(command, outcome.message, context);
+        return interrupt.ExitStatus(FinishTrace(command, trace, Failure(command, outcome.message, context), context));
     context.err << Tr(kWriteDone, context).arg(read.path) << '\n';
     context.err.flush();
-    return ExitOk;
+    return interrupt.ExitStatus(FinishTrace(command, trace, ExitOk, context));
 }
 
 }  // namespace

@@ -42,6 +42,12 @@ QString FileMessage(const FileResult& result)
                                            "The file %1 cannot be written: the folder %2 takes no new file (%3), "
                                            "and the file itself cannot be written in its place (%4).")
             .arg(shown, QDir::toNativeSeparators(result.folder), result.reason, result.fileReason);
+    case FileStatus::TooLarge:
+        return QCoreApplication::translate(
+                   "files", "The file %1 is larger than %2 KiB, more than such a file of rp16 ever holds; "
+                            "rp16 does not use it.")
+            .arg(shown)
+            .arg(result.limit / 1024);
     }
     return QString();
 }

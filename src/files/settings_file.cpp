@@ -1,9 +1,10 @@
 #include "files/settings_file.h"
 
+#include "files/lock_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -38,6 +39,22 @@ QVariantMap Values(const QSettings& settings)
 
 QString SystemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
+// The whole file, which must hold at most kMaxSettingsBytes: TooLarge, with
+// data untouched, when it holds more.
+FileResult ReadBoundedFile(const QString& path, QByteArray& data)
+{
+    QByteArray read;
+    FileResult r = ReadWholeFile(path, kMaxSettingsBytes + 1, read);
+    if (r.Ok() && read.size() > kMaxSettingsBytes) {
+        r.status = FileStatus::TooLarge;
+        r.limit = kMaxSettingsBytes;
+        return r;
+    }
+    if (r.Ok())
+        data = read;
+    return r;
+}
+
 // A file of bytes in a folder of its own, whose name QSettings has never seen.
 struct PrivateCopy {
     QTemporaryDir folder;
@@ -66,7 +83,14 @@ FileResult CheckSettingsFile(const QString& path)
     if (path.isEmpty() || KindOf(path) == FileKind::Missing)
         return missing;
     QByteArray nothing;
-    return ReadWholeFile(path, 0, nothing);  // opens it, to learn whether it may be read
+    FileResult r = ReadWholeFile(path, 0, nothing);  // opens it, to learn whether it may be read
+    // Read in part, it would lose what stands beyond the cut, and written
+    // back it would be cut there for good.
+    if (r.Ok() && QFileInfo(path).size() > kMaxSettingsBytes) {
+        r.status = FileStatus::TooLarge;
+        r.limit = kMaxSettingsBytes;
+    }
+    return r;
 }
 
 FileResult ReadSettingsFile(const QString& path, const std::function<void(const QSettings&)>& read)
@@ -75,7 +99,7 @@ FileResult ReadSettingsFile(const QString& path, const std::function<void(const 
     if (!check.Ok() || KindOf(path) != FileKind::Regular)
         return check;
     QByteArray bytes;
-    const FileResult whole = ReadWholeFile(path, kMaxSettingsBytes, bytes);
+    const FileResult whole = ReadBoundedFile(path, bytes);
     if (!whole.Ok())
         return whole;
     PrivateCopy copy;
@@ -93,15 +117,15 @@ FileResult UpdateSettingsFile(const QString& path, const std::function<void(QSet
     if (!check.Ok())
         return check;
     // Another copy of the program may be updating the file too; the lock
-    // (QSettings' own, rp16.ini.lock) keeps each update whole. A folder that
-    // takes no lock file, or a lock held for longer than any update takes,
-    // does not stop the update.
-    QLockFile lock(path + QStringLiteral(".lock"));
-    lock.tryLock(kLockWaitMs);
+    // (rp16.ini.lock, where QSettings keeps its own) keeps each update whole.
+    // A folder that takes no lock file, or a lock held for longer than any
+    // update takes, does not stop the update.
+    LockFile lock(path + QStringLiteral(".lock"));
+    lock.TryLock(kLockWaitMs);
     const bool exists = KindOf(path) == FileKind::Regular;
     QByteArray old;
     if (exists) {
-        const FileResult read = ReadWholeFile(path, kMaxSettingsBytes, old);
+        const FileResult read = ReadBoundedFile(path, old);
         if (!read.Ok())
             return read;
     }
@@ -128,7 +152,12 @@ FileResult UpdateSettingsFile(const QString& path, const std::function<void(QSet
             return CannotWrite(path, SystemText(EIO));
     }
     QByteArray updated;
-    const FileResult reread = ReadWholeFile(copy.path, kMaxSettingsBytes, updated);
+    const FileResult reread = ReadBoundedFile(copy.path, updated);
+    if (reread.status == FileStatus::TooLarge) {
+        FileResult tooLarge = reread;
+        tooLarge.path = path;
+        return tooLarge;
+    }
     if (!reread.Ok())
         return CannotWrite(path, reread.reason);
     const QString folder = QFileInfo(path).absolutePath();

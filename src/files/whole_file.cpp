@@ -132,16 +132,27 @@ int OpenRegular(const QString& path, int flags, int& error)
     return fd;
 }
 
-// A new, empty file beside target that nobody else has opened.
+// A new, empty file beside target that nobody else has opened. Its name
+// tells whose it is (".club.rp16.x7k2.tmp"), unless that would be too long
+// for the file system, as it is beside a name of nearly the longest length
+// (an 80-character Chinese name is 245 bytes): then a short one.
 int CreateTemporaryBeside(const QString& target, mode_t mode, QString& tempPath, int& error)
 {
     const QFileInfo info(target);
+    bool shortName = false;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".")
-            + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp");
+        const QString unique = QString::number(QRandomGenerator::global()->generate(), 36);
+        const QString name = shortName ? QStringLiteral(".rp16-") + unique + QStringLiteral(".tmp")
+                                       : QStringLiteral(".") + info.fileName() + QStringLiteral(".") + unique
+                                             + QStringLiteral(".tmp");
+        tempPath = info.absolutePath() + QLatin1Char('/') + name;
         const int fd = ::open(Native(tempPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0)
             return fd;
+        if (errno == ENAMETOOLONG && !shortName) {
+            shortName = true;
+            continue;
+        }
         if (errno != EEXIST) {
             error = errno;
             return -1;
@@ -242,6 +253,21 @@ bool WriteInPlace(const QString& target, const QByteArray& data, int& error)
 
 bool IsAccessError(int error) { return error == EACCES || error == EPERM; }
 
+// A file nobody may write (mode 0444) is read-only for root too, although
+// access() lets root write it: the file's owner made it so on purpose.
+bool MayReplace(const QString& target, const struct stat& st, int& error)
+{
+    if (::access(Native(target).constData(), W_OK) != 0) {
+        error = errno;
+        return false;
+    }
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        error = EACCES;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 FileKind KindOf(const QString& path)
@@ -288,20 +314,21 @@ FileResult CheckWritable(const QString& path)
     if (exists && !S_ISREG(st.st_mode))
         return NotRegular(path, KindOfMode(st.st_mode));
     const QString folder = QFileInfo(target).absolutePath();
+    int fileError = 0;
     if (::access(Native(folder).constData(), W_OK | X_OK) == 0) {
         // A file its owner made read-only stays as it is.
-        if (exists && ::access(Native(target).constData(), W_OK) != 0)
-            return Failure(FileStatus::CannotWrite, path, errno);
+        if (exists && !MayReplace(target, st, fileError))
+            return Failure(FileStatus::CannotWrite, path, fileError);
         return Success(path);
     }
     const int folderError = errno;
     if (!exists)
         return Failure(FileStatus::CannotWrite, path, folderError);
-    if (IsAccessError(folderError) && ::access(Native(target).constData(), W_OK) == 0)
+    if (IsAccessError(folderError) && MayReplace(target, st, fileError))
         return Success(path);
     FileResult r = Failure(FileStatus::FolderNotWritable, path, folderError);
     r.folder = folder;
-    r.fileReason = SystemText(errno);
+    r.fileReason = SystemText(fileError != 0 ? fileError : folderError);
     return r;
 }
 

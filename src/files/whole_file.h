@@ -29,6 +29,7 @@ enum class FileStatus {
     CannotRead,         // missing, or opening or reading failed
     CannotWrite,        // the new file could not be written whole; the old one is as it was
     FolderNotWritable,  // the folder takes no new file, and the file cannot be written in place
+    TooLarge,           // longer than the reader takes (limit); nothing of it is used
 };
 
 // What stands at a path that is not a regular file.
@@ -41,6 +42,7 @@ struct FileResult {
     QString folder;      // for FolderNotWritable
     QString reason;      // the system's reason (for FolderNotWritable: the folder's)
     QString fileReason;  // for FolderNotWritable: why the file itself cannot be written
+    qint64 limit = 0;    // for TooLarge: the most bytes such a file may hold
 
     bool Ok() const { return status == FileStatus::Ok; }
 };

@@ -1,5 +1,6 @@
 #include "image/image_recovery.h"
 
+#include "files/lock_file.h"
 #include "image/image_file.h"
 
 #include <QCoreApplication>
@@ -81,9 +82,8 @@ FileResult ImageRecovery::Keep(const MemoryImage& image, const QString& origin)
         base_ = FreeBase(folder_);
         // Held while this copy runs: the lock tells the next start that
         // this image is not left behind.
-        lock_ = std::make_unique<QLockFile>(base_ + QLatin1String(kLockSuffix));
-        lock_->setStaleLockTime(0);
-        lock_->tryLock(0);
+        lock_ = std::make_unique<LockFile>(base_ + QLatin1String(kLockSuffix));
+        lock_->TryLock(0);
     }
     const FileResult origins = WriteWholeFile(base_ + QLatin1String(kOriginSuffix), origin.toUtf8());
     if (!origins.Ok())
@@ -109,9 +109,7 @@ QList<LeftRecovery> FindLeftRecoveries(const QString& folder)
         QDir(folder).entryInfoList({QStringLiteral("*") + QLatin1String(kImageSuffix)}, QDir::Files);
     for (const QFileInfo& image : images) {
         const QString base = WithoutSuffix(image.filePath());
-        QLockFile probe(base + QLatin1String(kLockSuffix));
-        probe.setStaleLockTime(0);  // only a copy that is gone leaves it
-        if (!probe.tryLock(0))
+        if (LockStateOf(base + QLatin1String(kLockSuffix)) == LockState::Held)
             continue;  // its copy still runs
         QByteArray origin;
         ReadWholeFile(base + QLatin1String(kOriginSuffix), kMaxOriginBytes, origin);
@@ -130,7 +128,7 @@ void RemoveLeftRecovery(const LeftRecovery& left)
 {
     const QString base = WithoutSuffix(left.imagePath);
     RemoveImageAndOrigin(base);
-    QFile::remove(base + QLatin1String(kLockSuffix));
+    RemoveLeftLock(base + QLatin1String(kLockSuffix));
 }
 
 }  // namespace rp16

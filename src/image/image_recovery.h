@@ -10,12 +10,13 @@
 
 #include <QDateTime>
 #include <QList>
-#include <QLockFile>
 #include <QString>
 
 #include <memory>
 
 namespace rp16 {
+
+class LockFile;
 
 // RP16_RECOVERY_DIR when it is set (set and empty: keep nothing, as the
 // tests do), else $XDG_STATE_HOME/rp16/recovery, by default
@@ -47,7 +48,7 @@ public:
 private:
     QString folder_;
     QString base_;  // folder/name without extension, once made
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<LockFile> lock_;
 };
 
 // The recovery images in folder whose copy of rp16 is gone, the newest first.

@@ -41,7 +41,11 @@ JobOutcome ReadRadioWithBackup(const BackedUpReadRequest& request, MemoryImage& 
             progress({JobStage::Reading, done, count, done, count, QString()});
     });
     if (result != TransferResult::Succeeded) {
-        outcome.message = TransferFailureText(result, *opened.port, OwnPid());
+        outcome.message = result == TransferResult::Stopped
+            ? QCoreApplication::translate("link",
+                                          "Reading was stopped on request, between two blocks. The data received "
+                                          "so far has been discarded; nothing has been changed.")
+            : TransferFailureText(result, *opened.port, OwnPid());
         return outcome;
     }
     opened.port.reset();  // closed before the file work: the radio is free again

@@ -1,5 +1,7 @@
 #include "link/protocol_trace.h"
 
+#include "files/new_file.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -15,12 +17,14 @@ ProtocolTrace::ProtocolTrace(QString what) : what_(std::move(what)), started_(QD
 
 bool ProtocolTrace::WriteTo(const QString& path, QString* error)
 {
-    file_.setFileName(path);
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    // A log never replaces a file: an image named by mistake stays whole.
+    const FileResult created = CreateNewFile(SeriesOf(path), file_);
+    if (!created.Ok()) {
         if (error)
-            *error = file_.errorString();
+            *error = created.reason;
         return false;
     }
+    filePath_ = created.path;
     WriteLine("# rp16 " RP16_VERSION " protocol log: " + what_.toUtf8() + ", started "
               + started_.toString(Qt::ISODate).toUtf8());
     WriteLine("# > sent to the radio, < received from it; milliseconds since the start; bytes in hex");
@@ -67,10 +71,11 @@ void ProtocolTrace::Burst(bool sent, const std::uint8_t* data, int count)
 
 void ProtocolTrace::WriteLine(const QByteArray& line)
 {
-    if (!file_.isOpen())
+    if (!file_.isOpen() || !writeError_.isEmpty())
         return;
-    file_.write(line + '\n');
-    file_.flush();
+    const QByteArray withEnd = line + '\n';
+    if (file_.write(withEnd) != withEnd.size() || !file_.flush())
+        writeError_ = file_.errorString();
 }
 
 QString HexBytes(const QByteArray& bytes)
@@ -80,11 +85,11 @@ QString HexBytes(const QByteArray& bytes)
 
 QString NewProtocolLogPath(const QString& directory, const QString& what, const QDateTime& when)
 {
-    const QString stem = QStringLiteral("rp16-%1-%2").arg(when.toString(QStringLiteral("yyyyMMdd-HHmmss")), what);
+    const QString name = QStringLiteral("rp16-%1-%2.log").arg(when.toString(QStringLiteral("yyyyMMdd-HHmmss")), what);
     const QDir dir(directory);
-    QString path = dir.filePath(stem + QStringLiteral(".log"));
+    QString path = dir.filePath(name);
     for (int n = 2; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++n)
-        path = dir.filePath(stem + QStringLiteral("-%1.log").arg(n));
+        path = dir.filePath(NumberedName(name, n));
     return path;
 }
 

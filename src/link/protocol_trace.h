@@ -24,10 +24,16 @@ public:
     // what: the job, e.g. "read", "write", "test". The clock starts here.
     explicit ProtocolTrace(QString what = {});
 
-    // From now on the log also goes to the file at path, which is created
-    // or emptied. False, with the system's reason, when it cannot be.
+    // From now on the log also goes to a new file: path, or the first free
+    // name after it (path-2, path-3 …) when something stands there; nothing
+    // is ever replaced. False, with the system's reason, when none can be
+    // created. FilePath is the file it went to.
     bool WriteTo(const QString& path, QString* error = nullptr);
-    QString FilePath() const { return file_.fileName(); }
+    const QString& FilePath() const { return filePath_; }
+    // Whether every line reached the file; if not, the system's reason for
+    // the first that did not (a full disk), after which nothing more is written.
+    bool Complete() const { return writeError_.isEmpty(); }
+    const QString& WriteError() const { return writeError_; }
 
     // The path of the port about to be opened; noted in the log.
     void Opening(const QString& portPath);
@@ -52,6 +58,8 @@ private:
     QDateTime started_;
     QElapsedTimer clock_;
     QFile file_;
+    QString filePath_;
+    QString writeError_;
     BurstRing recent_;
 };
 
@@ -59,7 +67,8 @@ private:
 QString HexBytes(const QByteArray& bytes);
 
 // A new file name for a protocol log in directory, made of the time and the
-// job ("rp16-20250102-131415-read.log"); never one that exists already.
+// job ("rp16-20250102-131415-read.log"); not one that exists now (WriteTo
+// claims it, or the next free one, when it creates the file).
 QString NewProtocolLogPath(const QString& directory, const QString& what, const QDateTime& when);
 
 // Where the desktop program keeps its protocol logs: logs/ in the user's

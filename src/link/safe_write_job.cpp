@@ -2,9 +2,11 @@
 
 #include "backup/backup_file.h"
 #include "backup/backup_folder.h"
+#include "link/link_texts.h"
 #include "link/transfer_exchange.h"
 #include "link/transfer_failure.h"
 #include "link/write_verification.h"
+#include "texts/shell_word.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,7 +23,36 @@ constexpr const char* kNoAnswerAfterWriteText = QT_TRANSLATE_NOOP("link",
     "the radio did not answer after the write.");
 constexpr const char* kWriteBackText = QT_TRANSLATE_NOOP("link",
     "The radio's memory from before the write is in the backup %1. To write it back: rp16-cli write "
-    "%2 %1");
+    "%2 %3");
+
+QString ReadBackFailedText()
+{
+    return QCoreApplication::translate("link", "the radio stopped answering while it was read back.");
+}
+
+QString VerifyStoppedText()
+{
+    return QCoreApplication::translate("link", "Verifying was stopped on request.");
+}
+
+// After a read-back that did not come through: the write itself went well.
+QString UnverifiedText()
+{
+    return QCoreApplication::translate("link", "The radio holds the new image, but it has not been checked.");
+}
+
+QString WriteStoppedText(int blocksDone)
+{
+    return QCoreApplication::translate("link",
+                                       "Writing was stopped on request after %1 of %2 blocks: the radio is half written.")
+        .arg(blocksDone)
+        .arg(WriteBlockCount);
+}
+
+QString WriteAgainText()
+{
+    return QCoreApplication::translate("link", "Write an image to it again before you use it.");
+}
 
 // Runs one stage's transfer and reports its blocks on the job's scale.
 class StageRunner {
@@ -35,18 +66,23 @@ public:
     {
         const int stageBlocks = BlockCount(direction);
         const int before = jobDone_;
+        stageDone_ = 0;
         if (progress_)
             progress_({stage, 0, stageBlocks, before, jobBlocks_, backupPath});
         const TransferResult result = RunTransfer(
             direction, port_, image,
             [&](int done, int count) {
                 jobDone_ = before + done;
+                stageDone_ = done;
                 if (progress_)
                     progress_({stage, done, count, jobDone_, jobBlocks_, backupPath});
             },
             requestWindowMs);
         return result;
     }
+
+    // The blocks the last stage completed.
+    int StageDone() const { return stageDone_; }
 
     QString backupPath;
 
@@ -55,6 +91,7 @@ private:
     const JobProgress& progress_;
     const int jobBlocks_;
     int jobDone_ = 0;
+    int stageDone_ = 0;
 };
 
 QString WithBackupHint(const QString& message, const SafeWriteRequest& request, const QString& backupPath)
@@ -73,7 +110,10 @@ int SafeWriteBlockCount(const SafeWriteRequest& request)
 
 QString WriteBackupBackText(const QString& backupPath, const QString& portName)
 {
-    return QCoreApplication::translate("link", kWriteBackText).arg(QDir::toNativeSeparators(backupPath), portName);
+    // The path as shown names the file; the command quotes it, so that it
+    // can be pasted into a shell whatever the path holds.
+    const QString shown = QDir::toNativeSeparators(backupPath);
+    return QCoreApplication::translate("link", kWriteBackText).arg(shown, ShellWord(portName), ShellWord(shown));
 }
 
 JobOutcome RunSafeWrite(const SafeWriteRequest& request, const PortOpener& openPort, const JobProgress& progress)
@@ -116,6 +156,13 @@ JobOutcome RunSafeWrite(const SafeWriteRequest& request, const PortOpener& openP
     MemoryImage sent = request.image;
     const TransferResult written = stages.Run(JobStage::Writing, TransferDirection::Write, sent);
     outcome.radioSilent = !request.backup && written == TransferResult::NoAnswer;
+    if (written == TransferResult::Stopped) {
+        QString stopped = WriteStoppedText(stages.StageDone());
+        if (outcome.backupPath.isEmpty())
+            stopped += QLatin1Char(' ') + WriteAgainText();
+        outcome.message = WithBackupHint(stopped, request, outcome.backupPath);
+        return outcome;
+    }
     if (written != TransferResult::Succeeded) {
         outcome.message =
             WithBackupHint(QCoreApplication::translate("link", kWriteFailedText).arg(TransferFailureText(written, *opened.port, OwnPid())),
@@ -128,15 +175,23 @@ JobOutcome RunSafeWrite(const SafeWriteRequest& request, const PortOpener& openP
         MemoryImage readBack = request.image;
         const TransferResult read =
             stages.Run(JobStage::Verifying, TransferDirection::Read, readBack, VerifyAnswerWindowMs);
+        // The radio was just written: no reason given here may say that
+        // nothing has changed, as a plain read's failure would.
+        const QString verifyFailed = QCoreApplication::translate("link", kVerifyFailedText);
         QString problem;
-        if (read == TransferResult::NoAnswer)
-            problem = QCoreApplication::translate("link", kNoAnswerAfterWriteText);
+        if (read == TransferResult::Stopped)
+            problem = VerifyStoppedText() + QLatin1Char(' ') + UnverifiedText();
+        else if (read == TransferResult::NoAnswer)
+            problem = verifyFailed.arg(QCoreApplication::translate("link", kNoAnswerAfterWriteText)) + QLatin1Char(' ')
+                + UnverifiedText();
+        else if (read == TransferResult::NotReady)
+            problem = verifyFailed.arg(LinkText(NotReadyText)) + QLatin1Char(' ') + UnverifiedText();
         else if (read != TransferResult::Succeeded)
-            problem = TransferResultText(read);
+            problem = verifyFailed.arg(ReadBackFailedText()) + QLatin1Char(' ') + UnverifiedText();
         else if (const WriteDifference difference = CompareWritten(request.image, readBack); difference.Any())
-            problem = WriteDifferenceText(difference, request.image, readBack);
+            problem = verifyFailed.arg(WriteDifferenceText(difference, request.image, readBack));
         if (!problem.isEmpty()) {
-            outcome.message = WithBackupHint(QCoreApplication::translate("link", kVerifyFailedText).arg(problem), request, outcome.backupPath);
+            outcome.message = WithBackupHint(problem, request, outcome.backupPath);
             return outcome;
         }
     }

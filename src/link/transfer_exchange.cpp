@@ -2,6 +2,9 @@
 
 #include "link/diagnosis_texts.h"
 #include "link/link_texts.h"
+#include "link/transfer_stop.h"
+
+#include <QCoreApplication>
 
 #include <chrono>
 
@@ -38,14 +41,21 @@ bool RequestOnce(SerialPort& port)
     return answer == AckByte || answer == AltRequestAckByte;
 }
 
-bool SendProgrammingRequest(SerialPort& port, int windowMs)
+bool StopAsked()
+{
+    return TransferStopCause() != 0;
+}
+
+TransferResult SendProgrammingRequest(SerialPort& port, int windowMs)
 {
     const auto end = port.Now() + std::chrono::milliseconds(windowMs);
     for (int attempt = 0; attempt < RequestAttempts || port.Now() < end; ++attempt) {
+        if (StopAsked())
+            return TransferResult::Stopped;
         if (RequestOnce(port))
-            return true;
+            return TransferResult::Succeeded;
     }
-    return false;
+    return TransferResult::NoAnswer;
 }
 
 bool SendInquiry(SerialPort& port)
@@ -71,6 +81,8 @@ TransferResult ReadBlocks(SerialPort& port, MemoryImage& image, const TransferPr
 {
     MemoryImage scratch = image;
     for (int block = 0; block < ReadBlockCount; ++block) {
+        if (StopAsked())
+            return TransferResult::Stopped;
         const int address = block * BlockLength;
         port.Purge();
         const auto command = BlockCommand(ReadOpcode, address);
@@ -104,6 +116,8 @@ TransferResult ReadBlocks(SerialPort& port, MemoryImage& image, const TransferPr
 TransferResult WriteBlocks(SerialPort& port, const MemoryImage& image, const TransferProgress& progress)
 {
     for (int block = 0; block < WriteBlockCount; ++block) {
+        if (StopAsked())
+            return TransferResult::Stopped;
         const int address = block * BlockLength;
         port.Purge();
         const auto command = BlockCommand(WriteOpcode, address);
@@ -127,8 +141,9 @@ int BlockCount(TransferDirection direction)
 TransferResult RunTransfer(TransferDirection direction, SerialPort& port, MemoryImage& image,
                            const TransferProgress& progress, int requestWindowMs)
 {
-    if (!SendProgrammingRequest(port, requestWindowMs))
-        return TransferResult::NoAnswer;
+    if (const TransferResult request = SendProgrammingRequest(port, requestWindowMs);
+        request != TransferResult::Succeeded)
+        return request;
     if (!SendInquiry(port))
         return TransferResult::NotReady;
     return direction == TransferDirection::Read ? ReadBlocks(port, image, progress)
@@ -142,8 +157,8 @@ bool ProbeForRadio(SerialPort& port)
 
 TransferResult TestConnection(SerialPort& port)
 {
-    if (!SendProgrammingRequest(port, 0))
-        return TransferResult::NoAnswer;
+    if (const TransferResult request = SendProgrammingRequest(port, 0); request != TransferResult::Succeeded)
+        return request;
     if (!SendInquiry(port))
         return TransferResult::NotReady;
     return TransferResult::Succeeded;
@@ -158,6 +173,8 @@ QString TransferResultText(TransferResult result)
     case TransferResult::NotReady: return LinkText(NotReadyText);
     case TransferResult::ReadFailed: return LinkText(ReadFailedText);
     case TransferResult::WriteFailed: return LinkText(WriteFailedText);
+    case TransferResult::Stopped:
+        return QCoreApplication::translate("link", "The transfer was stopped on request, between two blocks.");
     }
     return {};
 }

@@ -21,6 +21,7 @@ enum class TransferResult {
     NotReady,     // the radio did not acknowledge after the inquiry
     ReadFailed,   // a read block came short or was not acknowledged
     WriteFailed,  // a write block was not acknowledged
+    Stopped,      // asked to stop (transfer_stop.h), between two blocks or attempts
 };
 
 inline constexpr std::array<std::uint8_t, 8> ProgrammingRequest{0x02, 0x50, 0x52, 0x4F, 0x47, 0x52, 0x41, 0x4D};
@@ -46,6 +47,8 @@ using TransferProgress = std::function<void(int blocksDone, int blockCount)>;
 
 // Runs a whole transfer. A read replaces image only when every block has
 // arrived; a failed read leaves it exactly as it was. A write never changes it.
+// A stop asked for (transfer_stop.h) ends it before the next block or
+// request attempt, with Stopped.
 // requestWindowMs: the programming request is sent again, after the usual
 // attempts, until this long has passed since the first (for a radio that
 // restarts after a write); 0 for the usual attempts alone.

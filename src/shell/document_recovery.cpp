@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 
 #include <utility>
 
@@ -40,8 +41,13 @@ QString RestoreQuestion(const LeftRecovery& left)
         .arg(when, shown);
 }
 
-DocumentRecovery::DocumentRecovery(DocumentSession& session, QString folder, QObject* parent)
-    : QObject(parent), session_(session), recovery_(std::move(folder)), worker_(std::make_unique<BackgroundWorker>())
+DocumentRecovery::DocumentRecovery(DocumentSession& session, QString folder, QObject* parent,
+                                   LeftRecoveryFinder finder)
+    : QObject(parent),
+      session_(session),
+      recovery_(std::move(folder)),
+      finder_(std::move(finder)),
+      worker_(std::make_unique<BackgroundWorker>())
 {
     delay_.setSingleShot(true);
     delay_.setInterval(kKeepDelayMs);
@@ -69,7 +75,13 @@ void DocumentRecovery::FollowModifiedFlag()
     }
 }
 
-DocumentRecovery::~DocumentRecovery() = default;
+DocumentRecovery::~DocumentRecovery()
+{
+    if (search_) {
+        search_->wait();
+        delete search_;
+    }
+}
 
 void DocumentRecovery::End()
 {
@@ -132,10 +144,22 @@ void DocumentRecovery::KeepInBackground()
 
 void DocumentRecovery::OfferLeftChanges(MainFrame& frame)
 {
-    if (!recovery_.Enabled() || session_.Document().IsModified())
+    if (!recovery_.Enabled() || session_.Document().IsModified() || search_)
         return;
-    const QList<LeftRecovery> left = FindLeftRecoveries(recovery_.Folder());
-    if (left.isEmpty())
+    auto found = std::make_shared<QList<LeftRecovery>>();
+    search_ = QThread::create([finder = finder_, folder = recovery_.Folder(), found] { *found = finder(folder); });
+    connect(search_, &QThread::finished, this, [this, found, &frame] {
+        search_->deleteLater();
+        search_ = nullptr;
+        AskAbout(*found, frame);
+    });
+    search_->start();
+}
+
+void DocumentRecovery::AskAbout(const QList<LeftRecovery>& left, MainFrame& frame)
+{
+    // Changes made meanwhile come first; the left ones wait for the next start.
+    if (left.isEmpty() || session_.Document().IsModified())
         return;
     const LeftRecovery& newest = left.first();
     MemoryImage image;

@@ -11,7 +11,10 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
+
+class QThread;
 
 namespace rp16 {
 
@@ -19,17 +22,24 @@ class BackgroundWorker;
 class DocumentSession;
 class MainFrame;
 
+// How the recovery images left behind in a folder are found.
+using LeftRecoveryFinder = std::function<QList<LeftRecovery>(const QString& folder)>;
+
 class DocumentRecovery : public QObject {
     Q_OBJECT
 public:
-    DocumentRecovery(DocumentSession& session, QString folder, QObject* parent = nullptr);
+    DocumentRecovery(DocumentSession& session, QString folder, QObject* parent = nullptr,
+                     LeftRecoveryFinder finder = FindLeftRecoveries);
     ~DocumentRecovery() override;
 
-    // At start, the window shown: asks about the newest changes a copy that
-    // is gone left behind. Restore opens their file (or a new document when
-    // it has none, or is gone) and puts them in as one step that Undo takes
-    // back; Discard removes them; Later keeps them for the next start. The
-    // question goes to the session's Reporter.
+    // At start, the window shown: looks for the changes that copies which
+    // are gone left behind, on a thread of its own (a folder of thousands
+    // takes seconds, and the window goes on meanwhile), then asks about the
+    // newest, unless the document has changes of its own by then. Restore
+    // opens their file (or a new document when it has none, or is gone) and
+    // puts them in as one step that Undo takes back; Discard removes them;
+    // Later keeps them for the next start. The question goes to the
+    // session's Reporter.
     void OfferLeftChanges(MainFrame& frame);
     // Program end, after the question about unsaved changes: the person
     // saved them or gave them up. Nothing is kept from then on.
@@ -40,6 +50,7 @@ public:
 
 private:
     void FollowModifiedFlag();
+    void AskAbout(const QList<LeftRecovery>& left, MainFrame& frame);
     // A moment after a change: the changes as they are now, kept by the worker.
     void KeepInBackground();
     void Drop();
@@ -47,6 +58,8 @@ private:
     DocumentSession& session_;
     ImageRecovery recovery_;
     QTimer delay_;
+    LeftRecoveryFinder finder_;
+    QThread* search_ = nullptr;  // while the look for left changes runs
     // recovery_ between this thread and the worker's. Each keep or drop made
     // here counts one more generation; a background keep started before is
     // older than it and writes nothing.

@@ -99,7 +99,9 @@ RadioProtocol::Answer RadioProtocol::Receive(std::uint8_t byte, bool afterPause)
     case State::AwaitReadAck:
         if (byte == AckByte) {
             state_ = State::AwaitCommand;
-            return Reply(OneByte(block_ == behaviour_.refuseReadBlock ? NakByte : AckByte), false);
+            const bool refused =
+                block_ == behaviour_.refuseReadBlock || (written_ && block_ == behaviour_.refuseReadBackBlock);
+            return Reply(OneByte(refused ? NakByte : AckByte), false);
         }
         [[fallthrough]];
     case State::AwaitCommand:
@@ -137,6 +139,7 @@ RadioProtocol::Answer RadioProtocol::OnCommandComplete()
             memory_[address + i] = std::uint8_t(data[i]) ^ flip;
         Answer answer = Reply(OneByte(AckByte), false);
         answer.writeEnded = block_ == WriteBlockCount - 1;
+        written_ = written_ || answer.writeEnded;
         return answer;
     }
 

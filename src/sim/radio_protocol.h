@@ -18,6 +18,7 @@ struct RadioBehaviour {
     bool answerRequestWith16 = false;  // 0x16 instead of 0x06 to the request
     bool refuseInquiryAck = false;     // NAK to the acknowledgement after the inquiry
     int refuseReadBlock = -1;          // NAK to the program's acknowledgement of this block
+    int refuseReadBackBlock = -1;      // the same, only in a read after a write (the read-back)
     int refuseWriteBlock = -1;         // NAK to this write block, which is not stored
     int shortReplyBlock = -1;          // this read block's reply comes short
     int shortReplyLength = 8;          // bytes of that reply (header included)
@@ -64,6 +65,7 @@ private:
     int requestsSeen_ = 0;
     QByteArray command_;
     int block_ = 0;  // block of the command in hand
+    bool written_ = false;  // a whole write has been stored
 };
 
 }  // namespace rp16

@@ -5,6 +5,8 @@
 #include "file_test_support.h"
 #include "test_language.h"
 
+#include "files/lock_file.h"
+#include "files/new_file.h"
 #include "files/settings_file.h"
 #include "files/whole_file.h"
 #include "texts/languages.h"
@@ -19,6 +21,8 @@
 #include <chrono>
 #include <cstring>
 #include <future>
+#include <sys/time.h>
+#include <sys/wait.h>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -31,6 +35,7 @@ using namespace rp16;
 using namespace rp16::test;
 
 Q_DECLARE_METATYPE(rp16::FileKind)
+Q_DECLARE_METATYPE(rp16::LockState)
 
 namespace {
 
@@ -330,6 +335,197 @@ private Q_SLOTS:
         }));
     }
 
+    // A file nobody may write (0444) stays as it is for whoever runs the
+    // program, root included, whom the system itself would let write it.
+    void readOnlyFileStaysForEveryUser()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.rp16"));
+        QVERIFY(WriteRaw(path, Pattern(1024, 1)));
+        QCOMPARE(chmod(QFile::encodeName(path).constData(), 0444), 0);
+        const FileResult check = CheckWritable(path);
+        const FileResult write = WriteWholeFile(path, Pattern(1024, 2));
+        QCOMPARE(check.status, FileStatus::CannotWrite);
+        QCOMPARE(write.status, FileStatus::CannotWrite);
+        QCOMPARE(write.reason, SystemText(EACCES));
+        QCOMPARE(ReadRaw(path), Pattern(1024, 1));
+        QCOMPARE(Others(dir.path(), {QStringLiteral("kept.rp16")}), QStringList());
+    }
+
+    // Names so long that ".name.xxxx.tmp" beside them would pass the file
+    // system's limit of 255 bytes can be written, new and over an old file.
+    void longFileNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("80 Chinese characters, 245 bytes")
+            << QString(80, QChar(0x9891)) + QStringLiteral(".rp16");
+        QTest::newRow("244 bytes") << QString(239, u'a') + QStringLiteral(".rp16");
+        QTest::newRow("255 bytes, the longest") << QString(250, u'b') + QStringLiteral(".rp16");
+    }
+    void longFileNames()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        FileResult r = WriteWholeFile(path, Pattern(1024, 1));
+        QVERIFY2(r.Ok(), qPrintable(FileMessage(r)));
+        r = WriteWholeFile(path, Pattern(1024, 2));
+        QVERIFY2(r.Ok(), qPrintable(FileMessage(r)));
+        QCOMPARE(ReadRaw(path), Pattern(1024, 2));
+        QCOMPARE(Others(dir.path(), {name}), QStringList());
+    }
+
+    void numberedNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("numbered");
+        QTest::newRow("first") << "trace.log" << 1 << "trace.log";
+        QTest::newRow("before the extension") << "trace.log" << 2 << "trace-2.log";
+        QTest::newRow("the last extension") << "a.tar.gz" << 12 << "a.tar-12.gz";
+        QTest::newRow("no extension") << "trace" << 3 << "trace-3";
+        QTest::newRow("a name that starts with a dot") << ".trace" << 2 << ".trace-2";
+    }
+    void numberedNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, number);
+        QFETCH(QString, numbered);
+        QCOMPARE(NumberedName(name, number), numbered);
+        QCOMPARE(SeriesOf(QStringLiteral("/logs/") + name)(number), QStringLiteral("/logs/") + numbered);
+        QCOMPARE(SeriesOf(name)(number), numbered);
+    }
+
+    // A new file never takes the place of whatever stands at its name, and
+    // never follows a link there (a dangling one would lead it out of its
+    // folder): it takes the next free name.
+    void newFilesTakeTheNextFreeName_data()
+    {
+        QTest::addColumn<QString>("standing");  // what stands at the first name
+        QTest::addColumn<bool>("whole");        // WriteNewFile, else CreateNewFile
+        for (bool whole : {true, false}) {
+            const char* how = whole ? "written whole" : "created for a log";
+            QTest::addRow("nothing, %s", how) << "nothing" << whole;
+            QTest::addRow("a file, %s", how) << "file" << whole;
+            QTest::addRow("a dangling link, %s", how) << "dangling link" << whole;
+            QTest::addRow("a link to a file, %s", how) << "link" << whole;
+            QTest::addRow("a FIFO, %s", how) << "fifo" << whole;
+            QTest::addRow("a folder, %s", how) << "folder" << whole;
+        }
+    }
+    void newFilesTakeTheNextFreeName()
+    {
+        QFETCH(QString, standing);
+        QFETCH(bool, whole);
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const QString first = dir.filePath(QStringLiteral("b.rp16"));
+        const QString outside = elsewhere.filePath(QStringLiteral("outside.rp16"));
+        const QByteArray native = QFile::encodeName(first);
+        if (standing == QLatin1String("file"))
+            QVERIFY(WriteRaw(first, "keep"));
+        else if (standing == QLatin1String("dangling link"))
+            QVERIFY(QFile::link(outside, first));
+        else if (standing == QLatin1String("link")) {
+            QVERIFY(WriteRaw(outside, "keep"));
+            QVERIFY(QFile::link(outside, first));
+        } else if (standing == QLatin1String("fifo"))
+            QVERIFY(MakeSpecial(FileKind::Fifo, first));
+        else if (standing == QLatin1String("folder"))
+            QVERIFY(MakeSpecial(FileKind::Directory, first));
+
+        FileResult r;
+        QFile log;
+        QVERIFY2(ReturnsAtOnce([&] {
+                     r = whole ? WriteNewFile(SeriesOf(first), Pattern(1024, 3)) : CreateNewFile(SeriesOf(first), log);
+                 }, first),
+                 "blocked");
+        QVERIFY2(r.Ok(), qPrintable(FileMessage(r)));
+        const QString expected = standing == QLatin1String("nothing") ? first : dir.filePath(QStringLiteral("b-2.rp16"));
+        QCOMPARE(r.path, expected);
+        if (!whole) {
+            QVERIFY(log.isOpen());
+            QCOMPARE(log.write("log line\n"), qint64(9));
+            log.close();
+        }
+        QCOMPARE(ReadRaw(expected), whole ? Pattern(1024, 3) : QByteArray("log line\n"));
+
+        // What stood there stands as it stood.
+        struct stat st{};
+        QCOMPARE(lstat(native.constData(), &st), 0);
+        if (standing == QLatin1String("file"))
+            QCOMPARE(ReadRaw(first), QByteArray("keep"));
+        if (standing.contains(QLatin1String("link")))
+            QVERIFY(S_ISLNK(st.st_mode));
+        QCOMPARE(QFileInfo::exists(outside), standing == QLatin1String("link"));
+        if (standing == QLatin1String("link"))
+            QCOMPARE(ReadRaw(outside), QByteArray("keep"));
+        QCOMPARE(Others(dir.path(), {QStringLiteral("b.rp16"), QStringLiteral("b-2.rp16")}), QStringList());
+    }
+
+    // Locks: one a running copy holds, one its copy left behind, one that is
+    // not ours at all; none is opened in a way that could wait.
+    void lockStates_data()
+    {
+        QTest::addColumn<QString>("standing");
+        QTest::addColumn<bool>("old");  // older than a few seconds
+        QTest::addColumn<LockState>("state");
+        QTest::newRow("nothing") << "nothing" << false << LockState::Missing;
+        QTest::newRow("held by this copy") << "held" << true << LockState::Held;
+        QTest::newRow("of a copy that is gone") << "gone" << false << LockState::LeftBehind;
+        QTest::newRow("garbage, just made") << "garbage" << false << LockState::Held;
+        QTest::newRow("garbage, old") << "garbage" << true << LockState::LeftBehind;
+        QTest::newRow("empty, old") << "empty" << true << LockState::LeftBehind;
+        QTest::newRow("a FIFO, just made") << "fifo" << false << LockState::Held;
+        QTest::newRow("a FIFO, old") << "fifo" << true << LockState::LeftBehind;
+    }
+    void lockStates()
+    {
+        QFETCH(QString, standing);
+        QFETCH(bool, old);
+        QFETCH(LockState, state);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("x.lock"));
+        LockFile held(path);
+        if (standing == QLatin1String("held")) {
+            QVERIFY(held.TryLock());
+        } else if (standing == QLatin1String("gone")) {
+            const pid_t child = fork();
+            if (child == 0) {
+                LockFile mine(path);
+                mine.TryLock();
+                _exit(0);  // no unlock: a copy that was killed
+            }
+            int status = 0;
+            QCOMPARE(waitpid(child, &status, 0), child);
+        } else if (standing == QLatin1String("garbage")) {
+            QVERIFY(WriteRaw(path, Pattern(300, 9)));
+        } else if (standing == QLatin1String("empty")) {
+            QVERIFY(WriteRaw(path, QByteArray()));
+        } else if (standing == QLatin1String("fifo")) {
+            QVERIFY(MakeSpecial(FileKind::Fifo, path));
+        }
+        if (old && standing != QLatin1String("nothing")) {
+            const struct timeval times[2] = {{time(nullptr) - 60, 0}, {time(nullptr) - 60, 0}};
+            QCOMPARE(lutimes(QFile::encodeName(path).constData(), times), 0);
+        }
+        LockState seen = LockState::Missing;
+        QVERIFY2(ReturnsAtOnce([&] { seen = LockStateOf(path); }, path), "looking blocked");
+        QCOMPARE(seen, state);
+
+        // A second copy takes it only when it is not held, without waiting
+        // on anything, and then holds it itself.
+        LockFile second(path);
+        bool taken = false;
+        QVERIFY2(ReturnsAtOnce([&] { taken = second.TryLock(0); }, path), "locking blocked");
+        QCOMPARE(taken, state != LockState::Held);
+        if (taken) {
+            QCOMPARE(LockStateOf(path), LockState::Held);
+            second.Unlock();
+            QCOMPARE(LockStateOf(path), LockState::Missing);
+        }
+    }
+
     // A writable folder does not make a read-only file writable.
     void readOnlyFileStays()
     {
@@ -459,6 +655,63 @@ private Q_SLOTS:
                 return QStringLiteral("the settings file changed: ") + QString::fromUtf8(ReadRaw(path));
             return {};
         }));
+    }
+
+    // A settings file far larger than ours is not read in part, and never
+    // replaced by a shortened copy: what lies beyond the cut would be lost.
+    void settingsFileTooLargeToBeOurs()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rp16.ini"));
+        QByteArray text;
+        for (int i = 0; i < 40000; ++i)
+            text += "; a note of my own, line " + QByteArray::number(i) + "\n";
+        text += "[Language]\nLanguage=de\n[Port]\nPort=/dev/ttyUSB1\n";
+        QVERIFY(text.size() > (1 << 20));
+        QVERIFY(WriteRaw(path, text));
+
+        const FileResult check = CheckSettingsFile(path);
+        QCOMPARE(check.status, FileStatus::TooLarge);
+        bool read = false;
+        QCOMPARE(ReadSettingsFile(path, [&](const QSettings&) { read = true; }).status, FileStatus::TooLarge);
+        QVERIFY(!read);
+        const FileResult update = UpdateSettingsFile(path, [](QSettings& s) {
+            s.setValue(QStringLiteral("Link/Backup"), QStringLiteral("1"));
+        });
+        QCOMPARE(update.status, FileStatus::TooLarge);
+        QCOMPARE(ReadRaw(path), text);
+        for (int language = 0; language < LanguageCount(); ++language) {
+            const TestLanguage inLanguage(language);
+            QVERIFY(FileMessage(check).contains(path));
+        }
+    }
+
+    // A lock beside the settings file that is not ours: a FIFO must not
+    // hang the update, garbage left there must not hold every update up.
+    void settingsLockThatIsNotOurs_data()
+    {
+        QTest::addColumn<FileKind>("kind");
+        QTest::newRow("FIFO") << FileKind::Fifo;
+        QTest::newRow("garbage") << FileKind::Regular;
+    }
+    void settingsLockThatIsNotOurs()
+    {
+        QFETCH(FileKind, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rp16.ini"));
+        const QString lock = path + QStringLiteral(".lock");
+        QVERIFY(kind == FileKind::Fifo ? MakeSpecial(kind, lock) : WriteRaw(lock, Pattern(64, 5)));
+        // Older than a few seconds, though not as old as a lock QLockFile gives up on.
+        const struct timeval times[2] = {{time(nullptr) - 10, 0}, {time(nullptr) - 10, 0}};
+        QCOMPARE(lutimes(QFile::encodeName(lock).constData(), times), 0);
+        FileResult r;
+        QVERIFY2(ReturnsAtOnce([&] {
+                     r = UpdateSettingsFile(path, [](QSettings& s) { s.setValue(QStringLiteral("Port/Port"), QStringLiteral("x")); });
+                 }, lock),
+                 "the update blocked");
+        QVERIFY2(r.Ok(), qPrintable(FileMessage(r)));
+        // Taken over as left behind, and gone with the update.
+        QCOMPARE(LockStateOf(lock), LockState::Missing);
     }
 
     void settingsFileThatIsNoFile()

@@ -10,8 +10,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <csignal>
+#include <future>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -197,6 +202,51 @@ private Q_SLOTS:
         QVERIFY(!off.Enabled());
         QVERIFY(off.Keep(edited, QString()).Ok());
         QVERIFY(FindLeftRecoveries(QString()).isEmpty());
+    }
+
+    // A recovery image whose lock is not one of ours (garbage, a FIFO) is
+    // left behind once the lock is a few seconds old: offered, and cleaned
+    // up when it is given back or up. Looking never waits on the FIFO.
+    void recoveryImagesWithLocksThatAreNotOurs_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::newRow("random bytes") << "garbage";
+        QTest::newRow("a FIFO") << "fifo";
+    }
+    void recoveryImagesWithLocksThatAreNotOurs()
+    {
+        QFETCH(QString, lock);
+        QTemporaryDir dir;
+        const QString base = dir.filePath(QStringLiteral("20250101-000000-4242"));
+        const QString lockPath = base + QStringLiteral(".lock");
+        MemoryImage edited = DefaultImage();
+        edited[300] = 0x17;
+        QVERIFY(WriteImageFile(base + QStringLiteral(".rp16"), edited).Ok());
+        WriteRaw(base + QStringLiteral(".origin"), "/radios/club.rp16");
+        if (lock == QLatin1String("fifo")) {
+            QCOMPARE(mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
+        } else {
+            QByteArray garbage(200, '\0');
+            for (int i = 0; i < garbage.size(); ++i)
+                garbage[i] = char((i * 97 + 13) & 0xFF);
+            WriteRaw(lockPath, garbage);
+        }
+        const struct timeval old[2] = {{time(nullptr) - 60, 0}, {time(nullptr) - 60, 0}};
+        QCOMPARE(lutimes(QFile::encodeName(lockPath).constData(), old), 0);
+
+        auto search = std::async(std::launch::async, [&] { return FindLeftRecoveries(dir.path()); });
+        if (search.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_NONBLOCK);
+            search.wait();
+            ::close(fd);
+            QFAIL("the search waited on the lock");
+        }
+        const QList<LeftRecovery> left = search.get();
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(left.first().origin, QStringLiteral("/radios/club.rp16"));
+        RemoveLeftRecovery(left.first());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 };
 

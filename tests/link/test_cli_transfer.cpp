@@ -17,13 +17,53 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <csignal>
+
 #include <fcntl.h>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 using namespace rp16;
 using namespace rp16::test;
 
 Q_DECLARE_METATYPE(rp16::RadioBehaviour)
+
+namespace {
+
+// The port as the next program finds it: its speed, and whether it is still
+// held in exclusive mode.
+struct PortState {
+    speed_t speed = 0;
+    int exclusive = -1;
+};
+
+PortState StateOf(const QString& path)
+{
+    PortState state;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return state;
+    termios t{};
+    if (tcgetattr(fd, &t) == 0)
+        state.speed = cfgetospeed(&t);
+    ioctl(fd, TIOCGEXCL, &state.exclusive);
+    ::close(fd);
+    return state;
+}
+
+bool SetSpeed(const QString& path, speed_t speed)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    termios t{};
+    const bool ok = fd >= 0 && tcgetattr(fd, &t) == 0 && cfsetispeed(&t, speed) == 0 && cfsetospeed(&t, speed) == 0
+                    && tcsetattr(fd, TCSANOW, &t) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return ok;
+}
+
+}  // namespace
 
 class TestCliTransfer : public QObject {
     Q_OBJECT
@@ -159,6 +199,115 @@ private Q_SLOTS:
         QCOMPARE(radio.Memory(), PatternImage(1));
         if (command == QLatin1String("read"))
             QVERIFY(!QFile::exists(file));
+    }
+
+    // Ctrl+C, SIGTERM or SIGHUP during a transfer: it ends at a block
+    // boundary, the port is closed as at every end (its speed as it was, no
+    // exclusive mode left), the stage's failure is said with the backup and
+    // the command that writes it back, and the exit status is 128 + the
+    // signal. A first Ctrl+C while writing lets the write finish; a second
+    // stops it half-way.
+    void signalDuringATransfer_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QStringList>("when");  // what stderr shows before each signal
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QString>("radioHolds");  // "old", "new" or "neither"
+        const QString halfWritten = QStringLiteral("blocks: the radio is half written.");
+        const QString unverified = QStringLiteral(
+            "Verifying was stopped on request. The radio holds the new image, but it has not been checked.");
+        const QString writeBack = QStringLiteral("To write it back: rp16-cli write ");
+        const QString goesOn = QStringLiteral("rp16-cli write: The write goes on to its end");
+        QTest::newRow("read, Ctrl+C") << "read" << SIGINT << QStringList{QStringLiteral("Reading from the radio: 30 %")}
+                                      << QStringList{QStringLiteral("Reading was stopped on request"),
+                                                     QStringLiteral("nothing has been changed")}
+                                      << "old";
+        QTest::newRow("read, SIGTERM") << "read" << SIGTERM << QStringList{QStringLiteral("Reading from the radio: 30 %")}
+                                       << QStringList{QStringLiteral("Reading was stopped on request")} << "old";
+        QTest::newRow("write, Ctrl+C while backing up")
+            << "write" << SIGINT << QStringList{QStringLiteral("Backing up: 30 %")}
+            << QStringList{QStringLiteral("Backing up failed, so nothing has been written")} << "old";
+        QTest::newRow("write, SIGTERM while writing")
+            << "write" << SIGTERM << QStringList{QStringLiteral("Writing to the radio: 30 %")} << QStringList{halfWritten, writeBack}
+            << "neither";
+        QTest::newRow("write, Ctrl+C while writing")
+            << "write" << SIGINT << QStringList{QStringLiteral("Writing to the radio: 30 %")}
+            << QStringList{goesOn, unverified, writeBack} << "new";
+        QTest::newRow("write, Ctrl+C twice while writing")
+            << "write" << SIGINT << QStringList{QStringLiteral("Writing to the radio: 30 %"), goesOn}
+            << QStringList{halfWritten, writeBack} << "neither";
+        QTest::newRow("write, SIGHUP while verifying")
+            << "write" << SIGHUP << QStringList{QStringLiteral("Verifying: 30 %")} << QStringList{unverified, writeBack} << "new";
+    }
+    void signalDuringATransfer()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, signal);
+        QFETCH(QStringList, when);
+        QFETCH(QStringList, said);
+        QFETCH(QString, radioHolds);
+        VirtualRadioOptions paced;
+        paced.paced = true;  // long enough for the signals to come in the middle
+        VirtualRadio radio(paced, PatternImage(1));
+        QVERIFY(radio.Start());
+        QVERIFY(SetSpeed(radio.PortPath(), B4800));
+        const TestHome home;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("radio.img"));
+        QVERIFY(WriteImageFile(file, PatternImage(2)).Ok());
+        const QByteArray fileBefore = FileBytes(file);
+
+        QProcess cli;
+        cli.start(BinPath("rp16-cli"), {command, radio.PortPath(), file, QStringLiteral("--lang"), QStringLiteral("en")});
+        QVERIFY(cli.waitForStarted());
+        QString err;
+        for (const QString& shown : when) {
+            QTRY_VERIFY2_WITH_TIMEOUT((err += QString::fromUtf8(cli.readAllStandardError())).contains(shown),
+                                      qPrintable(err), 20000);
+            ::kill(pid_t(cli.processId()), signal);
+        }
+        QVERIFY(cli.waitForFinished(20000));
+        err += QString::fromUtf8(cli.readAllStandardError());
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 128 + signal);
+        for (const QString& text : said)
+            QVERIFY2(err.contains(text), qPrintable(err));
+        const PortState after = StateOf(radio.PortPath());
+        QCOMPARE(after.speed, speed_t(B4800));
+        QCOMPARE(after.exclusive, 0);
+        if (command == QLatin1String("read"))
+            QCOMPARE(FileBytes(file), fileBefore);
+        const QByteArray held = ImageBytes(radio.Memory()).left(992);
+        const QByteArray oldImage = ImageBytes(PatternImage(1)).left(992);
+        const QByteArray newImage = ImageBytes(PatternImage(2)).left(992);
+        QCOMPARE(held == oldImage, radioHolds == QLatin1String("old"));
+        QCOMPARE(held == newImage, radioHolds == QLatin1String("new"));
+    }
+
+    // rp16-cli test asking a radio that does not answer: SIGHUP ends the
+    // asking between two attempts, and the port is closed as at every end.
+    void signalDuringTheConnectionTest()
+    {
+        RadioBehaviour silent;
+        silent.neverAnswer = true;
+        VirtualRadio radio({silent}, PatternImage(1));
+        QVERIFY(radio.Start());
+        QVERIFY(SetSpeed(radio.PortPath(), B4800));
+        QProcess cli;
+        cli.start(BinPath("rp16-cli"), {QStringLiteral("test"), radio.PortPath(), QStringLiteral("--lang"), QStringLiteral("en")});
+        QVERIFY(cli.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(radio.Received().size() >= 8, 20000);  // the first request is out
+        ::kill(pid_t(cli.processId()), SIGHUP);
+        QVERIFY(cli.waitForFinished(20000));
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 128 + SIGHUP);
+        const QString err = QString::fromUtf8(cli.readAllStandardError());
+        QVERIFY2(err.contains(QStringLiteral("The transfer was stopped on request, between two blocks.")), qPrintable(err));
+        QVERIFY(radio.Received().size() < 4 * 8);  // not every attempt was made
+        const PortState after = StateOf(radio.PortPath());
+        QCOMPARE(after.speed, speed_t(B4800));
+        QCOMPARE(after.exclusive, 0);
     }
 
     void wrongCommandLine()

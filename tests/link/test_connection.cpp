@@ -5,6 +5,7 @@
 
 #include "link_fixtures.h"
 #include "../support/process_runner.h"
+#include "../files/file_test_support.h"
 
 #include "image/image_file.h"
 #include "link/diagnosis_texts.h"
@@ -20,6 +21,9 @@
 #include <QTemporaryDir>
 #include <QCoreApplication>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace rp16;
 using namespace rp16::test;
@@ -268,6 +272,63 @@ private Q_SLOTS:
         QVERIFY2(text.contains(QStringLiteral("# result: ")), qPrintable(text));
         QCOMPARE(TracedBytes(log, '>'), portThere ? RequestBytes(4) : QByteArray());
         QVERIFY2(text.contains(portThere ? TextIn(0, "link", NoAnswerText) : TextIn(0, "link", NoSuchPortText).arg(port)), qPrintable(text));
+    }
+
+    // --trace never replaces a file: an image named by mistake stays whole,
+    // whether the port then works or not, and the log takes the next free
+    // name, which the command says.
+    void traceNeverReplacesAFile_data()
+    {
+        QTest::addColumn<bool>("portThere");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("the radio answers") << true << 0;
+        QTest::newRow("no such port") << false << 1;
+    }
+    void traceNeverReplacesAFile()
+    {
+        QFETCH(bool, portThere);
+        QFETCH(int, exitCode);
+        QTemporaryDir dir;
+        auto radio = StartRadio({});
+        QVERIFY(radio);
+        const QString kept = dir.filePath(QStringLiteral("keep.rp16"));
+        QVERIFY(WriteImageFile(kept, PatternImage(7)).Ok());
+        const QString port = portThere ? radio->PortPath() : QStringLiteral("/dev/pts/999");
+        const Run run = RunCli({QStringLiteral("test"), port, QStringLiteral("--trace"), kept, QStringLiteral("--lang"),
+                                QStringLiteral("en")});
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(FileBytes(kept), ImageBytes(PatternImage(7)));
+        const QString log = dir.filePath(QStringLiteral("keep-2.rp16"));
+        QVERIFY2(run.err.contains(QStringLiteral("%1 exists and stays as it is; the protocol log is in %2.").arg(kept, log)),
+                 qPrintable(run.err));
+        QVERIFY2(FileBytes(log).startsWith("# rp16 "), FileBytes(log).constData());
+        QVERIFY(FileBytes(log).contains("# port " + port.toUtf8()));
+    }
+
+    // A log the disk had no room for fails the command with the reason,
+    // even when the radio answered.
+    void traceOnAFullDisk()
+    {
+        auto radio = StartRadio({});
+        QVERIFY(radio);
+        const QString port = radio->PortPath();
+        RP16_EXPECT_CHILD(InSmallFileSystem([&](const QString& folder) -> QString {
+            if (!FillFileSystem(folder))
+                return QStringLiteral("could not fill the file system");
+            const QString log = folder + QStringLiteral("/test.log");
+            const ProgramRun run = RunProgram(
+                BinPath("rp16-cli"), {QStringLiteral("test"), port, QStringLiteral("--trace"), log,
+                                      QStringLiteral("--lang"), QStringLiteral("en")});
+            const QString err = QString::fromUtf8(run.err);
+            if (run.status != 1)
+                return QStringLiteral("exit status %1: %2").arg(run.status).arg(err);
+            const QString reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
+            if (!err.contains(QStringLiteral("the protocol log %1 is incomplete: %2").arg(log, reason)))
+                return QStringLiteral("message: ") + err;
+            if (QString::fromUtf8(run.out) != QStringLiteral("The radio answered.\n"))
+                return QStringLiteral("what the radio did is not said: ") + QString::fromUtf8(run.out);
+            return {};
+        }));
     }
 
     void traceFileThatCannotBeCreated()

@@ -29,6 +29,9 @@
 #include <QTextStream>
 
 #include <csignal>
+#include <future>
+#include <latch>
+#include <vector>
 
 using namespace rp16;
 using namespace rp16::test;
@@ -249,6 +252,50 @@ private Q_SLOTS:
         QCOMPARE(FileBytes(second.path), ImageBytes(PatternImage(2)));
     }
 
+    // Copies saving a backup of the same second and port at once (two reads
+    // started together) each get a file of their own with their own image.
+    void backupsSavedAtOnceKeepApart()
+    {
+        const QDateTime time(QDate(2026, 3, 14), QTime(9, 5, 7));
+        QTemporaryDir dir;
+        constexpr int kCopies = 16;
+        std::latch start(kCopies);
+        std::vector<std::future<BackupResult>> saves;
+        for (int i = 0; i < kCopies; ++i)
+            saves.push_back(std::async(std::launch::async, [&, i] {
+                start.arrive_and_wait();
+                return SaveBackup(dir.path(), QStringLiteral("ttyUSB0"), BackupKind::Read, PatternImage(i), time);
+            }));
+        QSet<QString> paths;
+        for (int i = 0; i < kCopies; ++i) {
+            const BackupResult saved = saves[std::size_t(i)].get();
+            QVERIFY2(saved.Ok(), qPrintable(saved.message));
+            paths.insert(saved.path);
+            QCOMPARE(FileBytes(saved.path), ImageBytes(PatternImage(i)));
+        }
+        QCOMPARE(paths.size(), kCopies);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), kCopies);
+    }
+
+    // A link in the backup folder under the next backup's name, even one
+    // that leads nowhere yet, is passed by: the backup stays in its folder.
+    void backupNeverFollowsALink()
+    {
+        const QDateTime time(QDate(2026, 3, 14), QTime(9, 5, 7));
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath(QStringLiteral("outside.rp16"));
+        const QString trap = dir.filePath(BackupFileName(time, QStringLiteral("ttyUSB0"), BackupKind::Read));
+        QVERIFY(QFile::link(outside, trap));
+        const BackupResult saved =
+            SaveBackup(dir.path(), QStringLiteral("ttyUSB0"), BackupKind::Read, PatternImage(4), time);
+        QVERIFY2(saved.Ok(), qPrintable(saved.message));
+        QCOMPARE(saved.path, dir.filePath(QStringLiteral("20260314-090507-ttyUSB0-read-2.rp16")));
+        QCOMPARE(FileBytes(saved.path), ImageBytes(PatternImage(4)));
+        QVERIFY(!QFileInfo::exists(outside));
+        QVERIFY(QFileInfo(trap).isSymLink());
+    }
+
     // The whole job: a backup of what the radio held, the image in the
     // radio, and the read-back on the wire.
     void writeBacksUpWritesAndVerifies()
@@ -332,6 +379,13 @@ private Q_SLOTS:
         b.refuseWriteBlock = 50;
         QTest::newRow("write refused") << b << 0 << QStringLiteral("Writing failed: ") + TextIn(0, "link", WriteFailedText);
         // A radio silent after the write: radioSilentAfterTheWrite.
+        // The radio was just written: the read-back's failure must not say
+        // that nothing has changed, as a plain read's failure does.
+        b = {};
+        b.refuseReadBackBlock = 60;
+        QTest::newRow("read-back stops") << b << 0
+            << QStringLiteral("Verifying failed: the radio stopped answering while it was read back. "
+                              "The radio holds the new image, but it has not been checked.");
     }
 
     // Exit 1, the stage and the place named, and the backup with the command
@@ -357,6 +411,39 @@ private Q_SLOTS:
                  qPrintable(run.err));
         QCOMPARE(FileBytes(backup), ImageBytes(PatternImage(1)));
         QVERIFY(!run.out.contains(QStringLiteral("Verified.")));
+        QVERIFY2(!run.err.contains(TextFor(ReadFailedText, language)), qPrintable(run.err));
+    }
+
+    // The command that writes the backup back can be pasted into a shell as
+    // it stands, whatever the backup folder's name holds.
+    void writeBackCommandIsQuoted_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("plain") << "backups" << "%1/backups/%2";
+        QTest::newRow("a space") << "my backups" << "'%1/my backups/%2'";
+        QTest::newRow("a quote and a dollar") << "Bob's $HOME" << "'%1/Bob'\\''s $HOME/%2'";
+    }
+    void writeBackCommandIsQuoted()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, quoted);
+        RadioBehaviour refusing;
+        refusing.refuseWriteBlock = 5;
+        VirtualRadio radio({refusing}, PatternImage(1));
+        QVERIFY(radio.Start());
+        QTemporaryDir dir;
+        const QString backups = dir.filePath(folder);
+        const QString file = dir.filePath(QStringLiteral("new.rp16"));
+        QVERIFY(WriteImageFile(file, PatternImage(2)).Ok());
+        const Run run = RunCli({QStringLiteral("write"), radio.PortPath(), file, QStringLiteral("--backup-dir"), backups,
+                                QStringLiteral("--lang"), QStringLiteral("en")});
+        QCOMPARE(run.exitCode, 1);
+        const QStringList names = QDir(backups).entryList(QDir::Files);
+        QCOMPARE(names.size(), 1);
+        const QString command = QStringLiteral("To write it back: rp16-cli write %1 %2\n")
+                                    .arg(radio.PortPath(), quoted.arg(dir.path(), names.first()));
+        QVERIFY2(run.err.endsWith(command), qPrintable(run.err + QStringLiteral("\nnot ending with\n") + command));
     }
 
     // A radio that restarts after a write and says nothing for a while: the

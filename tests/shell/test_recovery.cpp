@@ -8,13 +8,17 @@
 #include "channels/channel_grid.h"
 #include "../channels/grid_cells.h"
 #include "shell/application.h"
+#include "shell/document_recovery.h"
 #include "shell/main_frame.h"
 
 #include <QDir>
 #include <QLineEdit>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
 #include <memory>
 
 using namespace rp16;
@@ -152,6 +156,38 @@ private Q_SLOTS:
             break;
         }
         }
+        app.End();
+    }
+
+    // The look for left changes runs beside the window, not on its thread:
+    // a folder of thousands of them must not hold the window up.
+    void leftChangesAreLookedForOffTheWindowsThread()
+    {
+        EditAndCrash();
+        if (QTest::currentTestFailed())
+            return;
+        RestoreReporter reporter;  // Later, each time
+        Application app(reporter);
+        QVERIFY(app.Start(Args()));
+        QTRY_COMPARE(reporter.questions.size(), 1);
+
+        // Another look, through a search that goes on only when let go.
+        QSemaphore letGo;
+        std::atomic<bool> started{false};
+        std::atomic<bool> onWindowThread{true};
+        DocumentRecovery recovery(app.Session(), Folder(), nullptr,
+                                  [&](const QString& folder) {
+                                      onWindowThread = QThread::currentThread() == app.Frame()->thread();
+                                      started = true;
+                                      letGo.tryAcquire(1, 10000);
+                                      return FindLeftRecoveries(folder);
+                                  });
+        recovery.OfferLeftChanges(*app.Frame());
+        QTRY_VERIFY(started);
+        QVERIFY(!onWindowThread);
+        QCOMPARE(reporter.questions.size(), 1);  // not asked before the look is done
+        letGo.release();
+        QTRY_COMPARE(reporter.questions.size(), 2);
         app.End();
     }
 
