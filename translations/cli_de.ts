@@ -616,5 +616,17 @@ backup&apos;s name then goes to stderr with the other messages:
 der Name der Sicherung steht dann mit den anderen Meldungen auf stderr:
   rp16-cli read ttyUSB0 - | rp16-cli show -</translation>
     </message>
+    <message>
+        <source>The write goes on to its end, so that the radio is not left half written; then rp16-cli stops. Ctrl+C again stops it now, half written.</source>
+        <translation>Das Schreiben läuft bis zum Ende weiter, damit das Funkgerät nicht halb beschrieben bleibt; dann hält rp16-cli an. Noch einmal Strg+C hält es sofort an, halb beschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 exists and stays as it is; the protocol log is in %2.</source>
+        <translation>%1 existiert und bleibt, wie es ist; das Protokoll steht in %2.</translation>
+    </message>
+    <message>
+        <source>the protocol log %1 is incomplete: %2</source>
+        <translation>das Protokoll %1 ist unvollständig: %2</translation>
+    </message>
 </context>
 </TS>

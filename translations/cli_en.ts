@@ -450,5 +450,17 @@ backup&apos;s name then goes to stderr with the other messages:
   rp16-cli read ttyUSB0 - | rp16-cli show -</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The write goes on to its end, so that the radio is not left half written; then rp16-cli stops. Ctrl+C again stops it now, half written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 exists and stays as it is; the protocol log is in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the protocol log %1 is incomplete: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -586,5 +586,17 @@ backup&apos;s name then goes to stderr with the other messages:
 此时备份文件名与其他消息一起显示在 stderr 上：
   rp16-cli read ttyUSB0 - | rp16-cli show -</translation>
     </message>
+    <message>
+        <source>The write goes on to its end, so that the radio is not left half written; then rp16-cli stops. Ctrl+C again stops it now, half written.</source>
+        <translation>写入将继续到结束，以免电台只写入一部分；之后 rp16-cli 停止。再按一次 Ctrl+C 立即停止，电台将只写入一部分。</translation>
+    </message>
+    <message>
+        <source>%1 exists and stays as it is; the protocol log is in %2.</source>
+        <translation>%1 已存在，保持不变；协议日志写入 %2。</translation>
+    </message>
+    <message>
+        <source>the protocol log %1 is incomplete: %2</source>
+        <translation>协议日志 %1 不完整：%2</translation>
+    </message>
 </context>
 </TS>

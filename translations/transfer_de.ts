@@ -170,10 +170,6 @@
         <translation>das Funkgerät hat nach dem Schreiben nicht geantwortet.</translation>
     </message>
     <message>
-        <source>The radio&apos;s memory from before the write is in the backup %1. To write it back: rp16-cli write %2 %1</source>
-        <translation>Der Speicher des Funkgeräts von vor dem Schreiben steht in der Sicherung %1. So schreiben Sie ihn zurück: rp16-cli write %2 %1</translation>
-    </message>
-    <message>
         <source>channel %1, column %2</source>
         <translation>Kanal %1, Spalte %2</translation>
     </message>
@@ -204,6 +200,38 @@
     <message>
         <source>the radio holds other bytes than were written: %1 bytes differ, the first in %2.</source>
         <translation>das Funkgerät enthält andere Bytes als geschrieben: %1 Bytes weichen ab, das erste in %2.</translation>
+    </message>
+    <message>
+        <source>Reading was stopped on request, between two blocks. The data received so far has been discarded; nothing has been changed.</source>
+        <translation>Das Lesen wurde auf Wunsch angehalten, zwischen zwei Blöcken. Die bisher empfangenen Daten wurden verworfen; es wurde nichts verändert.</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s memory from before the write is in the backup %1. To write it back: rp16-cli write %2 %3</source>
+        <translation>Der Speicher des Funkgeräts von vor dem Schreiben steht in der Sicherung %1. So schreiben Sie ihn zurück: rp16-cli write %2 %3</translation>
+    </message>
+    <message>
+        <source>the radio stopped answering while it was read back.</source>
+        <translation>das Funkgerät hat beim Zurücklesen aufgehört zu antworten.</translation>
+    </message>
+    <message>
+        <source>Verifying was stopped on request.</source>
+        <translation>Die Prüfung wurde auf Wunsch angehalten.</translation>
+    </message>
+    <message>
+        <source>The radio holds the new image, but it has not been checked.</source>
+        <translation>Das Funkgerät enthält das neue Abbild, es wurde aber nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>Writing was stopped on request after %1 of %2 blocks: the radio is half written.</source>
+        <translation>Das Schreiben wurde auf Wunsch nach %1 von %2 Blöcken angehalten: Das Funkgerät ist halb beschrieben.</translation>
+    </message>
+    <message>
+        <source>Write an image to it again before you use it.</source>
+        <translation>Schreiben Sie erneut ein Abbild hinein, bevor Sie es benutzen.</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped on request, between two blocks.</source>
+        <translation>Die Übertragung wurde auf Wunsch angehalten, zwischen zwei Blöcken.</translation>
     </message>
 </context>
 <context>

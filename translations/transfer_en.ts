@@ -167,10 +167,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The radio&apos;s memory from before the write is in the backup %1. To write it back: rp16-cli write %2 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>channel %1, column %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -200,6 +196,38 @@
     </message>
     <message>
         <source>the radio holds other bytes than were written: %1 bytes differ, the first in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading was stopped on request, between two blocks. The data received so far has been discarded; nothing has been changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio&apos;s memory from before the write is in the backup %1. To write it back: rp16-cli write %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the radio stopped answering while it was read back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifying was stopped on request.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio holds the new image, but it has not been checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing was stopped on request after %1 of %2 blocks: the radio is half written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write an image to it again before you use it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transfer was stopped on request, between two blocks.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

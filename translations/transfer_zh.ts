@@ -170,10 +170,6 @@
         <translation>写入后电台没有应答。</translation>
     </message>
     <message>
-        <source>The radio&apos;s memory from before the write is in the backup %1. To write it back: rp16-cli write %2 %1</source>
-        <translation>写入前的电台存储内容保存在备份 %1 中。写回方法：rp16-cli write %2 %1</translation>
-    </message>
-    <message>
         <source>channel %1, column %2</source>
         <translation>信道 %1 的“%2”列</translation>
     </message>
@@ -204,6 +200,38 @@
     <message>
         <source>the radio holds other bytes than were written: %1 bytes differ, the first in %2.</source>
         <translation>电台中的数据与写入的不一致：共有 %1 个字节不同，第一个位于%2。</translation>
+    </message>
+    <message>
+        <source>Reading was stopped on request, between two blocks. The data received so far has been discarded; nothing has been changed.</source>
+        <translation>读取已应要求在两个数据块之间停止。已收到的数据已被丢弃，没有做任何更改。</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s memory from before the write is in the backup %1. To write it back: rp16-cli write %2 %3</source>
+        <translation>写入前的电台存储内容保存在备份 %1 中。写回方法：rp16-cli write %2 %3</translation>
+    </message>
+    <message>
+        <source>the radio stopped answering while it was read back.</source>
+        <translation>回读时电台停止了应答。</translation>
+    </message>
+    <message>
+        <source>Verifying was stopped on request.</source>
+        <translation>校验已应要求停止。</translation>
+    </message>
+    <message>
+        <source>The radio holds the new image, but it has not been checked.</source>
+        <translation>电台中已是新映像，但尚未经过校验。</translation>
+    </message>
+    <message>
+        <source>Writing was stopped on request after %1 of %2 blocks: the radio is half written.</source>
+        <translation>写入已应要求在共 %2 个数据块中的第 %1 块后停止：电台只写入了一部分。</translation>
+    </message>
+    <message>
+        <source>Write an image to it again before you use it.</source>
+        <translation>使用前请重新向电台写入映像。</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped on request, between two blocks.</source>
+        <translation>传输已应要求在两个数据块之间停止。</translation>
     </message>
 </context>
 <context>

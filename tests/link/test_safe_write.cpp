@@ -411,7 +411,7 @@ private Q_SLOTS:
                  qPrintable(run.err));
         QCOMPARE(FileBytes(backup), ImageBytes(PatternImage(1)));
         QVERIFY(!run.out.contains(QStringLiteral("Verified.")));
-        QVERIFY2(!run.err.contains(TextFor(ReadFailedText, language)), qPrintable(run.err));
+        QVERIFY2(!run.err.contains(TextIn(language, "link", ReadFailedText)), qPrintable(run.err));
     }
 
     // The command that writes the backup back can be pasted into a shell as
