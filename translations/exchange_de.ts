@@ -17,6 +17,121 @@
     </message>
 </context>
 <context>
+    <name>exchange</name>
+    <message>
+        <source>the file holds no header row: it must start with the captions %1</source>
+        <translation>die Datei hat keine Kopfzeile: sie muss mit den Überschriften %1 beginnen</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed: the file ends inside it</source>
+        <translation>ein Feld in Anführungszeichen ist nicht geschlossen: die Datei endet darin</translation>
+    </message>
+    <message>
+        <source>this field is not UTF-8 text: save the file as CSV in UTF-8</source>
+        <translation>dieses Feld ist kein UTF-8-Text: speichern Sie die Datei als CSV in UTF-8</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no column of the channel table: the header names %2</source>
+        <translation>„%1“ ist keine Spalte der Kanaltabelle: die Kopfzeile nennt %2</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is named a second time</source>
+        <translation>die Spalte „%1“ wird ein zweites Mal genannt</translation>
+    </message>
+    <message>
+        <source>the header lacks the column &quot;%1&quot;</source>
+        <translation>der Kopfzeile fehlt die Spalte „%1“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no channel: write a number from 1 to 16</source>
+        <translation>„%1“ ist kein Kanal: schreiben Sie eine Zahl von 1 bis 16</translation>
+    </message>
+    <message>
+        <source>channel %1 is listed on line %2 already</source>
+        <translation>Kanal %1 steht schon in Zeile %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lies beyond the header&apos;s columns</source>
+        <translation>„%1“ steht außerhalb der Spalten der Kopfzeile</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no frequency: write it in MHz, e.g. 446.00625</source>
+        <translation>„%1“ ist keine Frequenz: schreiben Sie sie in MHz, z. B. 446.00625</translation>
+    </message>
+    <message>
+        <source>%1 MHz lies outside the band %2 MHz</source>
+        <translation>%1 MHz liegt außerhalb des Bandes %2 MHz</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no tone of the list: write %2, a CTCSS tone in Hz such as 88.5, or a DCS code such as D023N or D023I</source>
+        <translation>„%1“ ist kein Ton der Liste: schreiben Sie %2, einen CTCSS-Ton in Hz wie 88.5 oder einen DCS-Code wie D023N oder D023I</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no text of %2: write %3 or %4</source>
+        <translation>„%1“ ist kein Text von %2: schreiben Sie %3 oder %4</translation>
+    </message>
+    <message>
+        <source>… and %1 more errors</source>
+        <translation>… und %1 weitere Fehler</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 and was read as GB18030 (GBK), the Chinese code page that spreadsheet programs save CSV in</source>
+        <translation>die Datei ist kein UTF-8 und wurde als GB18030 (GBK) gelesen, die chinesische Codepage, in der Tabellenprogramme CSV speichern</translation>
+    </message>
+    <message>
+        <source>%1 channels set, %2 deleted</source>
+        <translation>%1 Kanäle gesetzt, %2 gelöscht</translation>
+    </message>
+    <message>
+        <source>1 channel set, %1 deleted</source>
+        <translation>1 Kanal gesetzt, %1 gelöscht</translation>
+    </message>
+    <message>
+        <source>1 frequency moved to the %1 kHz raster</source>
+        <translation>1 Frequenz auf das %1-kHz-Raster verschoben</translation>
+    </message>
+    <message>
+        <source>%1 frequencies moved to the %2 kHz raster</source>
+        <translation>%1 Frequenzen auf das %2-kHz-Raster verschoben</translation>
+    </message>
+    <message>
+        <source>The file %1 is no channel table: it holds more than %2 bytes.</source>
+        <translation>Die Datei %1 ist keine Kanaltabelle: sie enthält mehr als %2 Bytes.</translation>
+    </message>
+    <message>
+        <source>(standard input)</source>
+        <translation>(Standardeingabe)</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2</source>
+        <translation>Kanal %1, %2</translation>
+    </message>
+    <message>
+        <source>Channel plan</source>
+        <translation>Kanalplan</translation>
+    </message>
+    <message>
+        <source>Band (MHz)</source>
+        <translation>Band (MHz)</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Option %1</translation>
+    </message>
+    <message>
+        <source>DTMF code</source>
+        <translation>DTMF-Code</translation>
+    </message>
+    <message>
+        <source>Digit code</source>
+        <translation>Zifferncode</translation>
+    </message>
+    <message>
+        <source>Byte %1 (0x%2)</source>
+        <translation>Byte %1 (0x%2)</translation>
+    </message>
+</context>
+<context>
     <name>rp16::CompareDialog</name>
     <message>
         <source>Compare with %1</source>

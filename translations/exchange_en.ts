@@ -17,6 +17,121 @@
     </message>
 </context>
 <context>
+    <name>exchange</name>
+    <message>
+        <source>the file holds no header row: it must start with the captions %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed: the file ends inside it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this field is not UTF-8 text: save the file as CSV in UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no column of the channel table: the header names %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is named a second time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header lacks the column &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no channel: write a number from 1 to 16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 is listed on line %2 already</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lies beyond the header&apos;s columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no frequency: write it in MHz, e.g. 446.00625</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MHz lies outside the band %2 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no tone of the list: write %2, a CTCSS tone in Hz such as 88.5, or a DCS code such as D023N or D023I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no text of %2: write %3 or %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>… and %1 more errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 and was read as GB18030 (GBK), the Chinese code page that spreadsheet programs save CSV in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 channels set, %2 deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 channel set, %1 deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 frequency moved to the %1 kHz raster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 frequencies moved to the %2 kHz raster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is no channel table: it holds more than %2 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(standard input)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Band (MHz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DTMF code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digit code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Byte %1 (0x%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>rp16::CompareDialog</name>
     <message>
         <source>Compare with %1</source>

@@ -17,6 +17,121 @@
     </message>
 </context>
 <context>
+    <name>exchange</name>
+    <message>
+        <source>the file holds no header row: it must start with the captions %1</source>
+        <translation>文件没有标题行：它必须以标题 %1 开头</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed: the file ends inside it</source>
+        <translation>带引号的字段没有结束：文件在其中结束</translation>
+    </message>
+    <message>
+        <source>this field is not UTF-8 text: save the file as CSV in UTF-8</source>
+        <translation>此字段不是 UTF-8 文本：请将文件另存为 UTF-8 编码的 CSV</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no column of the channel table: the header names %2</source>
+        <translation>“%1”不是信道表的列：标题行应为 %2</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is named a second time</source>
+        <translation>列“%1”重复出现</translation>
+    </message>
+    <message>
+        <source>the header lacks the column &quot;%1&quot;</source>
+        <translation>标题行缺少列“%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no channel: write a number from 1 to 16</source>
+        <translation>“%1”不是信道：请写 1 到 16 之间的数字</translation>
+    </message>
+    <message>
+        <source>channel %1 is listed on line %2 already</source>
+        <translation>信道 %1 已在第 %2 行列出</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lies beyond the header&apos;s columns</source>
+        <translation>“%1”超出了标题行的列</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no frequency: write it in MHz, e.g. 446.00625</source>
+        <translation>“%1”不是频率：请以 MHz 为单位书写，例如 446.00625</translation>
+    </message>
+    <message>
+        <source>%1 MHz lies outside the band %2 MHz</source>
+        <translation>%1 MHz 超出频段 %2 MHz</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no tone of the list: write %2, a CTCSS tone in Hz such as 88.5, or a DCS code such as D023N or D023I</source>
+        <translation>“%1”不在亚音列表中：请写 %2、以 Hz 为单位的 CTCSS 亚音（如 88.5）或 DCS 码（如 D023N、D023I）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no text of %2: write %3 or %4</source>
+        <translation>“%1”不是%2的有效文本：请写 %3 或 %4</translation>
+    </message>
+    <message>
+        <source>… and %1 more errors</source>
+        <translation>……另有 %1 个错误</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 and was read as GB18030 (GBK), the Chinese code page that spreadsheet programs save CSV in</source>
+        <translation>文件不是 UTF-8 编码，已按 GB18030（GBK）读取，即中文电子表格软件保存 CSV 所用的编码</translation>
+    </message>
+    <message>
+        <source>%1 channels set, %2 deleted</source>
+        <translation>已设置 %1 个信道，删除 %2 个</translation>
+    </message>
+    <message>
+        <source>1 channel set, %1 deleted</source>
+        <translation>已设置 1 个信道，删除 %1 个</translation>
+    </message>
+    <message>
+        <source>1 frequency moved to the %1 kHz raster</source>
+        <translation>1 个频率已移到 %1 kHz 步进</translation>
+    </message>
+    <message>
+        <source>%1 frequencies moved to the %2 kHz raster</source>
+        <translation>%1 个频率已移到 %2 kHz 步进</translation>
+    </message>
+    <message>
+        <source>The file %1 is no channel table: it holds more than %2 bytes.</source>
+        <translation>文件 %1 不是信道表：它超过 %2 字节。</translation>
+    </message>
+    <message>
+        <source>(standard input)</source>
+        <translation>（标准输入）</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2</source>
+        <translation>信道 %1，%2</translation>
+    </message>
+    <message>
+        <source>Channel plan</source>
+        <translation>信道方案</translation>
+    </message>
+    <message>
+        <source>Band (MHz)</source>
+        <translation>频段 (MHz)</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>选项 %1</translation>
+    </message>
+    <message>
+        <source>DTMF code</source>
+        <translation>DTMF 码</translation>
+    </message>
+    <message>
+        <source>Digit code</source>
+        <translation>数字码</translation>
+    </message>
+    <message>
+        <source>Byte %1 (0x%2)</source>
+        <translation>字节 %1 (0x%2)</translation>
+    </message>
+</context>
+<context>
     <name>rp16::CompareDialog</name>
     <message>
         <source>Compare with %1</source>

@@ -73,7 +73,7 @@ int RunDiff(const CliCommand& command, const QStringList& args, CliContext& cont
         auto shown = [&context](const QString& text) { return text.isEmpty() ? Tr(kEmptyText, context) : text; };
         QList<QStringList> rows{{QString(), pathA, pathB}};
         for (const ImageDifference& d : differences)
-            rows.append({DifferencePlaceText(d, lang), shown(d.a), shown(d.b)});
+            rows.append({DifferencePlaceText(d), shown(d.a), shown(d.b)});
         for (const QString& line : AlignColumns(rows))
             context.out << line << '\n';
     }

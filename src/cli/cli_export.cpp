@@ -27,7 +27,7 @@ int RunExport(const CliCommand& command, const QStringList& args, CliContext& co
         return WriteStandardOutput(command, csv, context);
     const CsvFileResult written = WriteCsvFile(target, csv);
     if (!written.Ok())
-        return Failure(command, CsvFileMessage(written, context.languageIndex), context);
+        return Failure(command, CsvFileMessage(written), context);
     return ExitOk;
 }
 

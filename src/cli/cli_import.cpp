@@ -40,15 +40,15 @@ int RunImport(const CliCommand& command, const QStringList& args, CliContext& co
     QByteArray csv;
     const CsvFileResult csvRead = ReadCsvFile(csvPath, csv);
     if (!csvRead.Ok())
-        return Failure(command, CsvFileMessage(csvRead, lang), context);
+        return Failure(command, CsvFileMessage(csvRead), context);
 
     ChannelWorkingCopy copy(lang);
     copy.ShowImage(image);
-    const CsvImportResult result = ImportChannelCsv(csv, copy, lang);
+    const CsvImportResult result = ImportChannelCsv(csv, copy);
     if (!result.Ok()) {
         const QString source = csvPath == QLatin1String("-") ? Tr(kStandardInput, context) : csvPath;
         context.err << "rp16-cli import: " << Tr(kHasErrors, context).arg(source, imagePath) << '\n';
-        for (const QString& line : CsvImportErrorLines(result, lang))
+        for (const QString& line : CsvImportErrorLines(result))
             context.err << line << '\n';
         context.err.flush();
         return ExitUsage;
@@ -57,7 +57,7 @@ int RunImport(const CliCommand& command, const QStringList& args, CliContext& co
     const ImageFileResult written = WriteImageFile(imagePath, image);
     if (!written.Ok())
         return Failure(command, ImageFileMessage(written), context);
-    for (const QString& line : CsvImportSummary(result, lang))
+    for (const QString& line : CsvImportSummary(result))
         context.out << line << '\n';
     return ExitOk;
 }

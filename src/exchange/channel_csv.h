@@ -45,18 +45,19 @@ struct CsvImportResult {
 // that is no tone or option of the lists are errors; a frequency off the
 // channel raster moves onto it. Captions and texts of every language are
 // read; new texts are those of the copy's language, the messages those of
-// languageIndex. A file that is no UTF-8 is read as GB18030 where that
-// makes sense of it. On any error the copy is left exactly as it was.
-CsvImportResult ImportChannelCsv(const QByteArray& csv, ChannelWorkingCopy& copy, int languageIndex);
+// the translations in force. A file that is no UTF-8 is read as GB18030
+// where that makes sense of it. On any error the copy is left exactly as it
+// was.
+CsvImportResult ImportChannelCsv(const QByteArray& csv, ChannelWorkingCopy& copy);
 // The same on a table whose texts are those of languageIndex.
 CsvImportResult ImportChannelCsv(const QByteArray& csv, ChannelTable& table, int languageIndex);
 
 // The errors as "LINE:COLUMN: reason", at most maxShown of them, then a line
 // saying how many more there are.
-QStringList CsvImportErrorLines(const CsvImportResult& result, int languageIndex, int maxShown = 20);
+QStringList CsvImportErrorLines(const CsvImportResult& result, int maxShown = 20);
 
 // What a successful import did: the channels set and deleted, and the
 // frequencies moved onto the raster, one sentence a line.
-QStringList CsvImportSummary(const CsvImportResult& result, int languageIndex);
+QStringList CsvImportSummary(const CsvImportResult& result);
 
 }  // namespace rp16

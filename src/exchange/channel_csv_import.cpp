@@ -10,6 +10,7 @@
 #include "texts/languages.h"
 #include "texts/program_texts.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -23,103 +24,37 @@ namespace {
 
 constexpr int kChannelColumn = 0;
 
-constexpr Texts3 kEmptyFile{
-    "the file holds no header row: it must start with the captions %1",
-    "die Datei hat keine Kopfzeile: sie muss mit den Überschriften %1 beginnen",
-    "文件没有标题行：它必须以标题 %1 开头",
-};
-constexpr Texts3 kUnclosedQuote{
-    "a quoted field is not closed: the file ends inside it",
-    "ein Feld in Anführungszeichen ist nicht geschlossen: die Datei endet darin",
-    "带引号的字段没有结束：文件在其中结束",
-};
-constexpr Texts3 kNotUtf8{
-    "this field is not UTF-8 text: save the file as CSV in UTF-8",
-    "dieses Feld ist kein UTF-8-Text: speichern Sie die Datei als CSV in UTF-8",
-    "此字段不是 UTF-8 文本：请将文件另存为 UTF-8 编码的 CSV",
-};
-constexpr Texts3 kUnknownCaption{
-    "\"%1\" is no column of the channel table: the header names %2",
-    "„%1“ ist keine Spalte der Kanaltabelle: die Kopfzeile nennt %2",
-    "“%1”不是信道表的列：标题行应为 %2",
-};
-constexpr Texts3 kRepeatedCaption{
-    "the column \"%1\" is named a second time",
-    "die Spalte „%1“ wird ein zweites Mal genannt",
-    "列“%1”重复出现",
-};
-constexpr Texts3 kMissingCaption{
-    "the header lacks the column \"%1\"",
-    "der Kopfzeile fehlt die Spalte „%1“",
-    "标题行缺少列“%1”",
-};
-constexpr Texts3 kBadChannel{
-    "\"%1\" is no channel: write a number from 1 to 16",
-    "„%1“ ist kein Kanal: schreiben Sie eine Zahl von 1 bis 16",
-    "“%1”不是信道：请写 1 到 16 之间的数字",
-};
-constexpr Texts3 kRepeatedChannel{
-    "channel %1 is listed on line %2 already",
-    "Kanal %1 steht schon in Zeile %2",
-    "信道 %1 已在第 %2 行列出",
-};
-constexpr Texts3 kExtraField{
-    "\"%1\" lies beyond the header's columns",
-    "„%1“ steht außerhalb der Spalten der Kopfzeile",
-    "“%1”超出了标题行的列",
-};
-constexpr Texts3 kBadFrequency{
-    "\"%1\" is no frequency: write it in MHz, e.g. 446.00625",
-    "„%1“ ist keine Frequenz: schreiben Sie sie in MHz, z. B. 446.00625",
-    "“%1”不是频率：请以 MHz 为单位书写，例如 446.00625",
-};
-constexpr Texts3 kOutsideBand{
-    "%1 MHz lies outside the band %2 MHz",
-    "%1 MHz liegt außerhalb des Bandes %2 MHz",
-    "%1 MHz 超出频段 %2 MHz",
-};
-constexpr Texts3 kBadTone{
+constexpr const char* kEmptyFile = QT_TRANSLATE_NOOP("exchange",
+    "the file holds no header row: it must start with the captions %1");
+constexpr const char* kUnclosedQuote = QT_TRANSLATE_NOOP("exchange",
+    "a quoted field is not closed: the file ends inside it");
+constexpr const char* kNotUtf8 = QT_TRANSLATE_NOOP("exchange",
+    "this field is not UTF-8 text: save the file as CSV in UTF-8");
+constexpr const char* kUnknownCaption = QT_TRANSLATE_NOOP("exchange",
+    "\"%1\" is no column of the channel table: the header names %2");
+constexpr const char* kRepeatedCaption = QT_TRANSLATE_NOOP("exchange",
+    "the column \"%1\" is named a second time");
+constexpr const char* kMissingCaption = QT_TRANSLATE_NOOP("exchange", "the header lacks the column \"%1\"");
+constexpr const char* kBadChannel = QT_TRANSLATE_NOOP("exchange",
+    "\"%1\" is no channel: write a number from 1 to 16");
+constexpr const char* kRepeatedChannel = QT_TRANSLATE_NOOP("exchange",
+    "channel %1 is listed on line %2 already");
+constexpr const char* kExtraField = QT_TRANSLATE_NOOP("exchange", "\"%1\" lies beyond the header's columns");
+constexpr const char* kBadFrequency = QT_TRANSLATE_NOOP("exchange",
+    "\"%1\" is no frequency: write it in MHz, e.g. 446.00625");
+constexpr const char* kOutsideBand = QT_TRANSLATE_NOOP("exchange", "%1 MHz lies outside the band %2 MHz");
+constexpr const char* kBadTone = QT_TRANSLATE_NOOP("exchange",
     "\"%1\" is no tone of the list: write %2, a CTCSS tone in Hz such as 88.5, or a DCS code such as "
-    "D023N or D023I",
-    "„%1“ ist kein Ton der Liste: schreiben Sie %2, einen CTCSS-Ton in Hz wie 88.5 oder einen DCS-Code wie "
-    "D023N oder D023I",
-    "“%1”不在亚音列表中：请写 %2、以 Hz 为单位的 CTCSS 亚音（如 88.5）或 DCS 码（如 D023N、D023I）",
-};
-constexpr Texts3 kBadOption{
-    "\"%1\" is no text of %2: write %3 or %4",
-    "„%1“ ist kein Text von %2: schreiben Sie %3 oder %4",
-    "“%1”不是%2的有效文本：请写 %3 或 %4",
-};
-constexpr Texts3 kMoreErrors{
-    "… and %1 more errors",
-    "… und %1 weitere Fehler",
-    "……另有 %1 个错误",
-};
-constexpr Texts3 kReadAsGb18030{
-    "the file is not UTF-8 and was read as GB18030 (GBK), the Chinese code page that spreadsheet programs save CSV in",
-    "die Datei ist kein UTF-8 und wurde als GB18030 (GBK) gelesen, die chinesische Codepage, in der Tabellenprogramme CSV speichern",
-    "文件不是 UTF-8 编码，已按 GB18030（GBK）读取，即中文电子表格软件保存 CSV 所用的编码",
-};
-constexpr Texts3 kChannelsImported{
-    "%1 channels set, %2 deleted",
-    "%1 Kanäle gesetzt, %2 gelöscht",
-    "已设置 %1 个信道，删除 %2 个",
-};
-constexpr Texts3 kOneChannelImported{
-    "1 channel set, %1 deleted",
-    "1 Kanal gesetzt, %1 gelöscht",
-    "已设置 1 个信道，删除 %1 个",
-};
-constexpr Texts3 kMovedOne{
-    "1 frequency moved to the %1 kHz raster",
-    "1 Frequenz auf das %1-kHz-Raster verschoben",
-    "1 个频率已移到 %1 kHz 步进",
-};
-constexpr Texts3 kMovedMany{
-    "%1 frequencies moved to the %2 kHz raster",
-    "%1 Frequenzen auf das %2-kHz-Raster verschoben",
-    "%1 个频率已移到 %2 kHz 步进",
-};
+    "D023N or D023I");
+constexpr const char* kBadOption = QT_TRANSLATE_NOOP("exchange", "\"%1\" is no text of %2: write %3 or %4");
+constexpr const char* kMoreErrors = QT_TRANSLATE_NOOP("exchange", "… and %1 more errors");
+constexpr const char* kReadAsGb18030 = QT_TRANSLATE_NOOP("exchange",
+    "the file is not UTF-8 and was read as GB18030 (GBK), the Chinese code page that spreadsheet "
+    "programs save CSV in");
+constexpr const char* kChannelsImported = QT_TRANSLATE_NOOP("exchange", "%1 channels set, %2 deleted");
+constexpr const char* kOneChannelImported = QT_TRANSLATE_NOOP("exchange", "1 channel set, %1 deleted");
+constexpr const char* kMovedOne = QT_TRANSLATE_NOOP("exchange", "1 frequency moved to the %1 kHz raster");
+constexpr const char* kMovedMany = QT_TRANSLATE_NOOP("exchange", "%1 frequencies moved to the %2 kHz raster");
 
 // The list text of a tone cell: any language's tone-off text, a DCS text in
 // any letter case, or a number equal to a CTCSS tone of the list.
@@ -153,19 +88,19 @@ std::optional<QString> OptionListText(int option, const QString& cell, int langu
 
 class CsvImporter {
 public:
-    CsvImporter(ChannelWorkingCopy& copy, int languageIndex, CsvImportResult& result)
-        : copy_(copy), lang_(languageIndex), result_(result), limits_(copy.Limits())
+    CsvImporter(ChannelWorkingCopy& copy, CsvImportResult& result)
+        : copy_(copy), lang_(copy.LanguageIndex()), result_(result), limits_(copy.Limits())
     {
     }
 
     void Run(const CsvDocument& document)
     {
         if (document.status == CsvReadStatus::UnclosedQuote) {
-            Error(document.errorLine, document.errorColumn, TextFor(kUnclosedQuote, lang_));
+            Error(document.errorLine, document.errorColumn, QCoreApplication::translate("exchange", kUnclosedQuote));
             return;
         }
         if (document.records.isEmpty()) {
-            Error(1, 1, TextFor(kEmptyFile, lang_).arg(AllCaptions()));
+            Error(1, 1, QCoreApplication::translate("exchange", kEmptyFile).arg(AllCaptions()));
             return;
         }
         if (document.undecodable)
@@ -195,7 +130,7 @@ private:
         for (const CsvRecord& record : document.records)
             for (qsizetype i = 0; i < record.fields.size(); ++i)
                 if (record.fields[i].contains(QChar::ReplacementCharacter)) {
-                    Error(record.line, int(i) + 1, TextFor(kNotUtf8, lang_));
+                    Error(record.line, int(i) + 1, QCoreApplication::translate("exchange", kNotUtf8));
                     undecoded_.insert({record.line, int(i) + 1});
                 }
     }
@@ -212,11 +147,11 @@ private:
             const int column = ColumnOfCaption(caption);
             if (column < 0) {
                 if (!caption.trimmed().isEmpty()) {
-                    Error(header.line, int(i) + 1, TextFor(kUnknownCaption, lang_).arg(caption.trimmed(), AllCaptions()));
+                    Error(header.line, int(i) + 1, QCoreApplication::translate("exchange", kUnknownCaption).arg(caption.trimmed(), AllCaptions()));
                     named = false;
                 }
             } else if (fieldOf_[std::size_t(column)] >= 0) {
-                Error(header.line, int(i) + 1, TextFor(kRepeatedCaption, lang_).arg(caption.trimmed()));
+                Error(header.line, int(i) + 1, QCoreApplication::translate("exchange", kRepeatedCaption).arg(caption.trimmed()));
                 named = false;
             } else {
                 fieldOf_[std::size_t(column)] = int(i);
@@ -224,7 +159,7 @@ private:
         }
         for (int column = 0; column < ChannelColumnCount; ++column) {
             if (fieldOf_[std::size_t(column)] < 0) {
-                Error(header.line, 1, TextFor(kMissingCaption, lang_).arg(ColumnCaption(column, lang_)));
+                Error(header.line, 1, QCoreApplication::translate("exchange", kMissingCaption).arg(ColumnCaption(column, lang_)));
                 named = false;
             }
         }
@@ -242,7 +177,7 @@ private:
     {
         for (qsizetype i = 0; i < record.fields.size(); ++i)
             if (!std::count(fieldOf_.begin(), fieldOf_.end(), int(i)) && !record.fields[i].trimmed().isEmpty())
-                Error(record.line, int(i) + 1, TextFor(kExtraField, lang_).arg(record.fields[i].trimmed()));
+                Error(record.line, int(i) + 1, QCoreApplication::translate("exchange", kExtraField).arg(record.fields[i].trimmed()));
         const std::optional<int> channel = ReadChannel(record);
         if (!channel)
             return;
@@ -271,12 +206,12 @@ private:
         bool ok = false;
         const int channel = number ? number->toInt(&ok) : 0;
         if (!ok || channel < 1 || channel > ChannelCount) {
-            Error(record.line, FieldNumber(kChannelColumn), TextFor(kBadChannel, lang_).arg(text.trimmed()));
+            Error(record.line, FieldNumber(kChannelColumn), QCoreApplication::translate("exchange", kBadChannel).arg(text.trimmed()));
             return std::nullopt;
         }
         if (lineOfChannel_.contains(channel)) {
             Error(record.line, FieldNumber(kChannelColumn),
-                  TextFor(kRepeatedChannel, lang_).arg(channel).arg(lineOfChannel_.value(channel)));
+                  QCoreApplication::translate("exchange", kRepeatedChannel).arg(channel).arg(lineOfChannel_.value(channel)));
             return std::nullopt;
         }
         lineOfChannel_.insert(channel, record.line);
@@ -294,7 +229,7 @@ private:
         const QString text = Field(record, column);
         const std::optional<QString> number = CanonicalDecimal(text);
         if (!text.trimmed().isEmpty() && !number) {
-            Error(record.line, FieldNumber(column), TextFor(kBadFrequency, lang_).arg(text.trimmed()));
+            Error(record.line, FieldNumber(column), QCoreApplication::translate("exchange", kBadFrequency).arg(text.trimmed()));
             return CellOutcome::Refused;
         }
         const std::uint32_t count = number ? CountFromNumber(LeadingNumber(*number), 100000) : 0;
@@ -304,7 +239,7 @@ private:
         }
         if (count < limits_.lower || count > limits_.upper) {
             Error(record.line, FieldNumber(column),
-                  TextFor(kOutsideBand, lang_).arg(*number, BandSelectorEntries().value(copy_.BandSelector())));
+                  QCoreApplication::translate("exchange", kOutsideBand).arg(*number, BandSelectorEntries().value(copy_.BandSelector())));
             return CellOutcome::Refused;
         }
         const CommitReport report = copy_.Commit(channel, column, *number);
@@ -328,7 +263,7 @@ private:
             return;  // the channel keeps its tone, a new one the default
         const std::optional<QString> tone = ToneListText(text, lang_);
         if (!tone) {
-            Error(record.line, FieldNumber(column), TextFor(kBadTone, lang_).arg(text.trimmed(), ToneOffText(lang_)));
+            Error(record.line, FieldNumber(column), QCoreApplication::translate("exchange", kBadTone).arg(text.trimmed(), ToneOffText(lang_)));
             return;
         }
         copy_.Commit(channel, column, *tone);
@@ -343,7 +278,7 @@ private:
         const std::optional<QString> entry = OptionListText(option, text, lang_);
         if (!entry) {
             Error(record.line, FieldNumber(column),
-                  TextFor(kBadOption, lang_)
+                  QCoreApplication::translate("exchange", kBadOption)
                       .arg(text.trimmed(), ColumnCaption(column, lang_), OptionClearText(option, lang_),
                            OptionSetText(option, lang_)));
             return;
@@ -368,10 +303,10 @@ struct ImportAttempt {
     bool headerNamed = false;
 };
 
-ImportAttempt Attempt(const CsvDocument& document, const ChannelWorkingCopy& copy, int languageIndex)
+ImportAttempt Attempt(const CsvDocument& document, const ChannelWorkingCopy& copy)
 {
     ImportAttempt attempt{CsvImportResult(), copy, false};
-    CsvImporter importer(attempt.work, languageIndex, attempt.result);
+    CsvImporter importer(attempt.work, attempt.result);
     importer.Run(document);
     attempt.headerNamed = importer.HeaderNamed();
     attempt.result.readAsGb18030 = document.encoding == CsvEncoding::Gb18030;
@@ -395,13 +330,13 @@ bool PreferGb18030(const CsvDocument& gb18030, const ImportAttempt& asGb18030, c
 
 }  // namespace
 
-CsvImportResult ImportChannelCsv(const QByteArray& csv, ChannelWorkingCopy& copy, int languageIndex)
+CsvImportResult ImportChannelCsv(const QByteArray& csv, ChannelWorkingCopy& copy)
 {
     const CsvDocument utf8 = ReadCsv(csv);
-    ImportAttempt attempt = Attempt(utf8, copy, languageIndex);
+    ImportAttempt attempt = Attempt(utf8, copy);
     if (utf8.undecodable) {
         const CsvDocument gb18030 = ReadCsv(csv, CsvEncoding::Gb18030);
-        ImportAttempt other = Attempt(gb18030, copy, languageIndex);
+        ImportAttempt other = Attempt(gb18030, copy);
         if (PreferGb18030(gb18030, other, attempt))
             attempt = std::move(other);
     }
@@ -414,36 +349,36 @@ CsvImportResult ImportChannelCsv(const QByteArray& csv, ChannelTable& table, int
 {
     ChannelWorkingCopy copy(languageIndex);
     copy.SetTable(table);
-    const CsvImportResult result = ImportChannelCsv(csv, copy, languageIndex);
+    const CsvImportResult result = ImportChannelCsv(csv, copy);
     table = copy.Table();
     return result;
 }
 
-QStringList CsvImportErrorLines(const CsvImportResult& result, int languageIndex, int maxShown)
+QStringList CsvImportErrorLines(const CsvImportResult& result, int maxShown)
 {
     QStringList lines;
     for (const CsvImportError& error : result.errors.mid(0, maxShown))
         lines.append(QStringLiteral("%1:%2: %3").arg(error.line).arg(error.column).arg(error.reason));
     if (result.errors.size() > maxShown)
-        lines.append(TextFor(kMoreErrors, languageIndex).arg(result.errors.size() - maxShown));
+        lines.append(QCoreApplication::translate("exchange", kMoreErrors).arg(result.errors.size() - maxShown));
     return lines;
 }
 
-QStringList CsvImportSummary(const CsvImportResult& result, int languageIndex)
+QStringList CsvImportSummary(const CsvImportResult& result)
 {
     QStringList lines{result.channelsSet == 1
-                          ? TextFor(kOneChannelImported, languageIndex).arg(result.channelsDeleted)
-                          : TextFor(kChannelsImported, languageIndex).arg(result.channelsSet).arg(result.channelsDeleted)};
-    auto moved = [&lines, languageIndex](int count, const QString& raster) {
+                          ? QCoreApplication::translate("exchange", kOneChannelImported).arg(result.channelsDeleted)
+                          : QCoreApplication::translate("exchange", kChannelsImported).arg(result.channelsSet).arg(result.channelsDeleted)};
+    auto moved = [&lines](int count, const QString& raster) {
         if (count == 1)
-            lines.append(TextFor(kMovedOne, languageIndex).arg(raster));
+            lines.append(QCoreApplication::translate("exchange", kMovedOne).arg(raster));
         else if (count > 1)
-            lines.append(TextFor(kMovedMany, languageIndex).arg(count).arg(raster));
+            lines.append(QCoreApplication::translate("exchange", kMovedMany).arg(count).arg(raster));
     };
     moved(result.movedTo6250HzRaster, QStringLiteral("6.25"));
     moved(result.movedTo5kHzRaster, QStringLiteral("5"));
     if (result.readAsGb18030)
-        lines.append(TextFor(kReadAsGb18030, languageIndex));
+        lines.append(QCoreApplication::translate("exchange", kReadAsGb18030));
     return lines;
 }
 

@@ -14,7 +14,7 @@
 
 namespace rp16 {
 
-CompareDialog::CompareDialog(const QList<ImageDifference>& differences, const QString& otherName, int languageIndex,
+CompareDialog::CompareDialog(const QList<ImageDifference>& differences, const QString& otherName,
                              QWidget* parent)
     : QDialog(parent)
 {
@@ -35,7 +35,7 @@ CompareDialog::CompareDialog(const QList<ImageDifference>& differences, const QS
     const QString empty = tr("(empty)");
     for (int row = 0; row < differences.size(); ++row) {
         const ImageDifference& d = differences[row];
-        const QStringList cells{DifferencePlaceText(d, languageIndex), d.a.isEmpty() ? empty : d.a,
+        const QStringList cells{DifferencePlaceText(d), d.a.isEmpty() ? empty : d.a,
                                 d.b.isEmpty() ? empty : d.b};
         for (int column = 0; column < cells.size(); ++column)
             table_->setItem(row, column, new QTableWidgetItem(cells[column]));

@@ -18,7 +18,7 @@ class CompareDialog : public QDialog {
     Q_OBJECT
 public:
     // otherName: the file name, or the radio's port, heading the third column.
-    CompareDialog(const QList<ImageDifference>& differences, const QString& otherName, int languageIndex,
+    CompareDialog(const QList<ImageDifference>& differences, const QString& otherName,
                   QWidget* parent = nullptr);
 
     QTableWidget* Table() const { return table_; }

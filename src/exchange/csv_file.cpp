@@ -1,7 +1,6 @@
 #include "exchange/csv_file.h"
 
-#include "texts/program_texts.h"
-
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -11,12 +10,9 @@ namespace rp16 {
 
 namespace {
 
-constexpr Texts3 kTooLarge{
-    "The file %1 is no channel table: it holds more than %2 bytes.",
-    "Die Datei %1 ist keine Kanaltabelle: sie enthält mehr als %2 Bytes.",
-    "文件 %1 不是信道表：它超过 %2 字节。",
-};
-constexpr Texts3 kStandardInput{"(standard input)", "(Standardeingabe)", "（标准输入）"};
+constexpr const char* kTooLarge = QT_TRANSLATE_NOOP("exchange",
+    "The file %1 is no channel table: it holds more than %2 bytes.");
+constexpr const char* kStandardInput = QT_TRANSLATE_NOOP("exchange", "(standard input)");
 
 FileResult ReadStandardInput(qint64 maxBytes, QByteArray& data)
 {
@@ -52,13 +48,13 @@ CsvFileResult WriteCsvFile(const QString& path, const QByteArray& bytes)
     return CsvFileResult{WriteWholeFile(path, bytes), false};
 }
 
-QString CsvFileMessage(const CsvFileResult& result, int languageIndex)
+QString CsvFileMessage(const CsvFileResult& result)
 {
     const bool standardInput = result.file.path == QLatin1String("-");
-    const QString shown = standardInput ? TextFor(kStandardInput, languageIndex)
+    const QString shown = standardInput ? QCoreApplication::translate("exchange", kStandardInput)
                                         : QDir::toNativeSeparators(result.file.path);
     if (result.tooLarge)
-        return TextFor(kTooLarge, languageIndex).arg(shown).arg(MaxCsvFileSize);
+        return QCoreApplication::translate("exchange", kTooLarge).arg(shown).arg(MaxCsvFileSize);
     FileResult named = result.file;
     if (standardInput)
         named.path = shown;

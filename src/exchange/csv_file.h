@@ -23,6 +23,7 @@ struct CsvFileResult {
 CsvFileResult ReadCsvFile(const QString& path, QByteArray& bytes);
 CsvFileResult WriteCsvFile(const QString& path, const QByteArray& bytes);
 
-QString CsvFileMessage(const CsvFileResult& result, int languageIndex);
+// The message for a failure, in the translations in force; empty for Ok.
+QString CsvFileMessage(const CsvFileResult& result);
 
 }  // namespace rp16

@@ -141,7 +141,7 @@ bool ExchangeCommands::ExportChannelsTo(const QString& path)
     // that any copy of the program, and any script, reads alike.
     const CsvFileResult written = WriteCsvFile(path, ChannelTableCsv(ShownImage(), 0));
     if (!written.Ok()) {
-        Report(tr("Export Channels"), CsvFileMessage(written, session_.LanguageIndex()));
+        Report(tr("Export Channels"), CsvFileMessage(written));
         return false;
     }
     ShowStatus(tr("The channel table is in %1").arg(QDir::toNativeSeparators(path)));
@@ -158,23 +158,22 @@ void ExchangeCommands::ImportChannels()
 bool ExchangeCommands::ImportChannelsFrom(const QString& path)
 {
     session_.CommitEdits();
-    const int language = session_.LanguageIndex();
     QByteArray csv;
     const CsvFileResult read = ReadCsvFile(path, csv);
     if (!read.Ok()) {
-        Report(tr("Import Channels"), CsvFileMessage(read, language));
+        Report(tr("Import Channels"), CsvFileMessage(read));
         return false;
     }
     const QString name = QFileInfo(path).fileName();
     CsvImportResult result;
     // One step of the history, so that Undo takes the whole import back.
     session_.RecordStep(tr("Import %1").arg(name), [&] {
-        result = ImportChannelCsv(csv, session_.WorkingCopy(), language);
+        result = ImportChannelCsv(csv, session_.WorkingCopy());
         if (result.Ok())
             session_.WorkingCopy().StoreInImage(session_.Image());
     });
     if (!result.Ok()) {
-        auto* dialog = new ImportReportDialog(QDir::toNativeSeparators(path), CsvImportErrorLines(result, language),
+        auto* dialog = new ImportReportDialog(QDir::toNativeSeparators(path), CsvImportErrorLines(result),
                                               DialogParent());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         importReport_ = dialog;
@@ -183,7 +182,7 @@ bool ExchangeCommands::ImportChannelsFrom(const QString& path)
     }
     session_.ShowImageInGrid();
     session_.MarkModified();
-    const QStringList summary = CsvImportSummary(result, language);
+    const QStringList summary = CsvImportSummary(result);
     ShowStatus(tr("%1 imported: %2").arg(name, summary.join(QStringLiteral("; "))));
     // Frequencies that did not come in as written are worth a word.
     if (summary.size() > 1)
@@ -235,7 +234,7 @@ bool ExchangeCommands::CompareWithRadio()
 void ExchangeCommands::ShowComparison(const MemoryImage& other, const QString& otherName)
 {
     const int language = session_.LanguageIndex();
-    auto* dialog = new CompareDialog(CompareImages(ShownImage(), other, language), otherName, language, DialogParent());
+    auto* dialog = new CompareDialog(CompareImages(ShownImage(), other, language), otherName, DialogParent());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     comparison_ = dialog;
     dialog->show();

@@ -6,7 +6,9 @@
 #include "settings/dtmf_code.h"
 #include "settings/function_settings.h"
 #include "settings/setting_texts.h"
-#include "texts/program_texts.h"
+#include "texts/languages.h"
+
+#include <QCoreApplication>
 
 #include <array>
 
@@ -14,13 +16,13 @@ namespace rp16 {
 
 namespace {
 
-constexpr Texts3 kChannelPlace{"Channel %1, %2", "Kanal %1, %2", "信道 %1，%2"};
-constexpr Texts3 kFirstSelectorPlace{"Channel plan", "Kanalplan", "信道方案"};
-constexpr Texts3 kBandPlace{"Band (MHz)", "Band (MHz)", "频段 (MHz)"};
-constexpr Texts3 kOptionPlace{"Option %1", "Option %1", "选项 %1"};
-constexpr Texts3 kDtmfPlace{"DTMF code", "DTMF-Code", "DTMF 码"};
-constexpr Texts3 kDigitPlace{"Digit code", "Zifferncode", "数字码"};
-constexpr Texts3 kBytePlace{"Byte %1 (0x%2)", "Byte %1 (0x%2)", "字节 %1 (0x%2)"};
+constexpr const char* kChannelPlace = QT_TRANSLATE_NOOP("exchange", "Channel %1, %2");
+constexpr const char* kFirstSelectorPlace = QT_TRANSLATE_NOOP("exchange", "Channel plan");
+constexpr const char* kBandPlace = QT_TRANSLATE_NOOP("exchange", "Band (MHz)");
+constexpr const char* kOptionPlace = QT_TRANSLATE_NOOP("exchange", "Option %1");
+constexpr const char* kDtmfPlace = QT_TRANSLATE_NOOP("exchange", "DTMF code");
+constexpr const char* kDigitPlace = QT_TRANSLATE_NOOP("exchange", "Digit code");
+constexpr const char* kBytePlace = QT_TRANSLATE_NOOP("exchange", "Byte %1 (0x%2)");
 
 // The bits of each byte whose difference a listed text already shows.
 class Coverage {
@@ -143,20 +145,20 @@ QList<ImageDifference> CompareImages(const MemoryImage& a, const MemoryImage& b,
     return out;
 }
 
-QString DifferencePlaceText(const ImageDifference& difference, int languageIndex)
+QString DifferencePlaceText(const ImageDifference& difference)
 {
     switch (difference.kind) {
     case DifferenceKind::ChannelCell:
-        return TextFor(kChannelPlace, languageIndex)
+        return QCoreApplication::translate("exchange", kChannelPlace)
             .arg(difference.channel)
-            .arg(ColumnCaption(difference.column, languageIndex));
-    case DifferenceKind::FirstSelector: return TextFor(kFirstSelectorPlace, languageIndex);
-    case DifferenceKind::BandSelector: return TextFor(kBandPlace, languageIndex);
-    case DifferenceKind::Option: return TextFor(kOptionPlace, languageIndex).arg(difference.optionId);
-    case DifferenceKind::DtmfCode: return TextFor(kDtmfPlace, languageIndex);
-    case DifferenceKind::DigitCode: return TextFor(kDigitPlace, languageIndex);
+            .arg(ColumnCaption(difference.column, CurrentLanguage()));
+    case DifferenceKind::FirstSelector: return QCoreApplication::translate("exchange", kFirstSelectorPlace);
+    case DifferenceKind::BandSelector: return QCoreApplication::translate("exchange", kBandPlace);
+    case DifferenceKind::Option: return QCoreApplication::translate("exchange", kOptionPlace).arg(difference.optionId);
+    case DifferenceKind::DtmfCode: return QCoreApplication::translate("exchange", kDtmfPlace);
+    case DifferenceKind::DigitCode: return QCoreApplication::translate("exchange", kDigitPlace);
     case DifferenceKind::Byte:
-        return TextFor(kBytePlace, languageIndex)
+        return QCoreApplication::translate("exchange", kBytePlace)
             .arg(difference.offset)
             .arg(QStringLiteral("%1").arg(difference.offset, 3, 16, QLatin1Char('0')).toUpper());
     }

@@ -34,13 +34,15 @@ struct ImageDifference {
 };
 
 // The differences: channel cells by channel and column, the selectors, the
-// options in id order, the DTMF and digit codes, then bytes by offset. Texts are those of languageIndex; the
-// list is empty exactly when the two images hold the same 1024 bytes, since
-// a byte that differs where no listed text does is listed on its own.
+// options in id order, the DTMF and digit codes, then bytes by offset. Cell
+// texts are those of languageIndex, the option entries those of the
+// translations in force; the list is empty exactly when the two images hold
+// the same 1024 bytes, since a byte that differs where no listed text does
+// is listed on its own.
 QList<ImageDifference> CompareImages(const MemoryImage& a, const MemoryImage& b, int languageIndex);
 
 // Where a difference lies, for people: "Channel 3, Tone 1", "Option 1081",
-// "Byte 300 (0x12C)".
-QString DifferencePlaceText(const ImageDifference& difference, int languageIndex);
+// "Byte 300 (0x12C)", in the translations in force.
+QString DifferencePlaceText(const ImageDifference& difference);
 
 }  // namespace rp16

@@ -3,6 +3,8 @@
 
 // The tables below read better with plain UTF-8 literals for texts.
 #undef QT_NO_CAST_FROM_ASCII
+#include "test_language.h"
+
 #include "channels/channel_table.h"
 #include "channels/channel_texts.h"
 #include "channels/tone_code.h"
@@ -245,7 +247,7 @@ private Q_SLOTS:
         target[BandSelectorOffset] = source[BandSelectorOffset];  // the band is the image's, not the table's
         ChannelTable table = TableFromImage(target, language);
         const CsvImportResult result = ImportChannelCsv(csv, table, language);
-        QVERIFY2(result.Ok(), qPrintable(CsvImportErrorLines(result, 0).join(u'\n')));
+        QVERIFY2(result.Ok(), qPrintable(CsvImportErrorLines(result).join(u'\n')));
         StoreTableInImage(table, target);
         QCOMPARE(ChannelBytes(target).toHex(' '), ChannelBytes(source).toHex(' '));
         QCOMPARE(result.movedTo5kHzRaster + result.movedTo6250HzRaster, 0);
@@ -295,7 +297,7 @@ private Q_SLOTS:
         QFETCH(QStringList, rows);
         ChannelTable table = BaseTable();
         const CsvImportResult result = ImportChannelCsv(csv, table, 0);
-        QVERIFY2(result.Ok(), qPrintable(CsvImportErrorLines(result, 0).join(u'\n')));
+        QVERIFY2(result.Ok(), qPrintable(CsvImportErrorLines(result).join(u'\n')));
         for (const QString& expected : rows) {
             const int channel = expected.section(u'=', 0, 0).toInt();
             QCOMPARE(Row(table, channel), expected.section(u'=', 1));
@@ -332,16 +334,17 @@ private Q_SLOTS:
         const CsvImportResult result = ImportChannelCsv(csv, table, 0);
         if (!outcome.contains(u'=')) {
             QVERIFY(!result.Ok());
-            QVERIFY2(CsvImportErrorLines(result, 0).value(0).startsWith(outcome),
-                     qPrintable(CsvImportErrorLines(result, 0).join(u'\n')));
+            QVERIFY2(CsvImportErrorLines(result).value(0).startsWith(outcome),
+                     qPrintable(CsvImportErrorLines(result).join(u'\n')));
             QCOMPARE(Row(table, 3), Row(before, 3));
             return;
         }
-        QVERIFY2(result.Ok(), qPrintable(CsvImportErrorLines(result, 0).join(u'\n')));
+        QVERIFY2(result.Ok(), qPrintable(CsvImportErrorLines(result).join(u'\n')));
         QCOMPARE(Row(table, outcome.section(u'=', 0, 0).toInt()), outcome.section(u'=', 1));
         QVERIFY(result.readAsGb18030);
-        QVERIFY2(CsvImportSummary(result, 2).last().contains(QStringLiteral("GB18030")),
-                 qPrintable(CsvImportSummary(result, 2).join(u'\n')));
+        const TestLanguage chinese(2);
+        QVERIFY2(CsvImportSummary(result).last().contains(QStringLiteral("GB18030")),
+                 qPrintable(CsvImportSummary(result).join(u'\n')));
     }
 
     void importMovesOffRasterFrequenciesAndSaysSo()
@@ -356,10 +359,11 @@ private Q_SLOTS:
         QCOMPARE(Row(table, 3), QStringLiteral("446.01000|446.00625|Off|Off|Off|Off|On"));
         QCOMPARE(result.movedTo6250HzRaster, 3);
         QCOMPARE(result.movedTo5kHzRaster, 1);
-        QCOMPARE(CsvImportSummary(result, 0),
+        QCOMPARE(CsvImportSummary(result),
                  (QStringList{"3 channels set, 0 deleted", "3 frequencies moved to the 6.25 kHz raster",
                               "1 frequency moved to the 5 kHz raster"}));
-        QCOMPARE(CsvImportSummary(result, 1).value(1), QStringLiteral("3 Frequenzen auf das 6.25-kHz-Raster verschoben"));
+        const TestLanguage german(1);
+        QCOMPARE(CsvImportSummary(result).value(1), QStringLiteral("3 Frequenzen auf das 6.25-kHz-Raster verschoben"));
     }
 
     // ---- import: errors ----
@@ -408,7 +412,7 @@ private Q_SLOTS:
         ChannelTable table = BaseTable();
         const ChannelTable before = table;
         const CsvImportResult result = ImportChannelCsv(csv, table, 0);
-        const QStringList lines = CsvImportErrorLines(result, 0);
+        const QStringList lines = CsvImportErrorLines(result);
         QCOMPARE(lines.size(), errors.size());
         for (int i = 0; i < errors.size(); ++i)
             QVERIFY2(lines[i].startsWith(errors[i]), qPrintable(lines[i]));
@@ -422,9 +426,10 @@ private Q_SLOTS:
         for (int channel = 1; channel <= 16; ++channel)
             csv += QByteArray::number(channel) + ",480,481,Off,Off,Off,Off,On\r\n";
         ChannelTable table = BaseTable();
+        const TestLanguage chinese(2);
         const CsvImportResult result = ImportChannelCsv(csv, table, 2);
         QCOMPARE(result.errors.size(), 32);
-        const QStringList lines = CsvImportErrorLines(result, 2);
+        const QStringList lines = CsvImportErrorLines(result);
         QCOMPARE(lines.size(), 21);
         QVERIFY2(lines[19].startsWith(QStringLiteral("11:3: 481 MHz")), qPrintable(lines[19]));
         QCOMPARE(lines[20], QString::fromUtf8("……另有 12 个错误"));
@@ -434,8 +439,9 @@ private Q_SLOTS:
     void importErrorsSpeakTheLanguage()
     {
         ChannelTable table = BaseTable();
+        const TestLanguage german(1);
         const CsvImportResult result = ImportChannelCsv(kHeader + "3,480\r\n", table, 1);
-        QCOMPARE(CsvImportErrorLines(result, 1), QStringList{"2:2: 480 MHz liegt außerhalb des Bandes 400-470 MHz"});
+        QCOMPARE(CsvImportErrorLines(result), QStringList{"2:2: 480 MHz liegt außerhalb des Bandes 400-470 MHz"});
     }
 
     // ---- comparison ----
@@ -485,7 +491,7 @@ private Q_SLOTS:
         b[offset] = static_cast<std::uint8_t>(value);
         QStringList got;
         for (const ImageDifference& d : CompareImages(a, b, 0))
-            got.append(DifferencePlaceText(d, 0) + QStringLiteral(": ") + d.a + QStringLiteral(" -> ") + d.b);
+            got.append(DifferencePlaceText(d) + QStringLiteral(": ") + d.a + QStringLiteral(" -> ") + d.b);
         QCOMPARE(got.value(0), expected);
         if (offset != 32 + 3)  // a new channel shows all seven cells
             QCOMPARE(got.size(), 1);
@@ -499,8 +505,12 @@ private Q_SLOTS:
         d.kind = DifferenceKind::ChannelCell;
         d.channel = 3;
         d.column = 4;
-        QCOMPARE(DifferencePlaceText(d, 1), QStringLiteral("Kanal 3, Ton 2"));
-        QCOMPARE(DifferencePlaceText(d, 2), QString::fromUtf8("信道 3，亚音 2"));
+        {
+            const TestLanguage german(1);
+            QCOMPARE(DifferencePlaceText(d), QStringLiteral("Kanal 3, Ton 2"));
+        }
+        const TestLanguage chinese(2);
+        QCOMPARE(DifferencePlaceText(d), QString::fromUtf8("信道 3，亚音 2"));
     }
 
     // Every one-bit change of the bytes a write sends that the comparison

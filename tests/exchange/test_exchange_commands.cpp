@@ -2,6 +2,8 @@
 // import into the grid (one undo step, or an error list and nothing
 // changed), export from the grid, and the comparison table against a file
 // and against the virtual radio on a pseudo-terminal.
+#include "test_language.h"
+
 #include "channels/channel_codec.h"
 #include "channels/channel_view.h"
 #include "channels/channel_print_commands.h"
@@ -31,7 +33,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 
 #include <memory>
 
@@ -81,13 +82,9 @@ public:
 // exchange commands on its document session, with the test's own backup
 // folder and home.
 struct Fixture {
-    explicit Fixture(int languageIndex = 0) : session(state, messages)
+    // The program's translations, as the desktop program loads them.
+    explicit Fixture(int languageIndex = 0) : language(languageIndex), session(state, messages)
     {
-        // The program's translations, as the desktop program loads them.
-        static const char* const names[] = {"en", "de", "zh"};
-        if (translator.load(qEnvironmentVariable("RP16_DATA_DIR") + QStringLiteral("/translations/")
-                            + QLatin1String(names[languageIndex]) + QStringLiteral(".qm")))
-            QCoreApplication::installTranslator(&translator);
         qputenv("HOME", dir.filePath(QStringLiteral("home")).toUtf8());
         qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
         qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toUtf8());
@@ -132,7 +129,7 @@ struct Fixture {
         return QTest::qWaitForWindowActive(view.get());
     }
 
-    QTranslator translator;
+    TestLanguage language;
     QTemporaryDir dir;
     AppState state;
     RecordingReporter messages;

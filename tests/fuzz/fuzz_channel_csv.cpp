@@ -38,7 +38,7 @@ void ImportAnyBytes(const QByteArray& csv, const ChannelTable& start, int langua
         FUZZ_REQUIRE(SameTable(table, start), detail);
         for (const CsvImportError& error : result.errors)
             FUZZ_REQUIRE(error.line >= 1 && error.column >= 1 && !error.reason.isEmpty(), detail + error.reason);
-        FUZZ_REQUIRE(!CsvImportErrorLines(result, language).isEmpty(), detail);
+        FUZZ_REQUIRE(!CsvImportErrorLines(result).isEmpty(), detail);
         return;
     }
     FUZZ_REQUIRE(table.firstSelector == start.firstSelector && table.bandSelector == start.bandSelector, detail);
@@ -70,7 +70,7 @@ void ExportAndImport(fuzz::FuzzInput& input, int language)
     ChannelTable imported;
     imported.bandSelector = copy.BandSelector();
     const CsvImportResult result = ImportChannelCsv(csv, imported, language);
-    FUZZ_REQUIRE(result.Ok(), QString::fromUtf8(csv) + CsvImportErrorLines(result, 0).join(u'\n'));
+    FUZZ_REQUIRE(result.Ok(), QString::fromUtf8(csv) + CsvImportErrorLines(result).join(u'\n'));
     // A zero second frequency is taken as an empty text is, which stores
     // the same zero.
     for (ChannelTexts& row : imported.rows)
