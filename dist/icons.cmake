@@ -1,10 +1,12 @@
 # The icon: rp16.svg for every size from 32 up, and rp16-16.svg and
 # rp16-24.svg drawn on those sizes' pixel grids, without the details that
 # would blur there. The PNGs go into the build tree's share/icons as the icon
-# theme lays them out: the desktop program builds them into itself as its
-# window icon, and on Linux they are installed for desktops that prefer
-# bitmaps at small sizes (dist/CMakeLists.txt). Included by the top folder,
-# so that every platform's build has them.
+# theme lays them out: rp16ui builds them in as the window icon (":/icons",
+# src/shell/desktop_identity.cpp), and on Linux they are installed for
+# desktops that prefer bitmaps at small sizes (dist/CMakeLists.txt).
+# Included by the top folder once rp16ui exists, so that every platform's
+# build has them, and so that rcc runs in the folder whose rules draw them
+# (Make finds no rule for a file another folder makes).
 find_program(RP16_RSVG_CONVERT rsvg-convert)
 if(NOT RP16_RSVG_CONVERT)
   message(FATAL_ERROR "rsvg-convert (Debian package librsvg2-bin) draws the program's icons; "
@@ -26,3 +28,9 @@ foreach(size ${RP16_ICON_SIZES})
   list(APPEND icon_pngs ${png})
 endforeach()
 add_custom_target(rp16_icons ALL DEPENDS ${icon_pngs})
+
+foreach(size ${RP16_ICON_SIZES})
+  rp16_icon_png(${size} png)
+  set_source_files_properties(${png} PROPERTIES QT_RESOURCE_ALIAS rp16-${size}.png)
+endforeach()
+qt_add_resources(rp16ui rp16_window_icon PREFIX /icons FILES ${icon_pngs})
