@@ -46,7 +46,14 @@ ChannelView::ChannelView(ChannelTableModel& model, MemoryImage& image, QString p
     printing_ = new ChannelPrintCommands(model_, messages, this);
 }
 
-ChannelView::~ChannelView() = default;
+ChannelView::~ChannelView()
+{
+    // An edit still open goes with the view: the loss of focus that taking
+    // the window down brings must not reach the table, which outlives the
+    // view, nor may the table's signals reach a view half taken down.
+    editors_->Drop();
+    disconnect(&model_, nullptr, this, nullptr);
+}
 
 void ChannelView::LayOut()
 {

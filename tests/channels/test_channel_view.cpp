@@ -191,6 +191,7 @@ private Q_SLOTS:
     void bandChangeTakesEffectAtOnce();
     void secondNewKeepsTheFirstSetUp();
     void replacingTheImageDropsAnOpenEdit();
+    void anOpenEditGoesWithTheView();
     void loadingAPreset_data();
     void loadingAPreset();
     void missingPresetIsReported_data();
@@ -648,6 +649,33 @@ void ChannelViewTest::replacingTheImageDropsAnOpenEdit()
     QTest::keyClick(f.view->FrequencyEditor(), Qt::Key_Return);
     for (int row = 1; row <= 16; ++row)
         QCOMPARE(f.Row(row), QStringList(7, QString()));
+    QCOMPARE(edited.count(), 0);
+}
+
+// The table outlives the view that shows it (the document session owns
+// it): a view taken down with an editor open leaves the table as it was.
+void ChannelViewTest::anOpenEditGoesWithTheView()
+{
+    MemoryImage image;
+    ResetToDefaultImage(image);
+    PutChannel(image, 4, SampleChannel("145.5125"));
+    ChannelWorkingCopy copy(0);
+    ChannelTableModel model(copy);
+    CaptionedMessages messages;
+    auto view = std::make_unique<ChannelView>(model, image, QString(), messages);
+    view->InitialUpdate();
+    view->show();
+    QApplication::setActiveWindow(view.get());
+    QVERIFY(QTest::qWaitForWindowActive(view.get()));
+    QSignalSpy edited(&model, &ChannelTableModel::Edited);
+    const ChannelTable before = copy.Table();
+
+    view->Grid()->SetCurrentCell(4, 1);
+    view->OpenCellEditor();
+    QTRY_VERIFY(view->FrequencyEditor()->hasFocus());
+    QTest::keyClicks(view->FrequencyEditor(), QStringLiteral("150"));
+    view.reset();
+    QVERIFY(copy.Table() == before);
     QCOMPARE(edited.count(), 0);
 }
 
