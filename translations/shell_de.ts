@@ -26,6 +26,14 @@
         <source>Licence GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.</source>
         <translation>Lizenz GPLv3+: GNU GPL Version 3 oder neuer &lt;https://gnu.org/licenses/gpl.html&gt;.</translation>
     </message>
+    <message>
+        <source>rp16 cannot read its settings file. %1
+
+rp16 starts in English with no port chosen, and leaves the settings file as it is.</source>
+        <translation>rp16 kann seine Einstellungsdatei nicht lesen. %1
+
+rp16 startet auf Englisch ohne gewählten Anschluss und lässt die Einstellungsdatei, wie sie ist.</translation>
+    </message>
 </context>
 <context>
     <name>rp16::AboutDialog</name>

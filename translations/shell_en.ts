@@ -26,6 +26,12 @@
         <source>Licence GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>rp16 cannot read its settings file. %1
+
+rp16 starts in English with no port chosen, and leaves the settings file as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>rp16::AboutDialog</name>

@@ -26,6 +26,14 @@
         <source>Licence GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.</source>
         <translation>许可证 GPLv3+：GNU 通用公共许可证第 3 版或更新版本 &lt;https://gnu.org/licenses/gpl.html&gt;。</translation>
     </message>
+    <message>
+        <source>rp16 cannot read its settings file. %1
+
+rp16 starts in English with no port chosen, and leaves the settings file as it is.</source>
+        <translation>rp16 无法读取其设置文件。%1
+
+rp16 将以英文启动，不选择端口，并保持设置文件不变。</translation>
+    </message>
 </context>
 <context>
     <name>rp16::AboutDialog</name>

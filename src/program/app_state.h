@@ -11,7 +11,7 @@ namespace rp16 {
 struct AppState {
     QString programDirectory;  // ends with a separator, or is empty
     QString portName;          // the port a transfer opens; may be empty
-    int languageIndex = 0;     // 0 en, 1 de, 2 zh; fixed for the process
+    int languageIndex = 0;     // an entry of Languages(); fixed for the process
     QString languageValue;     // as read from the settings file
     ProfileStore profile;      // the settings file
     bool keepProtocolLog = false;  // every transfer and test writes a log of its bytes

@@ -2,8 +2,8 @@
 
 #include "texts/languages.h"
 #include "texts/printable_text.h"
-#include "texts/program_texts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -35,14 +35,10 @@ constexpr LibraryLoadFailedTexts kLibraryLoadFailed[]{
      "、", " 或 "},
 };
 
-constexpr Texts3 kSettingsUnusableText{
-    "rp16 cannot read its settings file. %1\n\n"
-    "rp16 starts in English with no port chosen, and leaves the settings file as it is.",
-    "rp16 kann seine Einstellungsdatei nicht lesen. %1\n\n"
-    "rp16 startet auf Englisch ohne gewählten Anschluss und lässt die Einstellungsdatei, wie sie ist.",
-    "rp16 无法读取其设置文件。%1\n\n"
-    "rp16 将以英文启动，不选择端口，并保持设置文件不变。",
-};
+constexpr const char* kSettingsUnusableText = QT_TRANSLATE_NOOP("program",
+    "rp16 cannot read its settings file. %1\n"
+    "\n"
+    "rp16 starts in English with no port chosen, and leaves the settings file as it is.");
 
 bool IsPlainChar(QChar c)
 {
@@ -146,9 +142,9 @@ int LocaleLanguageIndex()
     return LocaleLanguage();
 }
 
-QString SettingsUnusableMessage(const FileResult& result, int languageIndex)
+QString SettingsUnusableMessage(const FileResult& result)
 {
-    return TextFor(kSettingsUnusableText, languageIndex).arg(FileMessage(result));
+    return QCoreApplication::translate("program", kSettingsUnusableText).arg(FileMessage(result));
 }
 
 QString LibraryLoadFailedMessage(int languageIndex, const QString& languageValue,

@@ -73,8 +73,8 @@ StartupSettings ReadStartupSettings(const ProfileStore& profile);
 int LocaleLanguageIndex();
 
 // The message, said once at start-up, that the settings file cannot be used
-// (unreadable, or no regular file), in the given language.
-QString SettingsUnusableMessage(const FileResult& result, int languageIndex);
+// (unreadable, or no regular file), in the translations in force.
+QString SettingsUnusableMessage(const FileResult& result);
 
 // The message for a missing translation set, in the given language; control
 // characters of the value are shown escaped.

@@ -107,7 +107,7 @@ bool Application::Start(const QStringList& arguments)
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return Fail(2, QString());
     if (!settingsFile.Ok())
-        reporter_.ShowMessage(SettingsUnusableMessage(settingsFile, state_.languageIndex));
+        reporter_.ShowMessage(SettingsUnusableMessage(settingsFile));
 
     frame_ = std::make_unique<MainFrame>(state_, session_.Document(), recent_, reporter_);
     if (!settingsArgument.isEmpty())
