@@ -628,5 +628,165 @@ der Name der Sicherung steht dann mit den anderen Meldungen auf stderr:
         <source>the protocol log %1 is incomplete: %2</source>
         <translation>das Protokoll %1 ist unvollständig: %2</translation>
     </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>missing arguments</source>
+        <translation>es fehlen Argumente</translation>
+    </message>
+    <message>
+        <source>too many arguments</source>
+        <translation>zu viele Argumente</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>Usage: </source>
+        <translation>Aufruf: </translation>
+    </message>
+    <message>
+        <source>Try &quot;rp16-cli %1 --help&quot; for more information.</source>
+        <translation>Mehr dazu mit „rp16-cli %1 --help“.</translation>
+    </message>
+    <message>
+        <source>only one of A and B can be &quot;-&quot; (standard input)</source>
+        <translation>nur eines von A und B kann „-“ (Standardeingabe) sein</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>(standard input)</source>
+        <translation>(Standardeingabe)</translation>
+    </message>
+    <message>
+        <source>IMAGE is changed in place, so it must be a file, not &quot;-&quot;</source>
+        <translation>ABBILD wird an Ort und Stelle geändert und muss daher eine Datei sein, nicht „-“</translation>
+    </message>
+    <message>
+        <source>%1 was not imported; %2 is unchanged:</source>
+        <translation>%1 wurde nicht eingelesen; %2 ist unverändert:</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>%1 exists already; add --force to replace it.</source>
+        <translation>%1 gibt es schon; mit --force wird sie ersetzt.</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>USB ID</source>
+        <translation>USB-ID</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Stable name</source>
+        <translation>Fester Name</translation>
+    </message>
+    <message>
+        <source>Reading from the radio</source>
+        <translation>Lesen aus dem Funkgerät</translation>
+    </message>
+    <message>
+        <source>Writing to the radio</source>
+        <translation>Schreiben in das Funkgerät</translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>Sicherung: %1</translation>
+    </message>
+    <message>
+        <source>Radio %1 done. Connect the next radio and switch it on (Ctrl+C ends).</source>
+        <translation>Funkgerät %1 fertig. Schließen Sie das nächste Funkgerät an und schalten Sie es ein (Strg+C beendet).</translation>
+    </message>
+    <message>
+        <source>Radio %1 failed: %2
+Switch it off and on to try it again, or connect the next radio and switch it on (Ctrl+C ends).</source>
+        <translation>Funkgerät %1 fehlgeschlagen: %2
+Schalten Sie es aus und wieder ein, um es erneut zu versuchen, oder schließen Sie das nächste Funkgerät an und schalten Sie es ein (Strg+C beendet).</translation>
+    </message>
+    <message>
+        <source>No radio answers on %1. Connect a radio and switch it on (Ctrl+C ends).</source>
+        <translation>An %1 antwortet kein Funkgerät. Schließen Sie ein Funkgerät an und schalten Sie es ein (Strg+C beendet).</translation>
+    </message>
+    <message>
+        <source>%1 written, %2 failed.</source>
+        <translation>%1 geschrieben, %2 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Radio %1: %2</source>
+        <translation>Funkgerät %1: %2</translation>
+    </message>
+    <message>
+        <source>Verified.</source>
+        <translation>Geprüft.</translation>
+    </message>
+    <message>
+        <source>CHANNEL must be a number from 1 to 16, not &quot;%1&quot;</source>
+        <translation>KANAL muss eine Zahl von 1 bis 16 sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>COLUMN must be a number from 1 to 7, not &quot;%1&quot; (%2)</source>
+        <translation>SPALTE muss eine Zahl von 1 bis 7 sein, nicht „%1“ (%2)</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, not the 1024 bytes of a radio image; set would cut it to 1024. Add --force to do so.</source>
+        <translation>%1 enthält %2 Bytes, nicht die 1024 Bytes eines Funkgeräte-Abbilds; set würde sie auf 1024 kürzen. Mit --force geschieht das.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a tone of the list. Valid tones:
+  %2 (no tone)
+  CTCSS tones in Hz:
+    %3
+  DCS codes, written D, the code and N or I (e.g. D023N, D754I):
+    %4</source>
+        <translation>„%1“ ist kein Ton der Liste. Gültige Töne:
+  %2 (kein Ton)
+  CTCSS-Töne in Hz:
+    %3
+  DCS-Codes, geschrieben als D, Code und N oder I (z. B. D023N, D754I):
+    %4</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>Vorgabe:</translation>
+    </message>
+    <message>
+        <source>Band (MHz):</source>
+        <translation>Band (MHz):</translation>
+    </message>
+    <message>
+        <source>the protocol log %1 cannot be created: %2</source>
+        <translation>das Protokoll %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s memory is in %1.</source>
+        <translation>Der Speicher des Funkgeräts steht in %1.</translation>
+    </message>
+    <message>
+        <source>%1 is in the radio.</source>
+        <translation>%1 ist im Funkgerät.</translation>
+    </message>
 </context>
 </TS>

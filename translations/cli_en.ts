@@ -462,5 +462,159 @@ backup&apos;s name then goes to stderr with the other messages:
         <source>the protocol log %1 is incomplete: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &quot;rp16-cli %1 --help&quot; for more information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only one of A and B can be &quot;-&quot; (standard input)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(standard input)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IMAGE is changed in place, so it must be a file, not &quot;-&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not imported; %2 is unchanged:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 exists already; add --force to replace it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stable name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading from the radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing to the radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio %1 done. Connect the next radio and switch it on (Ctrl+C ends).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio %1 failed: %2
+Switch it off and on to try it again, or connect the next radio and switch it on (Ctrl+C ends).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No radio answers on %1. Connect a radio and switch it on (Ctrl+C ends).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 written, %2 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CHANNEL must be a number from 1 to 16, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COLUMN must be a number from 1 to 7, not &quot;%1&quot; (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, not the 1024 bytes of a radio image; set would cut it to 1024. Add --force to do so.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a tone of the list. Valid tones:
+  %2 (no tone)
+  CTCSS tones in Hz:
+    %3
+  DCS codes, written D, the code and N or I (e.g. D023N, D754I):
+    %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Band (MHz):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the protocol log %1 cannot be created: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio&apos;s memory is in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is in the radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

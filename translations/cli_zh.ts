@@ -598,5 +598,165 @@ backup&apos;s name then goes to stderr with the other messages:
         <source>the protocol log %1 is incomplete: %2</source>
         <translation>协议日志 %1 不完整：%2</translation>
     </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>未知选项 %1</translation>
+    </message>
+    <message>
+        <source>missing arguments</source>
+        <translation>缺少参数</translation>
+    </message>
+    <message>
+        <source>too many arguments</source>
+        <translation>参数过多</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 需要一个值</translation>
+    </message>
+    <message>
+        <source>Usage: </source>
+        <translation>用法：</translation>
+    </message>
+    <message>
+        <source>Try &quot;rp16-cli %1 --help&quot; for more information.</source>
+        <translation>运行“rp16-cli %1 --help”查看更多信息。</translation>
+    </message>
+    <message>
+        <source>only one of A and B can be &quot;-&quot; (standard input)</source>
+        <translation>A 和 B 中只能有一个是“-”（标准输入）</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>（空）</translation>
+    </message>
+    <message>
+        <source>(standard input)</source>
+        <translation>（标准输入）</translation>
+    </message>
+    <message>
+        <source>IMAGE is changed in place, so it must be a file, not &quot;-&quot;</source>
+        <translation>映像将被直接修改，因此必须是文件，而不是“-”</translation>
+    </message>
+    <message>
+        <source>%1 was not imported; %2 is unchanged:</source>
+        <translation>%1 未导入；%2 保持不变：</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>标准输入</translation>
+    </message>
+    <message>
+        <source>%1 exists already; add --force to replace it.</source>
+        <translation>%1 已存在；加上 --force 可替换它。</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>制造商</translation>
+    </message>
+    <message>
+        <source>USB ID</source>
+        <translation>USB ID</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Stable name</source>
+        <translation>固定名称</translation>
+    </message>
+    <message>
+        <source>Reading from the radio</source>
+        <translation>正在从电台读取</translation>
+    </message>
+    <message>
+        <source>Writing to the radio</source>
+        <translation>正在写入电台</translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>备份：%1</translation>
+    </message>
+    <message>
+        <source>Radio %1 done. Connect the next radio and switch it on (Ctrl+C ends).</source>
+        <translation>第 %1 台电台已完成。请连接下一台电台并开机（按 Ctrl+C 结束）。</translation>
+    </message>
+    <message>
+        <source>Radio %1 failed: %2
+Switch it off and on to try it again, or connect the next radio and switch it on (Ctrl+C ends).</source>
+        <translation>第 %1 台电台失败：%2
+将其关机后重新开机可再试一次，或连接下一台电台并开机（按 Ctrl+C 结束）。</translation>
+    </message>
+    <message>
+        <source>No radio answers on %1. Connect a radio and switch it on (Ctrl+C ends).</source>
+        <translation>%1 上没有电台应答。请连接一台电台并开机（按 Ctrl+C 结束）。</translation>
+    </message>
+    <message>
+        <source>%1 written, %2 failed.</source>
+        <translation>已写入 %1 台，失败 %2 台。</translation>
+    </message>
+    <message>
+        <source>Radio %1: %2</source>
+        <translation>第 %1 台电台：%2</translation>
+    </message>
+    <message>
+        <source>Verified.</source>
+        <translation>已校验。</translation>
+    </message>
+    <message>
+        <source>CHANNEL must be a number from 1 to 16, not &quot;%1&quot;</source>
+        <translation>信道必须是 1 到 16 之间的数字，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>COLUMN must be a number from 1 to 7, not &quot;%1&quot; (%2)</source>
+        <translation>列必须是 1 到 7 之间的数字，而不是“%1”（%2）</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, not the 1024 bytes of a radio image; set would cut it to 1024. Add --force to do so.</source>
+        <translation>%1 有 %2 字节，不是电台映像的 1024 字节；set 会把它截成 1024 字节。加上 --force 才会这样做。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a tone of the list. Valid tones:
+  %2 (no tone)
+  CTCSS tones in Hz:
+    %3
+  DCS codes, written D, the code and N or I (e.g. D023N, D754I):
+    %4</source>
+        <translation>“%1”不在亚音列表中。有效的亚音：
+  %2（无亚音）
+  CTCSS 亚音（Hz）：
+    %3
+  DCS 码，写作 D、码值和 N 或 I（例如 D023N、D754I）：
+    %4</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>预设：</translation>
+    </message>
+    <message>
+        <source>Band (MHz):</source>
+        <translation>频段 (MHz)：</translation>
+    </message>
+    <message>
+        <source>the protocol log %1 cannot be created: %2</source>
+        <translation>无法创建协议日志 %1：%2</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s memory is in %1.</source>
+        <translation>电台的存储内容已保存到 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is in the radio.</source>
+        <translation>%1 已写入电台。</translation>
+    </message>
 </context>
 </TS>

@@ -13,32 +13,13 @@ namespace rp16::cli {
 
 namespace {
 
-constexpr Texts3 kUnknownOption{
-    "unknown option %1",
-    "unbekannte Option %1",
-    "未知选项 %1",
-};
-constexpr Texts3 kTooFewArguments{
-    "missing arguments",
-    "es fehlen Argumente",
-    "缺少参数",
-};
-constexpr Texts3 kTooManyArguments{
-    "too many arguments",
-    "zu viele Argumente",
-    "参数过多",
-};
-constexpr Texts3 kMissingValue{
-    "%1 needs a value",
-    "%1 braucht einen Wert",
-    "%1 需要一个值",
-};
-constexpr Texts3 kUsage{"Usage: ", "Aufruf: ", "用法："};
-constexpr Texts3 kHelpHint{
-    "Try \"rp16-cli %1 --help\" for more information.",
-    "Mehr dazu mit „rp16-cli %1 --help“.",
-    "运行“rp16-cli %1 --help”查看更多信息。",
-};
+constexpr const char* kUnknownOption = QT_TRANSLATE_NOOP("cli", "unknown option %1");
+constexpr const char* kTooFewArguments = QT_TRANSLATE_NOOP("cli", "missing arguments");
+constexpr const char* kTooManyArguments = QT_TRANSLATE_NOOP("cli", "too many arguments");
+constexpr const char* kMissingValue = QT_TRANSLATE_NOOP("cli", "%1 needs a value");
+constexpr const char* kUsage = QT_TRANSLATE_NOOP("cli", "Usage: ");
+constexpr const char* kHelpHint = QT_TRANSLATE_NOOP("cli",
+    "Try \"rp16-cli %1 --help\" for more information.");
 
 int CharWidth(char32_t c)
 {
@@ -105,27 +86,21 @@ bool ParseCommandArgs(const CliCommand& command, const QStringList& args, int po
     switch (parsed.line.Error()) {
     case CommandLineError::None: break;
     case CommandLineError::MissingValue:
-        UsageError(command, Tr(kMissingValue, context).arg(parsed.line.errorOption), context);
+        UsageError(command, CliText(kMissingValue).arg(parsed.line.errorOption), context);
         return false;
     case CommandLineError::UnexpectedValue:
-        UsageError(command, Tr(kUnknownOption, context).arg(parsed.line.errorArgument), context);
+        UsageError(command, CliText(kUnknownOption).arg(parsed.line.errorArgument), context);
         return false;
     case CommandLineError::UnknownOption:
-        UsageError(command, Tr(kUnknownOption, context).arg(parsed.line.unknownArguments.first()), context);
+        UsageError(command, CliText(kUnknownOption).arg(parsed.line.unknownArguments.first()), context);
         return false;
     }
     if (parsed.positional.size() != positionalCount) {
-        UsageError(command, Tr(parsed.positional.size() < positionalCount ? kTooFewArguments : kTooManyArguments,
-                               context),
+        UsageError(command, CliText(parsed.positional.size() < positionalCount ? kTooFewArguments : kTooManyArguments),
                    context);
         return false;
     }
     return true;
-}
-
-QString Tr(const Texts3& texts, const CliContext& context)
-{
-    return TextFor(texts, context.languageIndex);
 }
 
 QString CliText(const char* text)
@@ -133,11 +108,11 @@ QString CliText(const char* text)
     return QCoreApplication::translate("cli", text);
 }
 
-QString UsageLine(const CliCommand& command, const CliContext& context)
+QString UsageLine(const CliCommand& command)
 {
     // The synopsis's parts ("PORT FILE", "[--trace LOG]") stay whole; one that
     // would pass column 79 starts a line of its own under the first part.
-    const QString head = Tr(kUsage, context) + QStringLiteral("rp16-cli ") + QLatin1String(command.name);
+    const QString head = CliText(kUsage) + QStringLiteral("rp16-cli ") + QLatin1String(command.name);
     static const QRegularExpression partStart(QStringLiteral(" (?=\\[)"));
     const int indent = DisplayWidth(head) + 1;
     QString text = head;
@@ -157,8 +132,8 @@ QString UsageLine(const CliCommand& command, const CliContext& context)
 int UsageError(const CliCommand& command, const QString& message, CliContext& context)
 {
     context.err << Prefix(command) << message << '\n'
-                << UsageLine(command, context) << '\n'
-                << Tr(kHelpHint, context).arg(QLatin1String(command.name)) << '\n';
+                << UsageLine(command) << '\n'
+                << CliText(kHelpHint).arg(QLatin1String(command.name)) << '\n';
     context.err.flush();
     return ExitUsage;
 }

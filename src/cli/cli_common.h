@@ -4,7 +4,6 @@
 
 #include "program/command_line.h"
 #include "program/program_translation.h"
-#include "texts/program_texts.h"
 
 #include <QString>
 #include <QStringList>
@@ -87,14 +86,12 @@ struct ParsedArgs {
 bool ParseCommandArgs(const CliCommand& command, const QStringList& args, int positionalCount, ParsedArgs& parsed,
                       CliContext& context);
 
-// A text of the program's own tables in the context's language.
-QString Tr(const Texts3& texts, const CliContext& context);
 // A text written in English, translated in the context "cli".
 QString CliText(const char* text);
 
-// "Usage: rp16-cli NAME SYNOPSIS" in the context's language; a synopsis too
+// "Usage: rp16-cli NAME SYNOPSIS" in the translations in force; a synopsis too
 // long for 79 columns goes on under itself, each bracket whole.
-QString UsageLine(const CliCommand& command, const CliContext& context);
+QString UsageLine(const CliCommand& command);
 
 // "rp16-cli NAME: message" plus the synopsis and a hint at --help, on
 // stderr; returns ExitUsage.

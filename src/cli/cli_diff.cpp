@@ -12,12 +12,9 @@ namespace {
 
 enum DiffExit : int { DiffEqual = 0, DiffDiffer = 1, DiffTrouble = 2 };
 
-constexpr Texts3 kBothStandardInput{
-    "only one of A and B can be \"-\" (standard input)",
-    "nur eines von A und B kann „-“ (Standardeingabe) sein",
-    "A 和 B 中只能有一个是“-”（标准输入）",
-};
-constexpr Texts3 kEmptyText{"(empty)", "(leer)", "（空）"};
+constexpr const char* kBothStandardInput = QT_TRANSLATE_NOOP("cli",
+    "only one of A and B can be \"-\" (standard input)");
+constexpr const char* kEmptyText = QT_TRANSLATE_NOOP("cli", "(empty)");
 
 // The fields of a --tsv line: what differs, where, then A's and B's text.
 QStringList TsvFields(const ImageDifference& d)
@@ -47,11 +44,11 @@ int RunDiff(const CliCommand& command, const QStringList& args, CliContext& cont
     const QString pathA = parsed.positional[0];
     const QString pathB = parsed.positional[1];
     if (IsStandardStream(pathA) && IsStandardStream(pathB))
-        return UsageError(command, Tr(kBothStandardInput, context), context);
+        return UsageError(command, CliText(kBothStandardInput), context);
     MemoryImage a = DefaultImage();
     MemoryImage b = DefaultImage();
     for (const auto& [path, image] : {std::pair{pathA, &a}, std::pair{pathB, &b}}) {
-        const ImageFileResult read = ReadImageArgument(path, *image, context.languageIndex);
+        const ImageFileResult read = ReadImageArgument(path, *image);
         if (!read.Ok()) {
             Failure(command, ImageFileMessage(read), context);
             return DiffTrouble;
@@ -70,7 +67,7 @@ int RunDiff(const CliCommand& command, const QStringList& args, CliContext& cont
         for (const ImageDifference& d : differences)
             context.out << TsvFields(d).join(u'\t') << '\n';
     } else if (!differences.isEmpty()) {
-        auto shown = [&context](const QString& text) { return text.isEmpty() ? Tr(kEmptyText, context) : text; };
+        auto shown = [&context](const QString& text) { return text.isEmpty() ? CliText(kEmptyText) : text; };
         QList<QStringList> rows{{QString(), pathA, pathB}};
         for (const ImageDifference& d : differences)
             rows.append({DifferencePlaceText(d), shown(d.a), shown(d.b)});

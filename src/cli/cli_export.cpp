@@ -17,7 +17,7 @@ int RunExport(const CliCommand& command, const QStringList& args, CliContext& co
     if (!ParseCommandArgs(command, args, 2, parsed, context))
         return ExitUsage;
     MemoryImage image = DefaultImage();
-    const ImageFileResult read = ReadImageArgument(parsed.positional[0], image, context.languageIndex);
+    const ImageFileResult read = ReadImageArgument(parsed.positional[0], image);
     if (!read.Ok())
         return Failure(command, ImageFileMessage(read), context);
 

@@ -88,7 +88,7 @@ void PrintCommandHelp(const CliCommand& command, CliContext& context)
     if (command.helpArguments)
         for (const QString& argument : command.helpArguments(context.languageIndex))
             help = help.arg(argument);
-    context.out << UsageLine(command, context) << "\n\n" << help << '\n';
+    context.out << UsageLine(command) << "\n\n" << help << '\n';
     context.out.flush();
 }
 

@@ -1,6 +1,6 @@
 #include "cli/cli_image_input.h"
 
-#include "texts/program_texts.h"
+#include "cli/cli_common.h"
 
 #include <QFile>
 
@@ -10,7 +10,7 @@ namespace rp16::cli {
 
 namespace {
 
-constexpr Texts3 kStandardInput{"(standard input)", "(Standardeingabe)", "（标准输入）"};
+constexpr const char* kStandardInput = QT_TRANSLATE_NOOP("cli", "(standard input)");
 
 }  // namespace
 
@@ -19,12 +19,12 @@ bool IsStandardStream(const QString& argument)
     return argument == QLatin1String("-");
 }
 
-ImageFileResult ReadImageArgument(const QString& argument, MemoryImage& image, int languageIndex)
+ImageFileResult ReadImageArgument(const QString& argument, MemoryImage& image)
 {
     if (!IsStandardStream(argument))
         return ReadImageFile(argument, image);
     ImageFileResult result;
-    result.path = TextFor(kStandardInput, languageIndex);
+    result.path = CliText(kStandardInput);
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly)) {
         result.status = ImageFileStatus::CannotOpen;

@@ -7,8 +7,8 @@
 namespace rp16::cli {
 
 // As ReadImageFile; "-" reads the first 1024 bytes of standard input, and a
-// failure names it as standard input in languageIndex.
-ImageFileResult ReadImageArgument(const QString& argument, MemoryImage& image, int languageIndex);
+// failure names it as standard input.
+ImageFileResult ReadImageArgument(const QString& argument, MemoryImage& image);
 
 bool IsStandardStream(const QString& argument);
 

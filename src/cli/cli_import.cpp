@@ -10,17 +10,10 @@ namespace rp16::cli {
 
 namespace {
 
-constexpr Texts3 kImageFromStandardInput{
-    "IMAGE is changed in place, so it must be a file, not \"-\"",
-    "ABBILD wird an Ort und Stelle geändert und muss daher eine Datei sein, nicht „-“",
-    "映像将被直接修改，因此必须是文件，而不是“-”",
-};
-constexpr Texts3 kHasErrors{
-    "%1 was not imported; %2 is unchanged:",
-    "%1 wurde nicht eingelesen; %2 ist unverändert:",
-    "%1 未导入；%2 保持不变：",
-};
-constexpr Texts3 kStandardInput{"standard input", "Standardeingabe", "标准输入"};
+constexpr const char* kImageFromStandardInput = QT_TRANSLATE_NOOP("cli",
+    "IMAGE is changed in place, so it must be a file, not \"-\"");
+constexpr const char* kHasErrors = QT_TRANSLATE_NOOP("cli", "%1 was not imported; %2 is unchanged:");
+constexpr const char* kStandardInput = QT_TRANSLATE_NOOP("cli", "standard input");
 
 int RunImport(const CliCommand& command, const QStringList& args, CliContext& context)
 {
@@ -31,7 +24,7 @@ int RunImport(const CliCommand& command, const QStringList& args, CliContext& co
     const QString csvPath = parsed.positional[1];
     const int lang = context.languageIndex;
     if (imagePath == QLatin1String("-"))
-        return UsageError(command, Tr(kImageFromStandardInput, context), context);
+        return UsageError(command, CliText(kImageFromStandardInput), context);
 
     MemoryImage image = DefaultImage();
     const ImageFileResult read = ReadImageFile(imagePath, image);
@@ -46,8 +39,8 @@ int RunImport(const CliCommand& command, const QStringList& args, CliContext& co
     copy.ShowImage(image);
     const CsvImportResult result = ImportChannelCsv(csv, copy);
     if (!result.Ok()) {
-        const QString source = csvPath == QLatin1String("-") ? Tr(kStandardInput, context) : csvPath;
-        context.err << "rp16-cli import: " << Tr(kHasErrors, context).arg(source, imagePath) << '\n';
+        const QString source = csvPath == QLatin1String("-") ? CliText(kStandardInput) : csvPath;
+        context.err << "rp16-cli import: " << CliText(kHasErrors).arg(source, imagePath) << '\n';
         for (const QString& line : CsvImportErrorLines(result))
             context.err << line << '\n';
         context.err.flush();

@@ -13,11 +13,7 @@ namespace rp16::cli {
 
 namespace {
 
-constexpr Texts3 kExists{
-    "%1 exists already; add --force to replace it.",
-    "%1 gibt es schon; mit --force wird sie ersetzt.",
-    "%1 已存在；加上 --force 可替换它。",
-};
+constexpr const char* kExists = QT_TRANSLATE_NOOP("cli", "%1 exists already; add --force to replace it.");
 
 int RunNew(const CliCommand& command, const QStringList& args, CliContext& context)
 {
@@ -29,7 +25,7 @@ int RunNew(const CliCommand& command, const QStringList& args, CliContext& conte
         return status;
     // An existing image may be the only copy of a radio's memory.
     if (!IsStandardStream(path) && QFileInfo::exists(path) && !parsed.Has("force"))
-        return Failure(command, Tr(kExists, context).arg(path), context);
+        return Failure(command, CliText(kExists).arg(path), context);
 
     MemoryImage image = DefaultImage();
     StoreTableInImage(ChannelTable{}, image);  // empty rows, both selectors on entry 0

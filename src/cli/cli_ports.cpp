@@ -9,12 +9,12 @@ namespace rp16::cli {
 
 namespace {
 
-constexpr Texts3 kPortHeader{"Port", "Schnittstelle", "端口"};
-constexpr Texts3 kDescriptionHeader{"Description", "Beschreibung", "描述"};
-constexpr Texts3 kManufacturerHeader{"Manufacturer", "Hersteller", "制造商"};
-constexpr Texts3 kUsbIdHeader{"USB ID", "USB-ID", "USB ID"};
-constexpr Texts3 kSerialHeader{"Serial number", "Seriennummer", "序列号"};
-constexpr Texts3 kByIdHeader{"Stable name", "Fester Name", "固定名称"};
+constexpr const char* kPortHeader = QT_TRANSLATE_NOOP("cli", "Port");
+constexpr const char* kDescriptionHeader = QT_TRANSLATE_NOOP("cli", "Description");
+constexpr const char* kManufacturerHeader = QT_TRANSLATE_NOOP("cli", "Manufacturer");
+constexpr const char* kUsbIdHeader = QT_TRANSLATE_NOOP("cli", "USB ID");
+constexpr const char* kSerialHeader = QT_TRANSLATE_NOOP("cli", "Serial number");
+constexpr const char* kByIdHeader = QT_TRANSLATE_NOOP("cli", "Stable name");
 
 QStringList Fields(const PresentPort& port)
 {
@@ -44,9 +44,9 @@ int RunPorts(const CliCommand& command, const QStringList& args, CliContext& con
         context.out << LinkText(NoPortsPresentText) << '\n' << LinkText(UsbCableNamesText) << '\n';
         return ExitOk;
     }
-    QList<QStringList> rows{{Tr(kPortHeader, context), Tr(kDescriptionHeader, context),
-                             Tr(kManufacturerHeader, context), Tr(kUsbIdHeader, context),
-                             Tr(kSerialHeader, context), Tr(kByIdHeader, context)}};
+    QList<QStringList> rows{{CliText(kPortHeader), CliText(kDescriptionHeader),
+                             CliText(kManufacturerHeader), CliText(kUsbIdHeader),
+                             CliText(kSerialHeader), CliText(kByIdHeader)}};
     for (const PresentPort& port : ports)
         rows.append(Fields(port));
     for (const QString& line : AlignColumns(rows))

@@ -8,9 +8,9 @@ namespace rp16::cli {
 
 namespace {
 
-constexpr Texts3 kReading{"Reading from the radio", "Lesen aus dem Funkgerät", "正在从电台读取"};
-constexpr Texts3 kWriting{"Writing to the radio", "Schreiben in das Funkgerät", "正在写入电台"};
-constexpr Texts3 kBackupText{"Backup: %1", "Sicherung: %1", "备份：%1"};
+constexpr const char* kReading = QT_TRANSLATE_NOOP("cli", "Reading from the radio");
+constexpr const char* kWriting = QT_TRANSLATE_NOOP("cli", "Writing to the radio");
+constexpr const char* kBackupText = QT_TRANSLATE_NOOP("cli", "Backup: %1");
 
 }  // namespace
 
@@ -24,8 +24,8 @@ ProgressReport::~ProgressReport()
 QString ProgressReport::Label(JobStage stage) const
 {
     switch (stage) {
-    case JobStage::Reading: return Tr(kReading, context_);
-    case JobStage::Writing: return Tr(kWriting, context_);
+    case JobStage::Reading: return CliText(kReading);
+    case JobStage::Writing: return CliText(kWriting);
     case JobStage::BackingUp:
     case JobStage::Verifying: break;
     }
@@ -71,7 +71,7 @@ void ProgressReport::Finish()
 void PrintBackupPath(const QString& path, CliContext& context, bool onStandardError)
 {
     QTextStream& stream = onStandardError ? context.err : context.out;
-    stream << Tr(kBackupText, context).arg(path) << '\n';
+    stream << CliText(kBackupText).arg(path) << '\n';
     stream.flush();
 }
 

@@ -12,32 +12,16 @@ namespace rp16::cli {
 
 namespace {
 
-constexpr Texts3 kRadioDoneText{
-    "Radio %1 done. Connect the next radio and switch it on (Ctrl+C ends).",
-    "Funkgerät %1 fertig. Schließen Sie das nächste Funkgerät an und schalten Sie es ein (Strg+C beendet).",
-    "第 %1 台电台已完成。请连接下一台电台并开机（按 Ctrl+C 结束）。",
-};
-constexpr Texts3 kRadioFailedText{
+constexpr const char* kRadioDoneText = QT_TRANSLATE_NOOP("cli",
+    "Radio %1 done. Connect the next radio and switch it on (Ctrl+C ends).");
+constexpr const char* kRadioFailedText = QT_TRANSLATE_NOOP("cli",
     "Radio %1 failed: %2\n"
-    "Switch it off and on to try it again, or connect the next radio and switch it on (Ctrl+C ends).",
-    "Funkgerät %1 fehlgeschlagen: %2\n"
-    "Schalten Sie es aus und wieder ein, um es erneut zu versuchen, oder schließen Sie das nächste "
-    "Funkgerät an und schalten Sie es ein (Strg+C beendet).",
-    "第 %1 台电台失败：%2\n"
-    "将其关机后重新开机可再试一次，或连接下一台电台并开机（按 Ctrl+C 结束）。",
-};
-constexpr Texts3 kNoRadioText{
-    "No radio answers on %1. Connect a radio and switch it on (Ctrl+C ends).",
-    "An %1 antwortet kein Funkgerät. Schließen Sie ein Funkgerät an und schalten Sie es ein (Strg+C beendet).",
-    "%1 上没有电台应答。请连接一台电台并开机（按 Ctrl+C 结束）。",
-};
-constexpr Texts3 kSummaryText{
-    "%1 written, %2 failed.",
-    "%1 geschrieben, %2 fehlgeschlagen.",
-    "已写入 %1 台，失败 %2 台。",
-};
-constexpr Texts3 kFailureLineText{"Radio %1: %2", "Funkgerät %1: %2", "第 %1 台电台：%2"};
-constexpr Texts3 kVerifiedText{"Verified.", "Geprüft.", "已校验。"};
+    "Switch it off and on to try it again, or connect the next radio and switch it on (Ctrl+C ends).");
+constexpr const char* kNoRadioText = QT_TRANSLATE_NOOP("cli",
+    "No radio answers on %1. Connect a radio and switch it on (Ctrl+C ends).");
+constexpr const char* kSummaryText = QT_TRANSLATE_NOOP("cli", "%1 written, %2 failed.");
+constexpr const char* kFailureLineText = QT_TRANSLATE_NOOP("cli", "Radio %1: %2");
+constexpr const char* kVerifiedText = QT_TRANSLATE_NOOP("cli", "Verified.");
 
 // What a Ctrl+C during the write says at once.
 QByteArray WriteGoesOnNotice()
@@ -72,7 +56,7 @@ JobOutcome RunWriteJob(const SafeWriteRequest& request, const PortOpener& openPo
         interrupt->ReleaseInterrupt();
     progress.Finish();
     if (outcome.succeeded && request.verify) {
-        context.out << Tr(kVerifiedText, context) << '\n';
+        context.out << CliText(kVerifiedText) << '\n';
         context.out.flush();
     }
     return outcome;
@@ -124,15 +108,15 @@ private:
         case RowStage::PortUnusable: return;  // the summary says it
         case RowStage::RadioWritten:
             if (request_.verify)
-                context_.out << Tr(kVerifiedText, context_) << '\n';
+                context_.out << CliText(kVerifiedText) << '\n';
             context_.out.flush();
-            context_.err << Tr(kRadioDoneText, context_).arg(radio) << '\n';
+            context_.err << CliText(kRadioDoneText).arg(radio) << '\n';
             break;
         case RowStage::RadioFailed:
-            context_.err << Tr(kRadioFailedText, context_).arg(radio).arg(message) << '\n';
+            context_.err << CliText(kRadioFailedText).arg(radio).arg(message) << '\n';
             break;
         case RowStage::WaitingForRadio:
-            context_.err << Tr(kNoRadioText, context_).arg(request_.portName) << '\n';
+            context_.err << CliText(kNoRadioText).arg(request_.portName) << '\n';
             break;
         }
         context_.err.flush();
@@ -157,9 +141,9 @@ int RunRepeatedWrite(const SafeWriteRequest& request, const PortOpener& openPort
         row = WriteRowOfRadios(request, openPort, terminal);
     }
 
-    context.err << Tr(kSummaryText, context).arg(row.written).arg(row.failures.size()) << '\n';
+    context.err << CliText(kSummaryText).arg(row.written).arg(row.failures.size()) << '\n';
     for (const RadioFailure& failure : row.failures)
-        context.err << Tr(kFailureLineText, context).arg(failure.radio).arg(failure.message) << '\n';
+        context.err << CliText(kFailureLineText).arg(failure.radio).arg(failure.message) << '\n';
     context.err.flush();
     return row.failures.isEmpty() ? ExitOk : ExitFailure;
 }

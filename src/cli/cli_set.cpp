@@ -15,37 +15,20 @@ namespace rp16::cli {
 
 namespace {
 
-constexpr Texts3 kBadChannel{
-    "CHANNEL must be a number from 1 to 16, not \"%1\"",
-    "KANAL muss eine Zahl von 1 bis 16 sein, nicht „%1“",
-    "信道必须是 1 到 16 之间的数字，而不是“%1”",
-};
-constexpr Texts3 kBadColumn{
-    "COLUMN must be a number from 1 to 7, not \"%1\" (%2)",
-    "SPALTE muss eine Zahl von 1 bis 7 sein, nicht „%1“ (%2)",
-    "列必须是 1 到 7 之间的数字，而不是“%1”（%2）",
-};
-constexpr Texts3 kNotAnImageSize{
-    "%1 holds %2 bytes, not the 1024 bytes of a radio image; set would cut it to 1024. "
-    "Add --force to do so.",
-    "%1 enthält %2 Bytes, nicht die 1024 Bytes eines Funkgeräte-Abbilds; set würde sie auf 1024 "
-    "kürzen. Mit --force geschieht das.",
-    "%1 有 %2 字节，不是电台映像的 1024 字节；set 会把它截成 1024 字节。加上 --force 才会这样做。",
-};
-constexpr Texts3 kBadTone{
+constexpr const char* kBadChannel = QT_TRANSLATE_NOOP("cli",
+    "CHANNEL must be a number from 1 to 16, not \"%1\"");
+constexpr const char* kBadColumn = QT_TRANSLATE_NOOP("cli",
+    "COLUMN must be a number from 1 to 7, not \"%1\" (%2)");
+constexpr const char* kNotAnImageSize = QT_TRANSLATE_NOOP("cli",
+    "%1 holds %2 bytes, not the 1024 bytes of a radio image; set would cut it to 1024. Add --force "
+    "to do so.");
+constexpr const char* kBadTone = QT_TRANSLATE_NOOP("cli",
     "\"%1\" is not a tone of the list. Valid tones:\n"
     "  %2 (no tone)\n"
-    "  CTCSS tones in Hz:\n    %3\n"
-    "  DCS codes, written D, the code and N or I (e.g. D023N, D754I):\n    %4",
-    "„%1“ ist kein Ton der Liste. Gültige Töne:\n"
-    "  %2 (kein Ton)\n"
-    "  CTCSS-Töne in Hz:\n    %3\n"
-    "  DCS-Codes, geschrieben als D, Code und N oder I (z. B. D023N, D754I):\n    %4",
-    "“%1”不在亚音列表中。有效的亚音：\n"
-    "  %2（无亚音）\n"
-    "  CTCSS 亚音（Hz）：\n    %3\n"
-    "  DCS 码，写作 D、码值和 N 或 I（例如 D023N、D754I）：\n    %4",
-};
+    "  CTCSS tones in Hz:\n"
+    "    %3\n"
+    "  DCS codes, written D, the code and N or I (e.g. D023N, D754I):\n"
+    "    %4");
 
 bool ParseNumber(const QString& text, int low, int high, int& value)
 {
@@ -63,7 +46,7 @@ QString ToneHelp(const QString& text, int languageIndex)
     QStringList dcsCodes;
     for (qsizetype i = CtcssToneCount; i < CtcssToneCount + DcsCodeCount; ++i)
         dcsCodes.append(fixed[i].mid(1, fixed[i].size() - 2));
-    return TextFor(kBadTone, languageIndex)
+    return CliText(kBadTone)
         .arg(text, ToneOffText(languageIndex), WrapList(fixed.mid(0, CtcssToneCount), 78, 4),
              WrapList(dcsCodes, 78, 4));
 }
@@ -88,9 +71,9 @@ int RunSet(const CliCommand& command, const QStringList& args, CliContext& conte
     int channel = 0;
     int column = 0;
     if (!ParseNumber(parsed.positional[1], 1, ChannelCount, channel))
-        return UsageError(command, Tr(kBadChannel, context).arg(parsed.positional[1]), context);
+        return UsageError(command, CliText(kBadChannel).arg(parsed.positional[1]), context);
     if (!ParseNumber(parsed.positional[2], 1, ChannelTextCount, column))
-        return UsageError(command, Tr(kBadColumn, context).arg(parsed.positional[2], NumberedColumnList(lang)),
+        return UsageError(command, CliText(kBadColumn).arg(parsed.positional[2], NumberedColumnList(lang)),
                           context);
 
     MemoryImage image = DefaultImage();
@@ -99,7 +82,7 @@ int RunSet(const CliCommand& command, const QStringList& args, CliContext& conte
         return Failure(command, ImageFileMessage(read), context);
     // A longer file opens, but what lies past its first 1024 bytes would be lost.
     if (const qint64 size = StampOf(path).size; size != ImageSize && !parsed.Has("force"))
-        return Failure(command, Tr(kNotAnImageSize, context).arg(path).arg(size), context);
+        return Failure(command, CliText(kNotAnImageSize).arg(path).arg(size), context);
 
     ChannelWorkingCopy copy(lang);
     copy.ShowImage(image);

@@ -20,8 +20,8 @@ const ShowSection kSections[] = {
     ShowFunctionSettings,
 };
 
-constexpr Texts3 kPresetLabel{"Preset:", "Vorgabe:", "预设："};
-constexpr Texts3 kBandLabel{"Band (MHz):", "Band (MHz):", "频段 (MHz)："};
+constexpr const char* kPresetLabel = QT_TRANSLATE_NOOP("cli", "Preset:");
+constexpr const char* kBandLabel = QT_TRANSLATE_NOOP("cli", "Band (MHz):");
 
 int RunShow(const CliCommand& command, const QStringList& args, CliContext& context)
 {
@@ -33,7 +33,7 @@ int RunShow(const CliCommand& command, const QStringList& args, CliContext& cont
     if (refused)
         return ExitUsage;
     MemoryImage image = DefaultImage();
-    const ImageFileResult read = ReadImageArgument(parsed.positional[0], image, context.languageIndex);
+    const ImageFileResult read = ReadImageArgument(parsed.positional[0], image);
     if (!read.Ok())
         return Failure(command, ImageFileMessage(read), context);
     if (json) {
@@ -101,8 +101,8 @@ void ShowSelectors(const ShowContext& show, QStringList& lines)
         lines.append(QStringLiteral("band\t%1\t%2").arg(table.bandSelector).arg(band));
         return;
     }
-    lines.append(AlignColumns({{TextFor(kPresetLabel, show.languageIndex), first},
-                               {TextFor(kBandLabel, show.languageIndex), band}}));
+    lines.append(AlignColumns({{CliText(kPresetLabel), first},
+                               {CliText(kBandLabel), band}}));
 }
 
 constexpr CommandOption kShowOptions[] = {

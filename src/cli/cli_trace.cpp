@@ -8,11 +8,8 @@ namespace rp16::cli {
 
 namespace {
 
-constexpr Texts3 kTraceNotCreated{
-    "the protocol log %1 cannot be created: %2",
-    "das Protokoll %1 kann nicht angelegt werden: %2",
-    "无法创建协议日志 %1：%2",
-};
+constexpr const char* kTraceNotCreated = QT_TRANSLATE_NOOP("cli",
+    "the protocol log %1 cannot be created: %2");
 
 }  // namespace
 
@@ -25,7 +22,7 @@ int TakeTraceOption(const CliCommand& command, const ParsedArgs& parsed, Protoco
         return status;
     QString error;
     if (!trace.WriteTo(path, &error))
-        return Failure(command, Tr(kTraceNotCreated, context).arg(QDir::toNativeSeparators(path), error), context);
+        return Failure(command, CliText(kTraceNotCreated).arg(QDir::toNativeSeparators(path), error), context);
     if (trace.FilePath() != path) {
         context.err << QCoreApplication::translate("cli", "%1 exists and stays as it is; the protocol log is in %2.")
                            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(trace.FilePath()))

@@ -18,23 +18,15 @@ namespace rp16::cli {
 
 namespace {
 
-constexpr Texts3 kReadDone{
-    "The radio's memory is in %1.",
-    "Der Speicher des Funkgeräts steht in %1.",
-    "电台的存储内容已保存到 %1。",
-};
-constexpr Texts3 kWriteDone{
-    "%1 is in the radio.",
-    "%1 ist im Funkgerät.",
-    "%1 已写入电台。",
-};
+constexpr const char* kReadDone = QT_TRANSLATE_NOOP("cli", "The radio's memory is in %1.");
+constexpr const char* kWriteDone = QT_TRANSLATE_NOOP("cli", "%1 is in the radio.");
 
 // "The radio's memory is in FILE.", or went to standard output.
-QString ReadDone(const QString& path, const CliContext& context)
+QString ReadDone(const QString& path)
 {
     if (IsStandardStream(path))
         return QCoreApplication::translate("cli", "The radio's memory went to standard output.");
-    return Tr(kReadDone, context).arg(path);
+    return CliText(kReadDone).arg(path);
 }
 
 int RunRead(const CliCommand& command, const QStringList& args, CliContext& context)
@@ -69,7 +61,7 @@ int RunRead(const CliCommand& command, const QStringList& args, CliContext& cont
         outcome = ReadRadioWithBackup(request, image, TracingOpener(trace),
                                       [&](const JobStep& step) { progress.Step(step); });
     }
-    NoteResult(trace, outcome.succeeded ? ReadDone(path, context) : outcome.message);
+    NoteResult(trace, outcome.succeeded ? ReadDone(path) : outcome.message);
     const int status = [&] {
         if (!outcome.succeeded)
             return Failure(command, outcome.message, context);
@@ -79,7 +71,7 @@ int RunRead(const CliCommand& command, const QStringList& args, CliContext& cont
         // the other messages.
         if (!outcome.backupPath.isEmpty())
             PrintBackupPath(outcome.backupPath, context, IsStandardStream(path));
-        context.err << ReadDone(path, context) << '\n';
+        context.err << ReadDone(path) << '\n';
         context.err.flush();
         if (!outcome.warning.isEmpty())
             return Failure(command, outcome.warning, context);
@@ -110,7 +102,7 @@ int RunWrite(const CliCommand& command, const QStringList& args, CliContext& con
 
     // The file ("-": standard input) must be a whole image before the port
     // is even opened.
-    const ImageFileResult read = ReadImageArgument(path, request.image, context.languageIndex);
+    const ImageFileResult read = ReadImageArgument(path, request.image);
     if (!read.Ok())
         return Failure(command, ImageFileMessage(read), context);
     const PortOpener openPort = TracingOpener(trace);
@@ -119,10 +111,10 @@ int RunWrite(const CliCommand& command, const QStringList& args, CliContext& con
 
     InterruptWatch interrupt;
     const JobOutcome outcome = RunWriteJob(request, openPort, context, &interrupt);
-    NoteResult(trace, outcome.succeeded ? Tr(kWriteDone, context).arg(read.path) : outcome.message);
+    NoteResult(trace, outcome.succeeded ? CliText(kWriteDone).arg(read.path) : outcome.message);
     if (!outcome.succeeded)
         return interrupt.ExitStatus(FinishTrace(command, trace, Failure(command, outcome.message, context), context));
-    context.err << Tr(kWriteDone, context).arg(read.path) << '\n';
+    context.err << CliText(kWriteDone).arg(read.path) << '\n';
     context.err.flush();
     return interrupt.ExitStatus(FinishTrace(command, trace, ExitOk, context));
 }
