@@ -44,8 +44,8 @@ QString OptionLabel(int id)
 
 }  // namespace
 
-FunctionSettingsDialog::FunctionSettingsDialog(MemoryImage& image, int languageIndex, QWidget* parent)
-    : QDialog(parent), image_(image), languageIndex_(languageIndex)
+FunctionSettingsDialog::FunctionSettingsDialog(MemoryImage& image, QWidget* parent)
+    : QDialog(parent), image_(image)
 {
     setObjectName(QStringLiteral("FunctionSettingsDialog"));
     setWindowTitle(tr("Function Settings"));
@@ -98,9 +98,9 @@ FunctionSettingsDialog::FunctionSettingsDialog(MemoryImage& image, int languageI
     layout->addWidget(buttons);
 }
 
-bool FunctionSettingsDialog::Run(MemoryImage& image, int languageIndex, QWidget* parent)
+bool FunctionSettingsDialog::Run(MemoryImage& image, QWidget* parent)
 {
-    FunctionSettingsDialog dialog(image, languageIndex, parent);
+    FunctionSettingsDialog dialog(image, parent);
     dialog.exec();
     return dialog.ImageChanged();
 }

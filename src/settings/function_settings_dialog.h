@@ -19,10 +19,10 @@ class FunctionSettingsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    FunctionSettingsDialog(MemoryImage& image, int languageIndex, QWidget* parent = nullptr);
+    explicit FunctionSettingsDialog(MemoryImage& image, QWidget* parent = nullptr);
 
     // Runs the dialog modally; true when it changed the image.
-    static bool Run(MemoryImage& image, int languageIndex, QWidget* parent = nullptr);
+    static bool Run(MemoryImage& image, QWidget* parent = nullptr);
 
     // True when the last OK changed a byte of the image.
     bool ImageChanged() const { return imageChanged_; }
@@ -36,7 +36,6 @@ private:
     void StoreDialogInSettings();
 
     MemoryImage& image_;
-    int languageIndex_;
     bool imageChanged_ = false;
     std::map<int, QComboBox*> lists_;
     QLineEdit* codeField_ = nullptr;

@@ -42,7 +42,7 @@ SettingsCommands CreateSettingsCommands(DocumentSession& session)
         QCoreApplication::translate("rp16::SettingsCommands", "Edit the function options and the DTMF code"));
     QObject::connect(commands.functionSettings, &QAction::triggered, &session, [&session] {
         RunDialog(session, QCoreApplication::translate("rp16::SettingsCommands", "Function settings"), [&session] {
-            return FunctionSettingsDialog::Run(session.Image(), session.LanguageIndex(), session.Window());
+            return FunctionSettingsDialog::Run(session.Image(), session.Window());
         });
     });
 

@@ -78,7 +78,7 @@ void PasteFromMenu(QLineEdit* field, const QString& text)
 void TestSettingsDialogs::newDocumentOpensAndClosesUnchanged()
 {
     MemoryImage image = DefaultImage();
-    FunctionSettingsDialog dialog(image, 0);
+    FunctionSettingsDialog dialog(image);
     QVERIFY(Open(dialog));
 
     const QList<QPair<int, int>> entries{{1081, 5}, {1082, 4}, {1083, 2}, {1080, 2}, {1087, 1}, {1086, 1},
@@ -137,7 +137,7 @@ void TestSettingsDialogs::storedValuesNoEntryMatches()
 
     MemoryImage image = DefaultImage();
     image[offset] = static_cast<std::uint8_t>(byte);
-    FunctionSettingsDialog dialog(image, 0);
+    FunctionSettingsDialog dialog(image);
     QVERIFY(Open(dialog));
     QCOMPARE(List(dialog, id)->currentIndex(), entry);
     QCOMPARE(List(dialog, id)->currentText(), text);
@@ -154,7 +154,7 @@ void TestSettingsDialogs::typedCodeIsStored()
 {
     MemoryImage image = DefaultImage();
     SetField(image, DtmfCodeOffset, Code({1, 2, 3}));
-    FunctionSettingsDialog dialog(image, 0);
+    FunctionSettingsDialog dialog(image);
     QVERIFY(Open(dialog));
     QLineEdit* field = CodeField(dialog);
     QCOMPARE(field->text(), QStringLiteral("123"));
@@ -237,7 +237,7 @@ void TestSettingsDialogs::codeKeyFilter()
     QFETCH(QString, text);
 
     MemoryImage image = DefaultImage();
-    FunctionSettingsDialog dialog(image, 0);
+    FunctionSettingsDialog dialog(image);
     QVERIFY(Open(dialog));
     QLineEdit* field = CodeField(dialog);
     field->setFocus();
@@ -259,7 +259,7 @@ void TestSettingsDialogs::codeFieldsTakeNoInputMethodText()
         QCoreApplication::sendEvent(QGuiApplication::focusObject(), &query);
         return query.value(Qt::ImEnabled).toBool();
     };
-    FunctionSettingsDialog settings(image, 0);
+    FunctionSettingsDialog settings(image);
     QVERIFY(Open(settings));
     QVERIFY(!inputMethodTakesText(CodeField(settings)));
     settings.reject();
@@ -273,7 +273,7 @@ void TestSettingsDialogs::codeFieldsTakeNoInputMethodText()
 void TestSettingsDialogs::keysThatWouldCloseAreDropped()
 {
     MemoryImage image = DefaultImage();
-    FunctionSettingsDialog dialog(image, 0);
+    FunctionSettingsDialog dialog(image);
     QVERIFY(Open(dialog));
     QLineEdit* field = CodeField(dialog);
     field->setFocus();
@@ -301,7 +301,7 @@ void TestSettingsDialogs::pastedCodeIsConvertedOnStore()
 {
     MemoryImage image = DefaultImage();
     {
-        FunctionSettingsDialog dialog(image, 0);
+        FunctionSettingsDialog dialog(image);
         QVERIFY(Open(dialog));
         PasteFromMenu(CodeField(dialog), QStringLiteral("1x2"));
         QCOMPARE(CodeField(dialog)->text(), QStringLiteral("1x2"));
@@ -309,7 +309,7 @@ void TestSettingsDialogs::pastedCodeIsConvertedOnStore()
     }
     QCOMPARE(Field(image, DtmfCodeOffset), Code({1, 0xFF, 2}));
 
-    FunctionSettingsDialog again(image, 0);
+    FunctionSettingsDialog again(image);
     QVERIFY(Open(again));
     QCOMPARE(CodeField(again)->text(), QStringLiteral("1"));
 }
@@ -321,7 +321,7 @@ void TestSettingsDialogs::cancelAndEscapeLeaveTheImage()
         MemoryImage image = DefaultImage();
         SetField(image, DtmfCodeOffset, Code({7}));
         const MemoryImage before = image;
-        FunctionSettingsDialog dialog(image, 0);
+        FunctionSettingsDialog dialog(image);
         QVERIFY(Open(dialog));
 
         QComboBox* list = List(dialog, 1081);
@@ -354,7 +354,7 @@ void TestSettingsDialogs::listsFollowTheLanguage()
     for (const auto& [languageIndex, fixedText, number] : languages) {
         image[961] = static_cast<std::uint8_t>(languageIndex);  // each opening reads the image anew
         const TestLanguage language(languageIndex);
-        FunctionSettingsDialog dialog(image, languageIndex);
+        FunctionSettingsDialog dialog(image);
         QVERIFY(Open(dialog));
         QComboBox* list = List(dialog, 1083);
         QCOMPARE(list->count(), 21);
