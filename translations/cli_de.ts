@@ -788,5 +788,14 @@ Schalten Sie es aus und wieder ein, um es erneut zu versuchen, oder schließen S
         <source>%1 is in the radio.</source>
         <translation>%1 ist im Funkgerät.</translation>
     </message>
+    <message>
+        <source>Written all the same, and kept: %1.</source>
+        <translation>Trotzdem geschrieben und behalten: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between file names</comment>
+        <translation>, </translation>
+    </message>
 </context>
 </TS>

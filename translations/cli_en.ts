@@ -616,5 +616,14 @@ Switch it off and on to try it again, or connect the next radio and switch it on
         <source>%1 is in the radio.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Written all the same, and kept: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between file names</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -758,5 +758,14 @@ Switch it off and on to try it again, or connect the next radio and switch it on
         <source>%1 is in the radio.</source>
         <translation>%1 已写入电台。</translation>
     </message>
+    <message>
+        <source>Written all the same, and kept: %1.</source>
+        <translation>仍已写入并保留：%1。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between file names</comment>
+        <translation>、</translation>
+    </message>
 </context>
 </TS>

@@ -26,6 +26,7 @@ struct CliContext {
     QTextStream& err;
     bool languageGiven = false;  // --lang was on the command line
     ProgramTranslation* translation = nullptr;  // the texts in force, if any
+    QStringList written = {};  // the files the command wrote, named if its output is lost
 };
 
 // The language of output meant for scripts (--tsv, CSV): English unless
@@ -59,6 +60,7 @@ struct CliCommand {
     const char* helpAfterOptions;            // and after them; nullptr for nothing
     CliRun run;
     CliHelpArguments helpArguments = nullptr;
+    int troubleStatus = ExitFailure;  // when standard output cannot be written (diff: 2)
 };
 
 // The language of messages when no --lang is given: the user's locale.

@@ -114,6 +114,8 @@ const CliCommand DiffCommand{
      "  rp16-cli diff radio.rp16 - --tsv < plan.rp16\n"
      "  rp16-cli diff radio.rp16 plan.rp16 --json"),
     RunDiff,
+    nullptr,
+    ExitUsage,  // as for any other trouble: 0 and 1 say whether the images differ
 };
 
 }  // namespace rp16::cli

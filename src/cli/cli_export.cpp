@@ -28,6 +28,7 @@ int RunExport(const CliCommand& command, const QStringList& args, CliContext& co
     const CsvFileResult written = WriteCsvFile(target, csv);
     if (!written.Ok())
         return Failure(command, CsvFileMessage(written), context);
+    context.written.append(target);
     return ExitOk;
 }
 

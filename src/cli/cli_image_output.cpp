@@ -58,6 +58,7 @@ int WriteImageArgument(const CliCommand& command, const QString& argument, const
     const ImageFileResult written = WriteImageFile(argument, image);
     if (!written.Ok())
         return Failure(command, ImageFileMessage(written), context);
+    context.written.append(argument);
     return ExitOk;
 }
 

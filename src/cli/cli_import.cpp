@@ -50,6 +50,7 @@ int RunImport(const CliCommand& command, const QStringList& args, CliContext& co
     const ImageFileResult written = WriteImageFile(imagePath, image);
     if (!written.Ok())
         return Failure(command, ImageFileMessage(written), context);
+    context.written.append(imagePath);
     for (const QString& line : CsvImportSummary(result))
         context.out << line << '\n';
     return ExitOk;

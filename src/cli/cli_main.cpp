@@ -2,6 +2,7 @@
 // takes --lang, finds the command in the table and runs it.
 #include "cli/cli_commands.h"
 #include "cli/cli_help.h"
+#include "cli/standard_output.h"
 #include "program/program_translation.h"
 #include "program/startup_settings.h"
 #include "program/toolkit_messages.h"
@@ -89,8 +90,8 @@ bool TakeLanguage(QStringList& args, CliContext& context)
 }
 
 // The command that name (or "help NAME") asks for, its --help, or the
-// overview; the exit status.
-int Dispatch(QStringList args, CliContext& context)
+// overview; the exit status. command: the command found, if any.
+int Dispatch(QStringList args, CliContext& context, const CliCommand*& command)
 {
     const QString name = args.takeFirst();
     // "help", and help on help itself ("help help", "help --help"): the overview.
@@ -104,7 +105,7 @@ int Dispatch(QStringList args, CliContext& context)
         return ExitOk;
     }
     const bool helpCommand = name == QLatin1String("help");
-    const CliCommand* command = FindCommand(helpCommand ? args.first() : name);
+    command = FindCommand(helpCommand ? args.first() : name);
     if (!command) {
         context.err << QCoreApplication::translate("cli", "rp16-cli: unknown command \"%1\". Try \"rp16-cli --help\".")
                            .arg(helpCommand ? args.first() : name)
@@ -124,12 +125,15 @@ int Dispatch(QStringList args, CliContext& context)
 
 int main(int argc, char* argv[])
 {
+    // First of all, before anything else opens a file that could take the
+    // place of a closed descriptor 1.
+    StandardOutput standardOutput;
 #ifdef Q_OS_WIN
     const Utf8Console console;
 #endif
     rp16::KeepToolkitMessagesOffTheTerminal();
     QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
+    QTextStream out(&standardOutput.Device());
     QTextStream err(stderr);
     CliContext context{LanguageFromLocale(), out, err};
 
@@ -148,5 +152,17 @@ int main(int argc, char* argv[])
         err << QCoreApplication::translate("cli", "rp16-cli: no command given. Try \"rp16-cli --help\".") << '\n';
         return ExitUsage;
     }
-    return Dispatch(args, context);
+    const CliCommand* command = nullptr;
+    const int status = Dispatch(args, context, command);
+    // Output that never arrived is a failure of its own, whatever the command did.
+    const QString lost = standardOutput.Failure(out);
+    if (lost.isEmpty())
+        return status;
+    const QString message = OutputFailureMessage(lost, context.written);
+    if (command)
+        Failure(*command, message, context);
+    else
+        err << "rp16-cli: " << message << '\n';
+    err.flush();
+    return StatusAfterOutputFailure(status, command ? command->troubleStatus : int(ExitFailure));
 }

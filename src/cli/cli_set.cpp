@@ -96,6 +96,7 @@ int RunSet(const CliCommand& command, const QStringList& args, CliContext& conte
     const ImageFileResult written = WriteImageFile(path, image);
     if (!written.Ok())
         return Failure(command, ImageFileMessage(written), context);
+    context.written.append(path);
     for (const QString& line : ChannelTableLines(image, lang, {channel}))
         context.out << line << '\n';
     return ExitOk;
