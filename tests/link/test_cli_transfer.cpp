@@ -247,9 +247,12 @@ private Q_SLOTS:
         QFETCH(QStringList, when);
         QFETCH(QStringList, said);
         QFETCH(QString, radioHolds);
-        VirtualRadioOptions paced;
-        paced.paced = true;  // long enough for the signals to come in the middle
-        VirtualRadio radio(paced, PatternImage(1));
+        // Each answer a little late, so that a stage lasts long enough for
+        // the signals to come in its middle; within an answer the bytes come
+        // at once, whatever else the machine is doing.
+        VirtualRadioOptions slow;
+        slow.answerDelayMs = 8;
+        VirtualRadio radio(slow, PatternImage(1));
         QVERIFY(radio.Start());
         QVERIFY(SetSpeed(radio.PortPath(), B4800));
         const TestHome home;
