@@ -2,7 +2,7 @@
 // worker, against the virtual radio, measuring how long the user-interface
 // thread goes without running its event loop while the transfer runs.
 // A 1 ms timer on that thread records the largest gap between its ticks.
-// Run by hand (needs no screen): bench/bench_transfer_ui [--runs N]
+// Run by hand (needs no screen): bench/bench_transfer_ui [--runs N] [--unpaced]
 #include "editing/document_session.h"
 #include "image/memory_image.h"
 #include "link/radio_transfer_commands.h"
@@ -14,9 +14,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QPushButton>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 
@@ -28,7 +30,7 @@ using namespace rp16;
 
 namespace {
 
-constexpr double StallTargetMs = 20.0;
+constexpr double StallTargetMs = 10.0;
 
 // A failure would end up here; the run's result says it.
 class QuietReporter : public Reporter {
@@ -179,15 +181,20 @@ int main(int argc, char* argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The backups the transfers keep go to a folder of the run's own.
+    QTemporaryDir backups;
+    qputenv("RP16_BACKUP_DIR", QFile::encodeName(backups.path()));
     QApplication app(argc, argv);
-    int runs = 3;
+    int runs = 10;
     const QStringList args = app.arguments();
     const int at = int(args.indexOf(QStringLiteral("--runs")));
     if (at >= 0 && at + 1 < args.size())
         runs = std::max(1, args.at(at + 1).toInt());
+    const bool unpaced = args.contains(QStringLiteral("--unpaced"));
 
     QTextStream out(stdout);
-    out << "Transfers through the desktop program's dialog and worker, " << runs << " run(s) each.\n"
+    out << "Transfers through the desktop program's dialog and worker against the paced virtual radio, " << runs
+        << " read(s) and " << runs << " write(s) (a write backs up, writes and verifies).\n"
         << "Longest stall: the largest gap between ticks of a 1 ms timer on the user-interface thread,\n"
         << "from Start until the dialog closed (target: none over " << StallTargetMs << " ms).\n\n";
     out << qSetFieldWidth(16) << Qt::left << "transfer" << qSetFieldWidth(14) << Qt::right << "time ms"
@@ -202,8 +209,10 @@ int main(int argc, char* argv[])
     print(QStringLiteral("idle, no transfer"), IdleBaseline(2000));
 
     bool allOk = true;
-    double worst = 0;
+    double worst[2] = {0, 0};  // writes, reads
     for (bool paced : {false, true}) {
+        if (!paced && !unpaced)
+            continue;  // --unpaced: the same without the line's pace, outside the target
         for (bool read : {true, false}) {
             for (int i = 0; i < runs; ++i) {
                 const RunResult r = RunOnce(read, paced);
@@ -211,11 +220,14 @@ int main(int argc, char* argv[])
                                                                 paced ? QStringLiteral("paced") : QStringLiteral("unpaced"));
                 print(name, r);
                 allOk = allOk && r.ok;
-                worst = std::max(worst, r.longestGapMs);
+                if (paced)
+                    worst[read ? 1 : 0] = std::max(worst[read ? 1 : 0], r.longestGapMs);
             }
         }
     }
-    out << "\nLongest stall over all runs: " << QString::number(worst, 'f', 2) << " ms ("
-        << (worst <= StallTargetMs ? "within" : "OVER") << " the " << StallTargetMs << " ms target)\n";
-    return allOk && worst <= StallTargetMs ? EXIT_SUCCESS : EXIT_FAILURE;
+    const double longest = std::max(worst[0], worst[1]);
+    out << "\nLongest stall of the " << runs << " paced writes: " << QString::number(worst[0], 'f', 2) << " ms, of the "
+        << runs << " paced reads: " << QString::number(worst[1], 'f', 2) << " ms ("
+        << (longest <= StallTargetMs ? "within" : "OVER") << " the " << StallTargetMs << " ms target)\n";
+    return allOk && longest <= StallTargetMs ? EXIT_SUCCESS : EXIT_FAILURE;
 }
