@@ -41,8 +41,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-step "reproducible: a second build in another folder"
+step "reproducible: a second build, from nothing, in another folder"
 again=$SECONDS
+# From nothing, so that it also shows the tree builds clean.
+rm -rf build-package-again
 mapfile -t debs_again < <(build build-package-again /tmp/rp16-package-build-again.log)
 for i in 0 1; do
   a=$(realpath "${debs[$i]}"); b=$(realpath "${debs_again[$i]}")

@@ -112,6 +112,10 @@ class TestCompletion : public QObject {
                                                 + qEnvironmentVariable("PATH"))
             .Set(QStringLiteral("TMPDIR"), devices_.path())
             .Set(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        // A sanitizer build's rp16-cli would refuse to start behind
+        // umockdev's preloaded library, which does the sanitizer no harm.
+        if (const QString asan = qEnvironmentVariable("ASAN_OPTIONS"); !asan.isEmpty())
+            request.Set(QStringLiteral("ASAN_OPTIONS"), asan + QStringLiteral(":verify_asan_link_order=0"));
         const ProcessResult result = RunProcess(request);
         if (!result.started)
             qWarning("umockdev-run did not start: tools/install-deps.sh installs umockdev, bash and zsh");
