@@ -4,6 +4,7 @@
 #include "cli/cli_json.h"
 #include "link/diagnosis_texts.h"
 #include "ports/port_listing.h"
+#include "texts/printable_text.h"
 
 namespace rp16::cli {
 
@@ -16,9 +17,14 @@ constexpr const char* kUsbIdHeader = QT_TRANSLATE_NOOP("cli", "USB ID");
 constexpr const char* kSerialHeader = QT_TRANSLATE_NOOP("cli", "Serial number");
 constexpr const char* kByIdHeader = QT_TRANSLATE_NOOP("cli", "Stable name");
 
+// What a cable's own descriptors say (its product text, its maker) is shown
+// as text, never as commands to the terminal.
 QStringList Fields(const PresentPort& port)
 {
-    return {port.name, port.description, port.manufacturer, port.UsbId(), port.serialNumber, port.byIdName};
+    QStringList fields{port.name, port.description, port.manufacturer, port.UsbId(), port.serialNumber, port.byIdName};
+    for (QString& field : fields)
+        field = PrintableText(field);
+    return fields;
 }
 
 int RunPorts(const CliCommand& command, const QStringList& args, CliContext& context)

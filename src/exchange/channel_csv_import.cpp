@@ -8,6 +8,7 @@
 #include "exchange/csv_codec.h"
 #include "exchange/csv_numbers.h"
 #include "texts/languages.h"
+#include "texts/printable_text.h"
 #include "texts/program_texts.h"
 
 #include <QCoreApplication>
@@ -147,11 +148,11 @@ private:
             const int column = ColumnOfCaption(caption);
             if (column < 0) {
                 if (!caption.trimmed().isEmpty()) {
-                    Error(header.line, int(i) + 1, QCoreApplication::translate("exchange", kUnknownCaption).arg(caption.trimmed(), AllCaptions()));
+                    Error(header.line, int(i) + 1, QCoreApplication::translate("exchange", kUnknownCaption).arg(QuotedField(caption.trimmed()), AllCaptions()));
                     named = false;
                 }
             } else if (fieldOf_[std::size_t(column)] >= 0) {
-                Error(header.line, int(i) + 1, QCoreApplication::translate("exchange", kRepeatedCaption).arg(caption.trimmed()));
+                Error(header.line, int(i) + 1, QCoreApplication::translate("exchange", kRepeatedCaption).arg(QuotedField(caption.trimmed())));
                 named = false;
             } else {
                 fieldOf_[std::size_t(column)] = int(i);
@@ -177,7 +178,7 @@ private:
     {
         for (qsizetype i = 0; i < record.fields.size(); ++i)
             if (!std::count(fieldOf_.begin(), fieldOf_.end(), int(i)) && !record.fields[i].trimmed().isEmpty())
-                Error(record.line, int(i) + 1, QCoreApplication::translate("exchange", kExtraField).arg(record.fields[i].trimmed()));
+                Error(record.line, int(i) + 1, QCoreApplication::translate("exchange", kExtraField).arg(QuotedField(record.fields[i].trimmed())));
         const std::optional<int> channel = ReadChannel(record);
         if (!channel)
             return;
@@ -206,7 +207,7 @@ private:
         bool ok = false;
         const int channel = number ? number->toInt(&ok) : 0;
         if (!ok || channel < 1 || channel > ChannelCount) {
-            Error(record.line, FieldNumber(kChannelColumn), QCoreApplication::translate("exchange", kBadChannel).arg(text.trimmed()));
+            Error(record.line, FieldNumber(kChannelColumn), QCoreApplication::translate("exchange", kBadChannel).arg(QuotedField(text.trimmed())));
             return std::nullopt;
         }
         if (lineOfChannel_.contains(channel)) {
@@ -229,7 +230,7 @@ private:
         const QString text = Field(record, column);
         const std::optional<QString> number = CanonicalDecimal(text);
         if (!text.trimmed().isEmpty() && !number) {
-            Error(record.line, FieldNumber(column), QCoreApplication::translate("exchange", kBadFrequency).arg(text.trimmed()));
+            Error(record.line, FieldNumber(column), QCoreApplication::translate("exchange", kBadFrequency).arg(QuotedField(text.trimmed())));
             return CellOutcome::Refused;
         }
         const std::uint32_t count = number ? CountFromNumber(LeadingNumber(*number), 100000) : 0;
@@ -239,7 +240,7 @@ private:
         }
         if (count < limits_.lower || count > limits_.upper) {
             Error(record.line, FieldNumber(column),
-                  QCoreApplication::translate("exchange", kOutsideBand).arg(*number, BandSelectorEntries().value(copy_.BandSelector())));
+                  QCoreApplication::translate("exchange", kOutsideBand).arg(QuotedField(*number), BandSelectorEntries().value(copy_.BandSelector())));
             return CellOutcome::Refused;
         }
         const CommitReport report = copy_.Commit(channel, column, *number);
@@ -263,7 +264,7 @@ private:
             return;  // the channel keeps its tone, a new one the default
         const std::optional<QString> tone = ToneListText(text, lang_);
         if (!tone) {
-            Error(record.line, FieldNumber(column), QCoreApplication::translate("exchange", kBadTone).arg(text.trimmed(), ToneOffText(lang_)));
+            Error(record.line, FieldNumber(column), QCoreApplication::translate("exchange", kBadTone).arg(QuotedField(text.trimmed()), ToneOffText(lang_)));
             return;
         }
         copy_.Commit(channel, column, *tone);
@@ -279,7 +280,7 @@ private:
         if (!entry) {
             Error(record.line, FieldNumber(column),
                   QCoreApplication::translate("exchange", kBadOption)
-                      .arg(text.trimmed(), ColumnCaption(column, lang_), OptionClearText(option, lang_),
+                      .arg(QuotedField(text.trimmed()), ColumnCaption(column, lang_), OptionClearText(option, lang_),
                            OptionSetText(option, lang_)));
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "link/diagnosis_texts.h"
 #include "link/link_texts.h"
+#include "texts/printable_text.h"
 
 
 namespace rp16 {
@@ -13,7 +14,7 @@ QString PortWithIdentity(const PresentPort& port)
 {
     QStringList facts;
     if (!port.description.isEmpty())
-        facts.append(port.description);
+        facts.append(QuotedField(port.description));
     if (!port.UsbId().isEmpty())
         facts.append(port.UsbId());
     return facts.isEmpty() ? port.name : port.name + QStringLiteral(" (") + facts.join(QStringLiteral(", ")) + QLatin1Char(')');
@@ -71,7 +72,7 @@ QString ProcessList(const QList<PortHolder>& processes)
 {
     QStringList names;
     for (const PortHolder& process : processes)
-        names.append(LinkText(ProcessText).arg(process.name).arg(process.pid));
+        names.append(LinkText(ProcessText).arg(QuotedField(process.name)).arg(process.pid));
     return names.join(QStringLiteral(", "));
 }
 

@@ -17,4 +17,15 @@ QString PrintableText(const QString& text)
     return out;
 }
 
+QString QuotedField(const QString& text)
+{
+    if (text.size() <= MaxQuotedLength)
+        return PrintableText(text);
+    // Not between the halves of a character outside the BMP.
+    qsizetype cut = MaxQuotedLength;
+    if (text[cut - 1].isHighSurrogate())
+        --cut;
+    return PrintableText(text.left(cut)) + QChar(0x2026);
+}
+
 }  // namespace rp16

@@ -125,6 +125,16 @@ private Q_SLOTS:
                                          << QStringList{L("2:7: „vielleicht“ ist kein Text von Option B")};
         QTest::newRow("Chinese messages") << header + "17,446.1\r\n" << L("zh_CN.UTF-8")
                                           << QStringList{L("2:1: “17”不是信道")};
+        // Cells from outside reach the terminal as text, never as commands
+        // (a window title, a cleared screen, colours), and a huge one is cut.
+        static const char hostile[] = "2,\"\x1b]0;owned\x07\x1b[2J\x1b[31mred\0nul\",446.1,Off,Off,Off,Off,On\r\n";
+        QTest::newRow("escape sequences and a NUL")
+            << header + QByteArray(hostile, sizeof hostile - 1)
+            << L("C.UTF-8")
+            << QStringList{L("2:2: \"\\x1b]0;owned\\x07\\x1b[2J\\x1b[31mred\\x00nul\" is no frequency")};
+        QTest::newRow("a field of a megabyte")
+            << header + "2," + QByteArray(1000000, '4') + "x,446.1,Off,Off,Off,Off,On\r\n" << L("C.UTF-8")
+            << QStringList{L("2:2: \"") + QString(60, u'4') + QChar(0x2026) + L("\" is no frequency")};
     }
     void importRefusesABadFileAndLeavesTheImage()
     {
@@ -142,7 +152,10 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), errors.size() + 1);  // a first line names the files
         QVERIFY2(lines[0].contains(csvPath) && lines[0].contains(image), qPrintable(lines[0]));
         for (int i = 0; i < errors.size(); ++i)
-            QVERIFY2(lines[i + 1].startsWith(errors[i]), qPrintable(lines[i + 1]));
+            QVERIFY2(lines[i + 1].startsWith(errors[i]), qPrintable(lines[i + 1].left(300)));
+        for (QChar c : run.err)
+            QVERIFY2(c == u'\n' || (c >= u' ' && c != QChar(0x7F)), qPrintable(run.err.left(300)));
+        QVERIFY(run.err.size() < 1000);
         QCOMPARE(ReadAll(image), before);
     }
 

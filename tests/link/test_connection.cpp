@@ -189,6 +189,33 @@ private Q_SLOTS:
         QTRY_VERIFY(OpenSerialPort(radio->PortPath()).Ok());
     }
 
+    // A holder whose name holds an escape sequence (a program can be called
+    // anything) is named as text: the terminal gets no command from it.
+    void holderNameShownAsText()
+    {
+        auto radio = StartRadio({});
+        QVERIFY(radio);
+        QTemporaryDir dir;
+        const QString name = QStringLiteral("\x1b[2Jgotcha");
+        const QString program = dir.filePath(name);
+        QVERIFY(QFile::link(QStringLiteral("/bin/sleep"), program));
+        QProcess holder;
+        QVERIFY(testing::StartProcess(
+            holder, {QStringLiteral("/bin/sh"),
+                     {QStringLiteral("-c"), QStringLiteral("exec 3<>\"$0\" && flock 3 && exec \"$1\" 60"),
+                      radio->PortPath(), program}}));
+        QTRY_COMPARE(FileBytes(QStringLiteral("/proc/%1/comm").arg(holder.processId())), name.toUtf8() + '\n');
+
+        const Run run = RunCli({QStringLiteral("test"), radio->PortPath(), QStringLiteral("--lang"), QStringLiteral("en")});
+        QCOMPARE(run.exitCode, 1);
+        const QString named = TextIn(0, "link", HeldByText)
+                                  .arg(TextIn(0, "link", ProcessText).arg(QStringLiteral("\\x1b[2Jgotcha")).arg(holder.processId()));
+        QVERIFY2(run.err.contains(named), qPrintable(run.err));
+        QVERIFY(!run.err.contains(QChar(0x1b)));
+        holder.kill();
+        QVERIFY(holder.waitForFinished());
+    }
+
     // A port that is not there: the ports that are, and how a USB cable is named.
     void missingPortListsThePortsPresent()
     {
