@@ -1,7 +1,9 @@
 # The README is the user's manual: installed as it stands, and rendered to
 # HTML as the User Guide beside it. The Debian packages keep it compressed, as
 # Debian compresses documentation above 4 KB.
-set(user_guide ${CMAKE_CURRENT_BINARY_DIR}/user-guide.html)
+# Made where an installed copy has it, so that rp16's Help → User Guide finds
+# it from the build tree too (build/bin/../share/doc/rp16).
+set(user_guide ${CMAKE_BINARY_DIR}/share/doc/rp16/user-guide.html)
 find_program(RP16_CMARK_GFM cmark-gfm)
 if(RP16_CMARK_GFM)
   add_custom_command(OUTPUT ${user_guide}

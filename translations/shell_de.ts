@@ -102,20 +102,63 @@ Dieses Programm ist freie Software: Sie können es unter den Bedingungen dieser 
 <context>
     <name>rp16::DocumentRecovery</name>
     <message>
-        <source>rp16 ended (at %1) before the changes to a new image were saved. Restore them?</source>
-        <translation>rp16 wurde (um %1) beendet, bevor die Änderungen an einem neuen Abbild gespeichert waren. Wiederherstellen?</translation>
-    </message>
-    <message>
-        <source>rp16 ended (at %1) before the changes to %2 were saved. That file is no longer there; restore the changes as a new image?</source>
-        <translation>rp16 wurde (um %1) beendet, bevor die Änderungen an %2 gespeichert waren. Diese Datei gibt es nicht mehr; die Änderungen als neues Abbild wiederherstellen?</translation>
-    </message>
-    <message>
-        <source>rp16 ended (at %1) before the changes to %2 were saved. Restore them?</source>
-        <translation>rp16 wurde (um %1) beendet, bevor die Änderungen an %2 gespeichert waren. Wiederherstellen?</translation>
-    </message>
-    <message>
         <source>Restore unsaved changes</source>
         <translation>Ungespeicherte Änderungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>rp16 ended after %1 before the changes to a new image were saved. Restore them?</source>
+        <translation>rp16 wurde nach %1 beendet, bevor die Änderungen an einem neuen Abbild gespeichert waren. Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>rp16 ended after %1 before the changes to %2 were saved. That file is no longer there; restore the changes as a new image?</source>
+        <translation>rp16 wurde nach %1 beendet, bevor die Änderungen an %2 gespeichert waren. Diese Datei gibt es nicht mehr; die Änderungen als neues Abbild wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>rp16 ended after %1 before the changes to %2 were saved. Restore them?</source>
+        <translation>rp16 wurde nach %1 beendet, bevor die Änderungen an %2 gespeichert waren. Wiederherstellen?</translation>
+    </message>
+</context>
+<context>
+    <name>rp16::HelpCommands</name>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>Read the User Guide in the web browser</source>
+        <translation>Das Benutzerhandbuch im Webbrowser lesen</translation>
+    </message>
+    <message>
+        <source>Open &amp;Backups Folder</source>
+        <translation>Ordner der &amp;Sicherungen öffnen</translation>
+    </message>
+    <message>
+        <source>Show the folder of the radio images kept before each write and after each read</source>
+        <translation>Den Ordner der Abbilder zeigen, die vor jedem Schreiben und nach jedem Lesen aufbewahrt werden</translation>
+    </message>
+    <message>
+        <source>Open &amp;Logs Folder</source>
+        <translation>Ordner der &amp;Protokolle öffnen</translation>
+    </message>
+    <message>
+        <source>Show the folder of the protocol logs</source>
+        <translation>Den Ordner der Übertragungsprotokolle zeigen</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The User Guide is not installed with this copy of rp16 (it is looked for in %1). It is the README of rp16&apos;s sources, as a web page.</source>
+        <translation>Das Benutzerhandbuch ist bei diesem rp16 nicht installiert (es wird in %1 gesucht). Es ist die README der Quellen von rp16 als Webseite.</translation>
+    </message>
+    <message>
+        <source>No program is set up on this computer to show %1. Open it in your file manager or web browser yourself.</source>
+        <translation>Auf diesem Rechner ist kein Programm eingerichtet, das %1 zeigt. Öffnen Sie es selbst im Dateimanager oder Webbrowser.</translation>
     </message>
 </context>
 <context>
@@ -290,6 +333,10 @@ Dieses Programm ist freie Software: Sie können es unter den Bedingungen dieser 
     <message>
         <source>The language cannot be stored in the settings file %1, so rp16 keeps running in the current language.</source>
         <translation>Die Sprache kann nicht in der Einstellungsdatei %1 gespeichert werden; rp16 läuft deshalb in der bisherigen Sprache weiter.</translation>
+    </message>
+    <message>
+        <source>Choose the radio&apos;s port in the Radio menu, then Test Connection</source>
+        <translation>Wählen Sie im Menü Funkgerät den Anschluss des Funkgeräts, dann Verbindung testen</translation>
     </message>
 </context>
 <context>

@@ -99,19 +99,62 @@ This program is free software: you can redistribute it and/or modify it under th
 <context>
     <name>rp16::DocumentRecovery</name>
     <message>
-        <source>rp16 ended (at %1) before the changes to a new image were saved. Restore them?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>rp16 ended (at %1) before the changes to %2 were saved. That file is no longer there; restore the changes as a new image?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>rp16 ended (at %1) before the changes to %2 were saved. Restore them?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Restore unsaved changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rp16 ended after %1 before the changes to a new image were saved. Restore them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rp16 ended after %1 before the changes to %2 were saved. That file is no longer there; restore the changes as a new image?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rp16 ended after %1 before the changes to %2 were saved. Restore them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>rp16::HelpCommands</name>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the User Guide in the web browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Backups Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the folder of the radio images kept before each write and after each read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Logs Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the folder of the protocol logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The User Guide is not installed with this copy of rp16 (it is looked for in %1). It is the README of rp16&apos;s sources, as a web page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program is set up on this computer to show %1. Open it in your file manager or web browser yourself.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -286,6 +329,10 @@ This program is free software: you can redistribute it and/or modify it under th
     </message>
     <message>
         <source>The language cannot be stored in the settings file %1, so rp16 keeps running in the current language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the radio&apos;s port in the Radio menu, then Test Connection</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

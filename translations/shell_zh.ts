@@ -102,20 +102,63 @@ This program is free software: you can redistribute it and/or modify it under th
 <context>
     <name>rp16::DocumentRecovery</name>
     <message>
-        <source>rp16 ended (at %1) before the changes to a new image were saved. Restore them?</source>
-        <translation>rp16 于 %1 结束，对新映像的更改尚未保存。要恢复这些更改吗？</translation>
-    </message>
-    <message>
-        <source>rp16 ended (at %1) before the changes to %2 were saved. That file is no longer there; restore the changes as a new image?</source>
-        <translation>rp16 于 %1 结束，对 %2 的更改尚未保存。该文件已不存在；要将这些更改恢复为新映像吗？</translation>
-    </message>
-    <message>
-        <source>rp16 ended (at %1) before the changes to %2 were saved. Restore them?</source>
-        <translation>rp16 于 %1 结束，对 %2 的更改尚未保存。要恢复这些更改吗？</translation>
-    </message>
-    <message>
         <source>Restore unsaved changes</source>
         <translation>恢复未保存的更改</translation>
+    </message>
+    <message>
+        <source>rp16 ended after %1 before the changes to a new image were saved. Restore them?</source>
+        <translation>rp16 在 %1 之后结束，对新映像的更改尚未保存。要恢复这些更改吗？</translation>
+    </message>
+    <message>
+        <source>rp16 ended after %1 before the changes to %2 were saved. That file is no longer there; restore the changes as a new image?</source>
+        <translation>rp16 在 %1 之后结束，对 %2 的更改尚未保存。该文件已不存在；要将这些更改恢复为新映像吗？</translation>
+    </message>
+    <message>
+        <source>rp16 ended after %1 before the changes to %2 were saved. Restore them?</source>
+        <translation>rp16 在 %1 之后结束，对 %2 的更改尚未保存。要恢复这些更改吗？</translation>
+    </message>
+</context>
+<context>
+    <name>rp16::HelpCommands</name>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>用户指南(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Read the User Guide in the web browser</source>
+        <translation>在网页浏览器中阅读用户指南</translation>
+    </message>
+    <message>
+        <source>Open &amp;Backups Folder</source>
+        <translation>打开备份文件夹(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Show the folder of the radio images kept before each write and after each read</source>
+        <translation>显示每次写入前和每次读取后保存的电台映像所在的文件夹</translation>
+    </message>
+    <message>
+        <source>Open &amp;Logs Folder</source>
+        <translation>打开日志文件夹(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Show the folder of the protocol logs</source>
+        <translation>显示协议日志所在的文件夹</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>用户指南</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>The User Guide is not installed with this copy of rp16 (it is looked for in %1). It is the README of rp16&apos;s sources, as a web page.</source>
+        <translation>此 rp16 未安装用户指南（查找位置：%1）。用户指南就是 rp16 源代码中的 README，以网页形式呈现。</translation>
+    </message>
+    <message>
+        <source>No program is set up on this computer to show %1. Open it in your file manager or web browser yourself.</source>
+        <translation>此计算机上没有设置可显示 %1 的程序。请自行在文件管理器或网页浏览器中打开。</translation>
     </message>
 </context>
 <context>
@@ -291,6 +334,10 @@ This program is free software: you can redistribute it and/or modify it under th
         <source>The language cannot be stored in the settings file %1, so rp16 keeps running in the current language.</source>
         <translation>无法将语言保存到设置文件 %1，因此 rp16 将继续使用当前语言运行。</translation>
     </message>
+    <message>
+        <source>Choose the radio&apos;s port in the Radio menu, then Test Connection</source>
+        <translation>请在“电台”菜单中选择电台的端口，然后选择“测试连接”</translation>
+    </message>
 </context>
 <context>
     <name>rp16::MessageBoxReporter</name>
@@ -339,7 +386,7 @@ Save the image to another file instead?</source>
     <name>rp16::PortMenu</name>
     <message>
         <source>present</source>
-        <translation>已连接</translation>
+        <translation>可用</translation>
     </message>
     <message>
         <source>Use this serial port for the radio</source>

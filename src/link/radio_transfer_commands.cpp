@@ -124,7 +124,7 @@ bool RadioTransferCommands::RunDialog(bool readFromRadio, const MemoryImage& ima
     dialog.BackupFolder = BackupFolder();
     dialog.ProtocolLogPath = ProtocolLogPath(readFromRadio ? QStringLiteral("read") : QStringLiteral("write"));
 
-    auto status = [this](const QString& text) { session_.Messages().ShowStatus(text); };
+    auto status = [this](const QString& text, int timeoutMs = 0) { session_.Messages().ShowStatus(text, timeoutMs); };
     // Shown when Start is pressed, while the transfer runs; by then the
     // dialog is up and a toolbar button's hover tip has taken its status
     // text away. Without a port there is nothing to name; the dialog says
@@ -149,9 +149,9 @@ bool RadioTransferCommands::RunDialog(bool readFromRadio, const MemoryImage& ima
             session_.ShowImageInGrid();
         });
         session_.MarkModified();
-        status(tr("The radio on %1 has been read").arg(port));
+        status(tr("The radio on %1 has been read").arg(port), ResultStatusMs);
     } else {
-        status(tr("The radio on %1 has been written").arg(port));
+        status(tr("The radio on %1 has been written").arg(port), ResultStatusMs);
     }
     return true;
 }

@@ -28,6 +28,10 @@ struct MessageChoice {
     QString name;
 };
 
+// How long a command's result stays in the status line, unless the document
+// changes first.
+inline constexpr int ResultStatusMs = 10000;
+
 enum class SaveChoice { Save, Discard, Cancel };
 enum class ReplaceChoice { SaveAs, Replace, Cancel };
 enum class RestoreChoice { Restore, Discard, Later };

@@ -12,7 +12,9 @@
 #include "link/protocol_trace.h"
 #include "link/radio_transfer_commands.h"
 #include "settings/settings_commands.h"
+#include "backup/backup_folder.h"
 #include "shell/document_recovery.h"
+#include "shell/help_commands.h"
 #include "shell/main_frame.h"
 #include "shell/message_box_reporter.h"
 #include "shell/protocol_log_command.h"
@@ -113,6 +115,12 @@ bool Application::Start(const QStringList& arguments)
     if (!settingsArgument.isEmpty())
         frame_->SetRestartArguments({QStringLiteral("--settings"), settingsArgument});
     frame_->SetView(CreateView());
+    frame_->InsertHelpActions(
+        (new HelpCommands(state_.programDirectory, BackupFolder(), ProtocolLogDirectory(), reporter_, frame_.get()))
+            ->Actions());
+    // A message of an earlier command goes once the document changes.
+    QObject::connect(&session_, &DocumentSession::Edited, frame_.get(), &MainFrame::DocumentChanged);
+    QObject::connect(&session_.History(), &DocumentHistory::StepsChanged, frame_.get(), &MainFrame::DocumentChanged);
 
     if (files.isEmpty()) {
         frame_->NewDocument();
@@ -126,6 +134,7 @@ bool Application::Start(const QStringList& arguments)
     frame_->show();
     frame_->raise();
     frame_->activateWindow();
+    frame_->ShowFirstStartHint();
     // Asked once the window is up and the program runs, over the window.
     QTimer::singleShot(0, frame_.get(), [this] {
         if (recovery_)

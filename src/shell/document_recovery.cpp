@@ -24,20 +24,21 @@ constexpr int kKeepDelayMs = 1000;
 
 QString RestoreQuestion(const LeftRecovery& left)
 {
+    // When the copy last kept the changes; it ended some time after that.
     const QString when = left.saved.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     if (left.origin.isEmpty())
         return QCoreApplication::translate("rp16::DocumentRecovery",
-                                           "rp16 ended (at %1) before the changes to a new image were saved. "
+                                           "rp16 ended after %1 before the changes to a new image were saved. "
                                            "Restore them?")
             .arg(when);
     const QString shown = QDir::toNativeSeparators(left.origin);
     if (!QFileInfo(left.origin).isFile())
         return QCoreApplication::translate("rp16::DocumentRecovery",
-                                           "rp16 ended (at %1) before the changes to %2 were saved. That file "
+                                           "rp16 ended after %1 before the changes to %2 were saved. That file "
                                            "is no longer there; restore the changes as a new image?")
             .arg(when, shown);
     return QCoreApplication::translate("rp16::DocumentRecovery",
-                                       "rp16 ended (at %1) before the changes to %2 were saved. Restore them?")
+                                       "rp16 ended after %1 before the changes to %2 were saved. Restore them?")
         .arg(when, shown);
 }
 

@@ -72,7 +72,9 @@ private:
     std::unique_ptr<BackgroundWorker> worker_;
 };
 
-// "… on 2026-12-20 at 14:02 without saving the changes to club.rp16 …".
+// "rp16 ended after 2026-12-20 14:02 before the changes to club.rp16 were
+// saved …": the time the changes were last kept, since a crash leaves no
+// time of its own.
 QString RestoreQuestion(const LeftRecovery& left);
 
 }  // namespace rp16

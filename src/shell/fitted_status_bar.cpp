@@ -17,6 +17,11 @@ FittedStatusBar::FittedStatusBar(QWidget* parent) : QStatusBar(parent)
     connect(this, &QStatusBar::messageChanged, this, &FittedStatusBar::StepAside);
 }
 
+void FittedStatusBar::KeepInSight(QWidget* pane)
+{
+    keptWidgets_.append(pane);
+}
+
 void FittedStatusBar::StepAside(const QString& message)
 {
     if (message.isEmpty()) {
@@ -29,7 +34,7 @@ void FittedStatusBar::StepAside(const QString& message)
     // The bar itself has hidden its ordinary widgets by now; what still
     // shows, but for the size grip, are the permanent panes.
     for (QWidget* widget : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (widget->isVisible() && !qobject_cast<QSizeGrip*>(widget)) {
+        if (widget->isVisible() && !qobject_cast<QSizeGrip*>(widget) && !keptWidgets_.contains(widget)) {
             widget->hide();
             asideWidgets_.append(widget);
         }

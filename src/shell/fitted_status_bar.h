@@ -1,7 +1,8 @@
 // The main window's status bar, made for a narrow window in a language with
 // long words: while a passing message shows, the panes on the right step
-// aside so that the message has the bar's width, and a message longer than
-// that is shortened in its middle ("…") instead of being cut off.
+// aside so that the message has the bar's width (all but those kept in
+// sight), and a message longer than that is shortened in its middle ("…")
+// instead of being cut off.
 #pragma once
 
 #include <QPointer>
@@ -14,6 +15,9 @@ class FittedStatusBar : public QStatusBar {
 public:
     explicit FittedStatusBar(QWidget* parent = nullptr);
 
+    // A pane that stays beside every message.
+    void KeepInSight(QWidget* pane);
+
     // Where the passing message is drawn, and the text drawn there.
     QRect MessageArea() const;
     QString FittedMessage() const;
@@ -25,6 +29,7 @@ private:
     void StepAside(const QString& message);
 
     QList<QPointer<QWidget>> asideWidgets_;  // panes hidden for the message
+    QList<QPointer<QWidget>> keptWidgets_;
 };
 
 }  // namespace rp16

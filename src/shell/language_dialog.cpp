@@ -15,7 +15,13 @@ LanguageDialog::LanguageDialog(int languageIndex, QWidget* parent)
     setObjectName(QStringLiteral("LanguageDialog"));
     setWindowTitle(tr("Language"));
     languageList_->setObjectName(QStringLiteral("LanguageList"));
-    languageList_->addItems(FullLanguageNames());
+    // Each in its own language, so that whoever is stuck in one they cannot
+    // read finds their own; the current language's word for it beside.
+    for (const Language& language : Languages())
+        languageList_->addItem(language.ownName);
+    const QStringList names = FullLanguageNames();
+    for (int i = 0; i < languageList_->count(); ++i)
+        languageList_->setItemData(i, names.value(i), Qt::ToolTipRole);
     languageList_->setCurrentIndex(languageIndex >= 0 && languageIndex < languageList_->count()
                                        ? languageIndex
                                        : 0);

@@ -1,4 +1,4 @@
-// The dialog that picks one of the listed languages, named in the current
+// The dialog that picks one of the listed languages, each named in its own
 // language.
 #pragma once
 

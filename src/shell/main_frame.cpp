@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace rp16 {
@@ -44,8 +45,6 @@ MainFrame::MainFrame(AppState& state, ImageDocument& document, RecentFileList& r
       restarter_(DefaultRestarter())
 {
     setObjectName(QStringLiteral("MainFrame"));
-    // The program's title alone: no document name in the caption.
-    setWindowTitle(QStringLiteral("rp16"));
     resize(610, 540);
     startSize_ = size();
     CreateActions();
@@ -56,12 +55,7 @@ MainFrame::MainFrame(AppState& state, ImageDocument& document, RecentFileList& r
     UpdateRecentFiles();
     UpdateStatus();
     // The reporter's passing notices land in this window's status bar.
-    reporter_.SetStatusLine([this](const QString& text, int timeoutMs) {
-        if (text.isEmpty())
-            statusBar()->clearMessage();
-        else
-            statusBar()->showMessage(text, timeoutMs);
-    });
+    reporter_.SetStatusLine([this](const QString& text, int timeoutMs) { ShowPassingMessage(text, timeoutMs); });
 }
 
 MainFrame::~MainFrame()
@@ -135,7 +129,7 @@ void MainFrame::CreateMenus()
     radioMenu_->setObjectName(QStringLiteral("RadioMenu"));
     radioCommandsEnd_ = radioMenu_->addSeparator();
     radioCommandsEnd_->setVisible(false);
-    portMenu_ = new PortMenu(radioMenu_, state_.portName, [this] { UpdateStatus(); }, this);
+    portMenu_ = new PortMenu(radioMenu_, state_.portName, [this] { PortChosen(); }, this);
 
     languageMenu_ = menuBar()->addMenu(tr("&Language"));
     languageMenu_->setObjectName(QStringLiteral("LanguageMenu"));
@@ -164,7 +158,8 @@ void MainFrame::CreateToolBar()
 
 void MainFrame::CreateStatusBar()
 {
-    setStatusBar(new FittedStatusBar(this));
+    auto* bar = new FittedStatusBar(this);
+    setStatusBar(bar);
     messagePane_ = new QLabel(tr("Ready"), this);
     messagePane_->setObjectName(QStringLiteral("MessagePane"));
     filePane_ = new QLabel(this);
@@ -180,13 +175,50 @@ void MainFrame::CreateStatusBar()
         pane->setContentsMargins(4, 0, 4, 0);
         statusBar()->addPermanentWidget(pane);
     }
+    // Whether there are unsaved changes stays in sight beside any message;
+    // the file (named in the title too) and the port make room.
+    bar->KeepInSight(changesPane_);
+}
+
+void MainFrame::ShowPassingMessage(const QString& text, int timeoutMs)
+{
+    if (text.isEmpty()) {
+        statusBar()->clearMessage();
+        return;
+    }
+    statusBar()->showMessage(text, timeoutMs);
+    // Until the window's events go on, the message belongs to what is being
+    // done now (an edit that moved a value says so while it is made).
+    messageIsNew_ = true;
+    QTimer::singleShot(0, this, [this] { messageIsNew_ = false; });
+}
+
+void MainFrame::DocumentChanged()
+{
+    // What an earlier command said is past once the document changes.
+    if (!messageIsNew_)
+        statusBar()->clearMessage();
+}
+
+QString MainFrame::FirstStartHint()
+{
+    return tr("Choose the radio's port in the Radio menu, then Test Connection");
+}
+
+void MainFrame::ShowFirstStartHint()
+{
+    if (state_.portName.isEmpty())
+        ShowPassingMessage(FirstStartHint(), 0);
 }
 
 void MainFrame::SetView(ImageView* view)
 {
     view_ = view;
     setCentralWidget(view);
-    connect(view, &ImageView::Edited, this, [this] { document_.SetModified(true); });
+    connect(view, &ImageView::Edited, this, [this] {
+        document_.SetModified(true);
+        DocumentChanged();
+    });
     const ViewCommands c = view->Commands();
     InsertFileActions(c.file);
     InsertRadioActions(c.radio);
@@ -221,6 +253,11 @@ void MainFrame::InsertMenu(QMenu* menu)
     menuBar()->insertMenu(languageMenu_->menuAction(), menu);
 }
 
+void MainFrame::InsertHelpActions(const QList<QAction*>& actions)
+{
+    helpMenu_->insertActions(aboutAction_, actions);
+}
+
 QString MainFrame::DocumentName() const
 {
     return document_.FileName().isEmpty() ? tr("Untitled")
@@ -229,6 +266,11 @@ QString MainFrame::DocumentName() const
 
 void MainFrame::UpdateStatus()
 {
+    // "*club.rp16 — rp16": the file, and the toolkit's mark of unsaved changes.
+    QString title = DocumentName();
+    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));  // a name's own "[*]" stays as it is
+    setWindowTitle(QStringLiteral("[*]%1 \u2014 rp16").arg(title));
+    setWindowModified(document_.IsModified());
     filePane_->setText(DocumentName());
     filePane_->setToolTip(QDir::toNativeSeparators(document_.FileName()));
     changesPane_->setText(document_.IsModified() ? tr("Unsaved changes") : tr("No changes"));
@@ -253,6 +295,16 @@ void MainFrame::UpdateRecentFiles()
         }
     }
     recentEnd_->setVisible(!files.isEmpty());
+}
+
+void MainFrame::PortChosen()
+{
+    // Kept at once, so that a crash or a second copy ending later does not
+    // take the choice along.
+    WritePortName(state_);
+    if (!state_.portName.isEmpty() && statusBar()->currentMessage() == FirstStartHint())
+        statusBar()->clearMessage();
+    UpdateStatus();
 }
 
 QAction* MainFrame::PortAction(int k) const

@@ -5,7 +5,8 @@
 // SetView() places them (see image_view.h). Commands that do not belong to a
 // view go in through the accessors: FileMenu()/InsertFileActions() (placed
 // after Save As), RadioMenu()/InsertRadioActions() (above the ports),
-// MainToolBar(), and InsertMenu() for a whole menu before Language.
+// MainToolBar(), InsertMenu() for a whole menu before Language, and
+// InsertHelpActions() above About.
 #pragma once
 
 #include "program/app_state.h"
@@ -52,6 +53,7 @@ public:
     void InsertFileActions(const QList<QAction*>& actions);
     void InsertRadioActions(const QList<QAction*>& actions);
     void InsertMenu(QMenu* menu);
+    void InsertHelpActions(const QList<QAction*>& actions);  // above About
 
     // The port commands, 1 to 8, in the Radio menu.
     QAction* PortAction(int k) const;
@@ -83,6 +85,13 @@ public:
     // waiting for it.
     void UpdatePortMenu();
 
+    // The document changed (an edit, an undo, a dialog's OK): a passing
+    // message of an earlier command goes.
+    void DocumentChanged();
+    // At start, while no port is chosen: what to do first, in the status bar.
+    void ShowFirstStartHint();
+    static QString FirstStartHint();
+
     // The window's position, size and toolbar place from the settings file,
     // before the window is shown; and back into it, at program end and
     // before a language change starts the next copy.
@@ -98,6 +107,8 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void UpdateStatus();
+    void ShowPassingMessage(const QString& text, int timeoutMs);
+    void PortChosen();
     void UpdateRecentFiles();
     bool SaveTo(const QString& path);
     bool SaveDocumentAs(const QString& suggested);
@@ -137,6 +148,7 @@ private:
     QLabel* filePane_ = nullptr;
     QLabel* changesPane_ = nullptr;
     QLabel* portPane_ = nullptr;
+    bool messageIsNew_ = false;  // shown since the window's events last went on
 };
 
 }  // namespace rp16

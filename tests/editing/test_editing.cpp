@@ -807,17 +807,23 @@ void EditingTest::longStatusTextsFitOrAreShortened()
     auto* bar = qobject_cast<FittedStatusBar*>(s.frame->statusBar());
     QVERIFY(bar);
     auto* portPane = s.frame->findChild<QLabel*>(QStringLiteral("PortPane"));
+    auto* changesPane = s.frame->findChild<QLabel*>(QStringLiteral("ChangesPane"));
+    bar->clearMessage();  // the first start's hint
     QVERIFY(portPane->isVisible());
     const QFontMetrics metrics = bar->fontMetrics();
 
     // The message once had only the room left of the panes; now it has the
-    // bar: the Read command's text fits in full where it did not before.
+    // bar but for whether there are unsaved changes, which stays in sight:
+    // more of the Read command's text shows than beside all the panes.
     const int besidePanes = s.frame->findChild<QLabel*>(QStringLiteral("MessagePane"))->width();
     const QString readTip = ActionNamed(s.frame, QStringLiteral("ReadRadio"))->statusTip();
     QVERIFY(metrics.horizontalAdvance(readTip) > besidePanes);
     bar->showMessage(readTip);
-    QVERIFY(!portPane->isVisible());  // the panes step aside for it
-    QCOMPARE(bar->FittedMessage(), readTip);
+    QVERIFY(!portPane->isVisible());  // the file and the port step aside for it
+    QVERIFY(changesPane->isVisible());
+    QVERIFY(bar->MessageArea().right() < changesPane->x());
+    QVERIFY2(bar->FittedMessage().size() > metrics.elidedText(readTip, Qt::ElideMiddle, besidePanes).size(),
+             qPrintable(bar->FittedMessage()));
 
     // Every command's status text fits, in full or shortened in its middle.
     for (QAction* action : s.frame->findChildren<QAction*>()) {
@@ -825,7 +831,8 @@ void EditingTest::longStatusTextsFitOrAreShortened()
         if (tip.isEmpty())
             continue;
         bar->showMessage(tip);
-        QVERIFY(bar->MessageArea().width() > bar->width() * 9 / 10);
+        QVERIFY(bar->MessageArea().right() < changesPane->x());
+        QVERIFY(bar->MessageArea().width() > changesPane->x() * 9 / 10);
         QVERIFY(metrics.horizontalAdvance(bar->FittedMessage()) <= bar->MessageArea().width());
         if (bar->FittedMessage() != tip)
             QVERIFY2(bar->FittedMessage().contains(QChar(0x2026)), qPrintable(bar->FittedMessage()));

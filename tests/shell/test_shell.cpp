@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 #include <QScopeGuard>
 #include <QPushButton>
 #include <QSettings>
@@ -298,9 +299,10 @@ private Q_SLOTS:
         QVERIFY(frame && frame->isVisible());
         QCOMPARE(frame->FileMenu()->title(), fileMenu);
         QCOMPARE(frame->menuBar()->actions().first()->text(), fileMenu);
-        // A new document, the caption the program's title alone.
+        // A new document: the caption names it, with no unsaved mark.
         QCOMPARE(app.Image(), DefaultImage());
-        QCOMPARE(frame->windowTitle(), QStringLiteral("rp16"));
+        QCOMPARE(frame->windowHandle()->title(),
+                 TextIn(languageIndex, "rp16::MainFrame", "Untitled") + QStringLiteral(" \u2014 rp16"));
         QCOMPARE(frame->size(), QSize(610, 540));
         QVERIFY(!app.Document().IsModified());
     }
@@ -388,7 +390,7 @@ private Q_SLOTS:
             QCOMPARE(QByteArray(reinterpret_cast<const char*>(app.Image().bytes.data()), ImageSize),
                      CountingBytes(ImageSize, 3));
             QCOMPARE(PaneText(app.Frame(), "FilePane"), QFileInfo(image).fileName());
-            QCOMPARE(app.Frame()->windowTitle(), QStringLiteral("rp16"));
+            QCOMPARE(app.Frame()->windowHandle()->title(), QFileInfo(image).fileName() + QStringLiteral(" \u2014 rp16"));
             QVERIFY(reporter.messages.isEmpty());
         } else {
             QCOMPARE(app.ExitCode(), 1);
@@ -423,9 +425,9 @@ private Q_SLOTS:
             QVERIFY(app.Frame()->PortAction(k)->isEnabled());
     }
 
-    // Picking port 5 from the menu; the program end stores it; the next start
-    // uses it and checks it.
-    void pickedPortIsWrittenAtProgramEnd()
+    // Picking port 5 from the menu stores it at once, and the program end
+    // again; the next start uses it and checks it.
+    void pickedPortIsWrittenAtOnce()
     {
         const QString settings = SettingsFile(QStringLiteral("[Language]\nLanguage=en\n[Port]\nPort=/x/unlisted\n"));
         {
@@ -438,8 +440,8 @@ private Q_SLOTS:
             QTRY_COMPARE(app.State().portName, PortNames()[4]);
             QCOMPARE(CheckedPort(frame), 5);
             QCOMPARE(PaneText(&frame, "PortPane"), QStringLiteral("Port: %1").arg(PortNames()[4]));
-            // Nothing is written before the program ends.
-            QCOMPARE(Setting(settings, QStringLiteral("Port/Port")), QStringLiteral("/x/unlisted"));
+            // Kept before the program ends, so that a crash does not lose it.
+            QCOMPARE(Setting(settings, QStringLiteral("Port/Port")), PortNames()[4]);
             app.End();
         }
         QCOMPARE(Setting(settings, QStringLiteral("Port/Port")), PortNames()[4]);
@@ -779,12 +781,13 @@ private Q_SLOTS:
         ClickMenuAction(frame.LanguageMenu(), frame.LanguageMenu()->actions().first());
         QTRY_VERIFY(shownIndex >= 0);
         QCOMPARE(shownIndex, app.State().languageIndex);
-        QCOMPARE(shownNames, FullLanguageNames());
+        QCOMPARE(shownNames, (QStringList{QStringLiteral("English"), QStringLiteral("Deutsch"), QString::fromUtf8("中文")}));
         QCOMPARE(reporter.asked.size(), modified ? 1 : 0);
 
         if (written.isEmpty()) {
             QCOMPARE(Setting(settings, QStringLiteral("Language/Language")), from);
-            QVERIFY(!HasSetting(settings, QStringLiteral("Port/Port")));
+            // The port was kept when it was picked; nothing else is written.
+            QCOMPARE(Setting(settings, QStringLiteral("Port/Port")), PortNames()[1]);
             QVERIFY(!HasSetting(settings, QStringLiteral("Window/ToolBar")));
             QVERIFY(started.isEmpty());
             QVERIFY(quits.isEmpty());
@@ -850,26 +853,38 @@ private Q_SLOTS:
         QVERIFY(reporter.messages.first().contains(QDir::toNativeSeparators(settings)));
     }
 
-    void languageDialogNamesTheLanguagesInTheCurrentOne_data()
+    // Each language under its own name, whatever language the program
+    // speaks, so that a person stuck in one they cannot read finds theirs;
+    // the list is walked with the arrow keys.
+    void languageListNamesEachLanguageInItsOwn_data()
     {
         QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("third");
+        QTest::addColumn<QString>("tipOfTheThird");  // the current language's name for it
         QTest::newRow("en") << 0 << "Chinese (Simplified)";
         QTest::newRow("de") << 1 << "Chinesisch (vereinfacht)";
         QTest::newRow("zh") << 2 << QString::fromUtf8("简体中文");
     }
-    void languageDialogNamesTheLanguagesInTheCurrentOne()
+    void languageListNamesEachLanguageInItsOwn()
     {
         QFETCH(int, index);
-        QFETCH(QString, third);
+        QFETCH(QString, tipOfTheThird);
         const TestLanguage language(index);
         LanguageDialog dialog(index);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* list = dialog.findChild<QComboBox*>(QStringLiteral("LanguageList"));
         QVERIFY(list);
-        QCOMPARE(list->count(), 3);
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i)
+            names.append(list->itemText(i));
+        QCOMPARE(names, (QStringList{QStringLiteral("English"), QStringLiteral("Deutsch"), QString::fromUtf8("中文")}));
+        QCOMPARE(list->itemData(2, Qt::ToolTipRole).toString(), tipOfTheThird);
         QCOMPARE(list->currentIndex(), index);
-        QCOMPARE(list->itemText(2), third);
-        QCOMPARE(dialog.ChosenLanguage(), index);
+        QVERIFY(list->hasFocus());
+        QTest::keyClick(list, index == 2 ? Qt::Key_Up : Qt::Key_Down);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.ChosenLanguage(), index == 2 ? 1 : index + 1);
     }
 };
 
@@ -918,7 +933,7 @@ private Q_SLOTS:
 
     void windowLayout()
     {
-        QCOMPARE(Frame().windowTitle(), QStringLiteral("rp16"));
+        QCOMPARE(Frame().windowHandle()->title(), QStringLiteral("Untitled \u2014 rp16"));
         QCOMPARE(Frame().size(), QSize(610, 540));
         QToolBar* bar = Frame().MainToolBar();
         QCOMPARE(bar->allowedAreas(), Qt::AllToolBarAreas);
@@ -971,7 +986,8 @@ private Q_SLOTS:
                      QStringList{ImageFileMessage({ImageFileStatus::TooShort, nextOpen_, size, {}})});
             QVERIFY(recent_->Files().isEmpty());
         }
-        QCOMPARE(Frame().windowTitle(), QStringLiteral("rp16"));
+        QCOMPARE(Frame().windowHandle()->title(),
+                 (opens ? QFileInfo(nextOpen_).fileName() : QStringLiteral("Untitled")) + QStringLiteral(" \u2014 rp16"));
         QVERIFY(!document_->IsModified());
     }
 
