@@ -68,7 +68,9 @@ private Q_SLOTS:
         QVERIFY(list);
         QCOMPARE(list->count(), 4);
         QCOMPARE(list->currentIndex(), 3);
-        QCOMPARE(list->itemText(1), QStringLiteral("Germana"));
+        // Each language under its own name, the current language's beside it.
+        QCOMPARE(list->itemText(1), QStringLiteral("Deutsch"));
+        QCOMPARE(list->itemData(1, Qt::ToolTipRole).toString(), QStringLiteral("Germana"));
         QCOMPARE(list->itemText(3), QStringLiteral("Esperanto"));
         QStringList labels;
         for (const QLabel* label : dialog.findChildren<QLabel*>())
