@@ -29,6 +29,38 @@
         <comment>between the texts of an option</comment>
         <translation> oder </translation>
     </message>
+    <message>
+        <source>%1 MHz lies outside the band %2 MHz</source>
+        <translation>%1 MHz liegt außerhalb des Bandes %2 MHz</translation>
+    </message>
+    <message>
+        <source>the channel is in use, but its frequency is %1 MHz</source>
+        <translation>der Kanal ist belegt, aber seine Frequenz ist %1 MHz</translation>
+    </message>
+    <message>
+        <source>%1 without a Frequency 1: the radio takes the channel as empty</source>
+        <translation>%1 ohne Frequenz 1: das Funkgerät hält den Kanal für leer</translation>
+    </message>
+    <message>
+        <source>the bytes %1 are no decimal frequency</source>
+        <translation>die Bytes %1 sind keine dezimale Frequenz</translation>
+    </message>
+    <message>
+        <source>%1 MHz lies off the 5 kHz and 6.25 kHz channel steps</source>
+        <translation>%1 MHz liegt neben dem 5-kHz- und dem 6,25-kHz-Kanalraster</translation>
+    </message>
+    <message>
+        <source>%1 is no tone of the list</source>
+        <translation>%1 ist kein Ton der Liste</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2: %3</source>
+        <translation>Kanal %1, %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>rp16::ChannelPrintCommands</name>

@@ -29,6 +29,38 @@
         <comment>between the texts of an option</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 MHz lies outside the band %2 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the channel is in use, but its frequency is %1 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 without a Frequency 1: the radio takes the channel as empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the bytes %1 are no decimal frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MHz lies off the 5 kHz and 6.25 kHz channel steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no tone of the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1, %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>rp16::ChannelPrintCommands</name>

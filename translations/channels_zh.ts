@@ -29,6 +29,38 @@
         <comment>between the texts of an option</comment>
         <translation> 或 </translation>
     </message>
+    <message>
+        <source>%1 MHz lies outside the band %2 MHz</source>
+        <translation>%1 MHz 超出频段 %2 MHz</translation>
+    </message>
+    <message>
+        <source>the channel is in use, but its frequency is %1 MHz</source>
+        <translation>信道已使用，但其频率为 %1 MHz</translation>
+    </message>
+    <message>
+        <source>%1 without a Frequency 1: the radio takes the channel as empty</source>
+        <translation>%1 没有频率 1：电台会把该信道当作空信道</translation>
+    </message>
+    <message>
+        <source>the bytes %1 are no decimal frequency</source>
+        <translation>字节 %1 不是十进制频率</translation>
+    </message>
+    <message>
+        <source>%1 MHz lies off the 5 kHz and 6.25 kHz channel steps</source>
+        <translation>%1 MHz 不在 5 kHz 和 6.25 kHz 信道步进上</translation>
+    </message>
+    <message>
+        <source>%1 is no tone of the list</source>
+        <translation>%1 不是列表中的亚音</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>……另有 %1 项</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2: %3</source>
+        <translation>信道 %1，%2：%3</translation>
+    </message>
 </context>
 <context>
     <name>rp16::ChannelPrintCommands</name>

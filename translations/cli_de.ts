@@ -444,39 +444,6 @@ antwortet. Strg+C beendet mit einer Zusammenfassung.</translation>
         <translation>die Abbilddatei DATEI über ANSCHLUSS in das Funkgerät schreiben, mit Sicherung und Prüfung</translation>
     </message>
     <message>
-        <source>Sends the image in FILE, unchanged, to the radio over the serial port PORT:
-bytes 0 to 991; the radio keeps its own last two rows (992 to 1023). FILE
-must hold a whole image of 1024 bytes; otherwise nothing is sent.
-
-A write runs in three stages, each with its progress on stderr:
-  1. Backing up: the radio&apos;s memory is read and saved in the backup folder
-     as YYYYMMDD-HHMMSS-PORT-before-write.rp16; &quot;Backup: PATH&quot; on stdout.
-  2. Writing: the image goes to the radio.
-  3. Verifying: the radio is read again (a radio that restarts after a
-     write is given 5 s) and bytes 0 to 991 are compared; &quot;Verified.&quot; on
-     stdout. A difference names the first channel and column or setting.
-Any failure says which stage failed; after the backup it names the backup
-and the command that writes it back, an ordinary write:
-  rp16-cli write PORT BACKUP</source>
-        <translation>Sendet das Abbild aus DATEI unverändert über die serielle Schnittstelle
-ANSCHLUSS an das Funkgerät: die Bytes 0 bis 991; die letzten beiden Zeilen
-(992 bis 1023) behält das Funkgerät. DATEI muss ein ganzes Abbild von
-1024 Bytes enthalten, sonst wird nichts gesendet.
-
-Ein Schreiben läuft in drei Schritten, jeder mit Fortschritt auf stderr:
-  1. Sichern: der Speicher des Funkgeräts wird gelesen und im Sicherungsordner
-     als JJJJMMTT-HHMMSS-ANSCHLUSS-before-write.rp16 gespeichert;
-     „Sicherung: PFAD“ auf stdout.
-  2. Schreiben: das Abbild geht in das Funkgerät.
-  3. Prüfen: das Funkgerät wird erneut gelesen (einem Gerät, das nach dem
-     Schreiben neu startet, bleiben 5 s) und die Bytes 0 bis 991 werden
-     verglichen; „Geprüft.“ auf stdout. Eine Abweichung nennt den ersten
-     Kanal mit Spalte oder die Einstellung.
-Jeder Fehler nennt den Schritt; nach dem Sichern nennt er die Sicherung und
-den Befehl, der sie zurückschreibt, ein gewöhnliches Schreiben:
-  rp16-cli write ANSCHLUSS SICHERUNG</translation>
-    </message>
-    <message>
         <source>PORT is a device such as /dev/ttyUSB0; a bare name such as ttyUSB0 is
 looked for under /dev. The port printed by rp16-sim works as well.
 FILE &quot;-&quot; is standard input.
@@ -796,6 +763,69 @@ Schalten Sie es aus und wieder ein, um es erneut zu versuchen, oder schließen S
         <source>, </source>
         <comment>between file names</comment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>The image on standard input</source>
+        <translation>Das Abbild auf der Standardeingabe</translation>
+    </message>
+    <message>
+        <source>%1 would reach the radio wrongly; nothing has been sent:</source>
+        <translation>%1 käme falsch ins Funkgerät; es wurde nichts gesendet:</translation>
+    </message>
+    <message>
+        <source>Correct the image first, or write it as it is with --force.</source>
+        <translation>Berichtigen Sie das Abbild zuerst, oder schreiben Sie es mit --force so, wie es ist.</translation>
+    </message>
+    <message>
+        <source>write the image even when the check before the write
+finds channels that would reach the radio wrongly</source>
+        <translation>das Abbild auch dann schreiben, wenn die Prüfung vor dem
+Schreiben Kanäle findet, die falsch ins Funkgerät kämen</translation>
+    </message>
+    <message>
+        <source>Sends the image in FILE, unchanged, to the radio over the serial port PORT:
+bytes 0 to 991; the radio keeps its own last two rows (992 to 1023). FILE
+must hold a whole image of 1024 bytes; otherwise nothing is sent.
+
+A write runs in three stages, each with its progress on stderr:
+  1. Backing up: the radio&apos;s memory is read and saved in the backup folder
+     as YYYYMMDD-HHMMSS-PORT-before-write.rp16; &quot;Backup: PATH&quot; on stdout.
+  2. Writing: the image goes to the radio.
+  3. Verifying: the radio is read again (a radio that restarts after a
+     write is given 5 s) and bytes 0 to 991 are compared; &quot;Verified.&quot; on
+     stdout. A difference names the first channel and column or setting.
+Any failure says which stage failed; after the backup it names the backup
+and the command that writes it back, an ordinary write:
+  rp16-cli write --force PORT BACKUP
+
+Before the port is opened the image is checked: a frequency outside the
+band, a Frequency 2 without a Frequency 1, a frequency off the channel
+steps or that is no decimal number, a tone outside the list. Such channels
+are listed, nothing is sent and the exit status is 2; --force sends the
+image as it is.</source>
+        <translation>Sendet das Abbild aus DATEI unverändert über die serielle Schnittstelle
+ANSCHLUSS an das Funkgerät: die Bytes 0 bis 991; die letzten beiden Zeilen
+(992 bis 1023) behält das Funkgerät. DATEI muss ein ganzes Abbild von
+1024 Bytes enthalten, sonst wird nichts gesendet.
+
+Ein Schreiben läuft in drei Schritten, jeder mit Fortschritt auf stderr:
+  1. Sichern: der Speicher des Funkgeräts wird gelesen und im Sicherungsordner
+     als JJJJMMTT-HHMMSS-ANSCHLUSS-before-write.rp16 gespeichert;
+     „Sicherung: PFAD“ auf stdout.
+  2. Schreiben: das Abbild geht in das Funkgerät.
+  3. Prüfen: das Funkgerät wird erneut gelesen (einem Gerät, das nach dem
+     Schreiben neu startet, bleiben 5 s) und die Bytes 0 bis 991 werden
+     verglichen; „Geprüft.“ auf stdout. Eine Abweichung nennt den ersten
+     Kanal mit Spalte oder die Einstellung.
+Jeder Fehler nennt den Schritt; nach dem Sichern nennt er die Sicherung und
+den Befehl, der sie zurückschreibt, ein gewöhnliches Schreiben:
+  rp16-cli write --force ANSCHLUSS SICHERUNG
+
+Bevor der Anschluss geöffnet wird, wird das Abbild geprüft: eine Frequenz
+außerhalb des Bandes, eine Frequenz 2 ohne Frequenz 1, eine Frequenz neben
+dem Kanalraster oder ohne Dezimalziffern, ein Ton außerhalb der Liste. Solche
+Kanäle werden aufgeführt, nichts wird gesendet, der Exit-Status ist 2;
+--force sendet das Abbild so, wie es ist.</translation>
     </message>
 </context>
 </TS>

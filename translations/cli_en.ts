@@ -330,23 +330,6 @@ a summary.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sends the image in FILE, unchanged, to the radio over the serial port PORT:
-bytes 0 to 991; the radio keeps its own last two rows (992 to 1023). FILE
-must hold a whole image of 1024 bytes; otherwise nothing is sent.
-
-A write runs in three stages, each with its progress on stderr:
-  1. Backing up: the radio&apos;s memory is read and saved in the backup folder
-     as YYYYMMDD-HHMMSS-PORT-before-write.rp16; &quot;Backup: PATH&quot; on stdout.
-  2. Writing: the image goes to the radio.
-  3. Verifying: the radio is read again (a radio that restarts after a
-     write is given 5 s) and bytes 0 to 991 are compared; &quot;Verified.&quot; on
-     stdout. A difference names the first channel and column or setting.
-Any failure says which stage failed; after the backup it names the backup
-and the command that writes it back, an ordinary write:
-  rp16-cli write PORT BACKUP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>PORT is a device such as /dev/ttyUSB0; a bare name such as ttyUSB0 is
 looked for under /dev. The port printed by rp16-sim works as well.
 FILE &quot;-&quot; is standard input.
@@ -623,6 +606,46 @@ Switch it off and on to try it again, or connect the next radio and switch it on
     <message>
         <source>, </source>
         <comment>between file names</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image on standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 would reach the radio wrongly; nothing has been sent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct the image first, or write it as it is with --force.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write the image even when the check before the write
+finds channels that would reach the radio wrongly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends the image in FILE, unchanged, to the radio over the serial port PORT:
+bytes 0 to 991; the radio keeps its own last two rows (992 to 1023). FILE
+must hold a whole image of 1024 bytes; otherwise nothing is sent.
+
+A write runs in three stages, each with its progress on stderr:
+  1. Backing up: the radio&apos;s memory is read and saved in the backup folder
+     as YYYYMMDD-HHMMSS-PORT-before-write.rp16; &quot;Backup: PATH&quot; on stdout.
+  2. Writing: the image goes to the radio.
+  3. Verifying: the radio is read again (a radio that restarts after a
+     write is given 5 s) and bytes 0 to 991 are compared; &quot;Verified.&quot; on
+     stdout. A difference names the first channel and column or setting.
+Any failure says which stage failed; after the backup it names the backup
+and the command that writes it back, an ordinary write:
+  rp16-cli write --force PORT BACKUP
+
+Before the port is opened the image is checked: a frequency outside the
+band, a Frequency 2 without a Frequency 1, a frequency off the channel
+steps or that is no decimal number, a tone outside the list. Such channels
+are listed, nothing is sent and the exit status is 2; --force sends the
+image as it is.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -420,35 +420,6 @@ a summary.</source>
         <translation>通过端口将映像文件写入电台，先备份，后校验</translation>
     </message>
     <message>
-        <source>Sends the image in FILE, unchanged, to the radio over the serial port PORT:
-bytes 0 to 991; the radio keeps its own last two rows (992 to 1023). FILE
-must hold a whole image of 1024 bytes; otherwise nothing is sent.
-
-A write runs in three stages, each with its progress on stderr:
-  1. Backing up: the radio&apos;s memory is read and saved in the backup folder
-     as YYYYMMDD-HHMMSS-PORT-before-write.rp16; &quot;Backup: PATH&quot; on stdout.
-  2. Writing: the image goes to the radio.
-  3. Verifying: the radio is read again (a radio that restarts after a
-     write is given 5 s) and bytes 0 to 991 are compared; &quot;Verified.&quot; on
-     stdout. A difference names the first channel and column or setting.
-Any failure says which stage failed; after the backup it names the backup
-and the command that writes it back, an ordinary write:
-  rp16-cli write PORT BACKUP</source>
-        <translation>通过串口将文件中的映像原样发送到电台：第 0 至 991 字节；最后两行
-（992 至 1023）保留电台自己的内容。文件必须是完整的 1024 字节映像，
-否则不发送任何内容。
-
-写入分三步进行，每一步的进度都显示在 stderr 上：
-  1. 备份：读取电台的存储内容，保存到备份文件夹，
-     名为 YYYYMMDD-HHMMSS-端口-before-write.rp16；stdout 上显示“备份：路径”。
-  2. 写入：将映像写入电台。
-  3. 校验：再次读取电台（写入后重启的电台有 5 秒时间），比较第 0 至 991
-     字节；stdout 上显示“已校验。”。如有不同，指出第一个不同的信道和列或设置。
-任何失败都会说明是哪一步；备份之后的失败会给出备份文件以及写回它的命令
-（普通的写入）：
-  rp16-cli write 端口 备份</translation>
-    </message>
-    <message>
         <source>PORT is a device such as /dev/ttyUSB0; a bare name such as ttyUSB0 is
 looked for under /dev. The port printed by rp16-sim works as well.
 FILE &quot;-&quot; is standard input.
@@ -766,6 +737,63 @@ Switch it off and on to try it again, or connect the next radio and switch it on
         <source>, </source>
         <comment>between file names</comment>
         <translation>、</translation>
+    </message>
+    <message>
+        <source>The image on standard input</source>
+        <translation>标准输入上的映像</translation>
+    </message>
+    <message>
+        <source>%1 would reach the radio wrongly; nothing has been sent:</source>
+        <translation>%1 写入电台后会出错；未发送任何内容：</translation>
+    </message>
+    <message>
+        <source>Correct the image first, or write it as it is with --force.</source>
+        <translation>请先修正映像，或用 --force 按原样写入。</translation>
+    </message>
+    <message>
+        <source>write the image even when the check before the write
+finds channels that would reach the radio wrongly</source>
+        <translation>即使写入前的检查发现写入电台后
+会出错的信道，也照样写入映像</translation>
+    </message>
+    <message>
+        <source>Sends the image in FILE, unchanged, to the radio over the serial port PORT:
+bytes 0 to 991; the radio keeps its own last two rows (992 to 1023). FILE
+must hold a whole image of 1024 bytes; otherwise nothing is sent.
+
+A write runs in three stages, each with its progress on stderr:
+  1. Backing up: the radio&apos;s memory is read and saved in the backup folder
+     as YYYYMMDD-HHMMSS-PORT-before-write.rp16; &quot;Backup: PATH&quot; on stdout.
+  2. Writing: the image goes to the radio.
+  3. Verifying: the radio is read again (a radio that restarts after a
+     write is given 5 s) and bytes 0 to 991 are compared; &quot;Verified.&quot; on
+     stdout. A difference names the first channel and column or setting.
+Any failure says which stage failed; after the backup it names the backup
+and the command that writes it back, an ordinary write:
+  rp16-cli write --force PORT BACKUP
+
+Before the port is opened the image is checked: a frequency outside the
+band, a Frequency 2 without a Frequency 1, a frequency off the channel
+steps or that is no decimal number, a tone outside the list. Such channels
+are listed, nothing is sent and the exit status is 2; --force sends the
+image as it is.</source>
+        <translation>通过串口将文件中的映像原样发送到电台：第 0 至 991 字节；最后两行
+（992 至 1023）保留电台自己的内容。文件必须是完整的 1024 字节映像，
+否则不发送任何内容。
+
+写入分三步进行，每一步的进度都显示在 stderr 上：
+  1. 备份：读取电台的存储内容，保存到备份文件夹，
+     名为 YYYYMMDD-HHMMSS-端口-before-write.rp16；stdout 上显示“备份：路径”。
+  2. 写入：将映像写入电台。
+  3. 校验：再次读取电台（写入后重启的电台有 5 秒时间），比较第 0 至 991
+     字节；stdout 上显示“已校验。”。如有不同，指出第一个不同的信道和列或设置。
+任何失败都会说明是哪一步；备份之后的失败会给出备份文件以及写回它的命令
+（普通的写入）：
+  rp16-cli write --force 端口 备份
+
+打开端口之前先检查映像：频率超出频段、有频率 2 而没有频率 1、频率不在
+信道步进上或不是十进制数字、亚音不在列表中。这样的信道会被列出，不发送
+任何内容，退出状态为 2；--force 按原样发送映像。</translation>
     </message>
 </context>
 </TS>

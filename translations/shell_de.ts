@@ -381,6 +381,10 @@ Das Abbild stattdessen in eine andere Datei speichern?</translation>
         <source>&amp;Later</source>
         <translation>&amp;Später</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>rp16::PortMenu</name>

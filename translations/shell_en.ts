@@ -374,6 +374,10 @@ Save the image to another file instead?</source>
         <source>&amp;Later</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>rp16::PortMenu</name>

@@ -206,8 +206,8 @@
         <translation>Das Lesen wurde auf Wunsch angehalten, zwischen zwei Blöcken. Die bisher empfangenen Daten wurden verworfen; es wurde nichts verändert.</translation>
     </message>
     <message>
-        <source>The radio&apos;s memory from before the write is in the backup %1. To write it back: rp16-cli write %2 %3</source>
-        <translation>Der Speicher des Funkgeräts von vor dem Schreiben steht in der Sicherung %1. So schreiben Sie ihn zurück: rp16-cli write %2 %3</translation>
+        <source>The radio&apos;s memory from before the write is in the backup %1. To write it back: rp16-cli write --force %2 %3</source>
+        <translation>Der Speicher des Funkgeräts von vor dem Schreiben steht in der Sicherung %1. So schreiben Sie ihn zurück: rp16-cli write --force %2 %3</translation>
     </message>
     <message>
         <source>the radio stopped answering while it was read back.</source>
@@ -350,6 +350,22 @@
     <message>
         <source>Radio images (*.%1)</source>
         <translation>Funkgeräte-Abbilder (*.%1)</translation>
+    </message>
+    <message>
+        <source>Some channels would reach the radio wrongly:</source>
+        <translation>Einige Kanäle kämen falsch ins Funkgerät:</translation>
+    </message>
+    <message>
+        <source>Correct them in the table first, or write anyway.</source>
+        <translation>Berichtigen Sie sie zuerst in der Tabelle, oder schreiben Sie trotzdem.</translation>
+    </message>
+    <message>
+        <source>Write &amp;Anyway</source>
+        <translation>&amp;Trotzdem schreiben</translation>
+    </message>
+    <message>
+        <source>Write to Several Radios</source>
+        <translation>In mehrere Funkgeräte schreiben</translation>
     </message>
 </context>
 <context>

@@ -203,7 +203,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The radio&apos;s memory from before the write is in the backup %1. To write it back: rp16-cli write %2 %3</source>
+        <source>The radio&apos;s memory from before the write is in the backup %1. To write it back: rp16-cli write --force %2 %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -346,6 +346,22 @@
     </message>
     <message>
         <source>Radio images (*.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some channels would reach the radio wrongly:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct them in the table first, or write anyway.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write &amp;Anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write to Several Radios</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

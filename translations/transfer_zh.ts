@@ -206,8 +206,8 @@
         <translation>读取已应要求在两个数据块之间停止。已收到的数据已被丢弃，没有做任何更改。</translation>
     </message>
     <message>
-        <source>The radio&apos;s memory from before the write is in the backup %1. To write it back: rp16-cli write %2 %3</source>
-        <translation>写入前的电台存储内容保存在备份 %1 中。写回方法：rp16-cli write %2 %3</translation>
+        <source>The radio&apos;s memory from before the write is in the backup %1. To write it back: rp16-cli write --force %2 %3</source>
+        <translation>写入前的电台存储内容保存在备份 %1 中。写回方法：rp16-cli write --force %2 %3</translation>
     </message>
     <message>
         <source>the radio stopped answering while it was read back.</source>
@@ -350,6 +350,22 @@
     <message>
         <source>Radio images (*.%1)</source>
         <translation>电台映像 (*.%1)</translation>
+    </message>
+    <message>
+        <source>Some channels would reach the radio wrongly:</source>
+        <translation>以下信道写入电台后会出错：</translation>
+    </message>
+    <message>
+        <source>Correct them in the table first, or write anyway.</source>
+        <translation>请先在表格中修正，或者仍然写入。</translation>
+    </message>
+    <message>
+        <source>Write &amp;Anyway</source>
+        <translation>仍然写入(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Write to Several Radios</source>
+        <translation>写入多台电台</translation>
     </message>
 </context>
 <context>

@@ -15,12 +15,6 @@ namespace {
 
 constexpr std::uint32_t kMaxCount = std::numeric_limits<std::uint32_t>::max();
 
-std::uint32_t DecodeFrequency(const std::uint8_t* bytes)
-{
-    return static_cast<std::uint32_t>(DecodeBcdPair(bytes[0])) + 100u * DecodeBcdPair(bytes[1])
-           + 10000u * DecodeBcdPair(bytes[2]) + 1000000u * DecodeBcdPair(bytes[3]);
-}
-
 void EncodeFrequency(std::uint32_t count, std::uint8_t* bytes)
 {
     for (int i = 0; i < 4; ++i) {
@@ -58,7 +52,7 @@ QString FieldText(int column, const std::uint8_t* record, int languageIndex)
     const ChannelColumn& field = ChannelColumnAt(column);
     const std::uint8_t* bytes = record + field.recordOffset;
     switch (field.kind) {
-    case ColumnKind::Frequency: return FrequencyText(DecodeFrequency(bytes));
+    case ColumnKind::Frequency: return FrequencyText(DecodeFrequencyCount(bytes));
     case ColumnKind::Tone: return ToneText(bytes[0], bytes[1], languageIndex);
     case ColumnKind::Option: return OptionText(OptionOfColumn(column), (bytes[0] & field.bits) != 0, languageIndex);
     case ColumnKind::Channel: break;
@@ -187,6 +181,22 @@ QString FrequencyText(std::uint32_t count)
 {
     return QString::number(count / 100000) + u'.'
            + QStringLiteral("%1").arg(count % 100000, 5, 10, QLatin1Char('0'));
+}
+
+std::uint32_t DecodeFrequencyCount(const std::uint8_t* bytes)
+{
+    return static_cast<std::uint32_t>(DecodeBcdPair(bytes[0])) + 100u * DecodeBcdPair(bytes[1])
+           + 10000u * DecodeBcdPair(bytes[2]) + 1000000u * DecodeBcdPair(bytes[3]);
+}
+
+bool IsOutsideBand(std::uint32_t count, BandLimits limits)
+{
+    return count != 0 && (count < limits.lower || count > limits.upper);
+}
+
+bool IsOutsideBand(const QString& frequencyText, BandLimits limits)
+{
+    return IsOutsideBand(CountFromNumber(LeadingNumber(frequencyText), 100000), limits);
 }
 
 ChannelTexts DecodeChannelRecord(const std::uint8_t* record, int languageIndex)

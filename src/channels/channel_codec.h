@@ -58,6 +58,17 @@ BandLimits ParseBandLimits(const QString& bandText);
 // Frequency text of a count of 10 Hz: MHz with five decimals.
 QString FrequencyText(std::uint32_t count);
 
+// The count of 10 Hz that the four packed-BCD bytes of a frequency field
+// hold, byte 0 the least significant pair.
+std::uint32_t DecodeFrequencyCount(const std::uint8_t* bytes);
+
+// Whether a frequency lies outside the band: below its lower or above its
+// upper edge. A zero count is no frequency (an unused Frequency 2 is stored
+// so) and lies nowhere; so does the empty text. The grid's marks, the check
+// before a write and import all ask this.
+bool IsOutsideBand(std::uint32_t count, BandLimits limits);
+bool IsOutsideBand(const QString& frequencyText, BandLimits limits);
+
 ChannelTexts DecodeChannelRecord(const std::uint8_t* record, int languageIndex);
 void EncodeChannelRecord(const ChannelTexts& texts, std::uint8_t* record);
 

@@ -1,6 +1,7 @@
 #include "cli/cli_transfer.h"
 
 #include "backup/backup_folder.h"
+#include "channels/write_check.h"
 #include "cli/cli_image_input.h"
 #include "cli/cli_image_output.h"
 #include "cli/cli_progress.h"
@@ -80,6 +81,27 @@ int RunRead(const CliCommand& command, const QStringList& args, CliContext& cont
     return interrupt.ExitStatus(FinishTrace(command, trace, status, context));
 }
 
+// The check before a write: an image that would reach the radio wrongly is
+// listed and nothing is sent, unless --force says to send it as it is.
+int RefuseWrongChannels(const CliCommand& command, const MemoryImage& image, const QString& path, CliContext& context)
+{
+    const QList<WriteProblem> problems = FindWriteProblems(image);
+    if (problems.isEmpty())
+        return ExitOk;
+    const QString source = IsStandardStream(path) ? QCoreApplication::translate("cli", "The image on standard input")
+                                                  : path;
+    context.err << "rp16-cli " << command.name << ": "
+                << QCoreApplication::translate("cli", "%1 would reach the radio wrongly; nothing has been sent:")
+                       .arg(source)
+                << '\n';
+    for (const QString& line : WriteProblemLines(problems, image, int(problems.size())))
+        context.err << line << '\n';
+    context.err << QCoreApplication::translate("cli", "Correct the image first, or write it as it is with --force.")
+                << '\n';
+    context.err.flush();
+    return ExitUsage;
+}
+
 int RunWrite(const CliCommand& command, const QStringList& args, CliContext& context)
 {
     ParsedArgs parsed;
@@ -105,6 +127,9 @@ int RunWrite(const CliCommand& command, const QStringList& args, CliContext& con
     const ImageFileResult read = ReadImageArgument(path, request.image);
     if (!read.Ok())
         return Failure(command, ImageFileMessage(read), context);
+    if (!parsed.Has("force"))
+        if (const int status = RefuseWrongChannels(command, request.image, path, context); status != ExitOk)
+            return status;
     const PortOpener openPort = TracingOpener(trace);
     if (parsed.Has("repeat"))
         return FinishTrace(command, trace, RunRepeatedWrite(request, openPort, context), context);
@@ -163,6 +188,9 @@ constexpr CommandOption kWriteOptions[] = {
          "it is written as soon as it answers. Ctrl+C ends with\n"
          "a summary.")},
     {"trace", 0, QT_TRANSLATE_NOOP("cli", "LOG"), QT_TRANSLATE_NOOP("cli", "write every byte both ways into LOG")},
+    {"force", 0, nullptr, QT_TRANSLATE_NOOP("cli",
+         "write the image even when the check before the write\n"
+         "finds channels that would reach the radio wrongly")},
 };
 
 const CliCommand WriteCommand{
@@ -183,7 +211,12 @@ const CliCommand WriteCommand{
      "     stdout. A difference names the first channel and column or setting.\n"
      "Any failure says which stage failed; after the backup it names the backup\n"
      "and the command that writes it back, an ordinary write:\n"
-     "  rp16-cli write PORT BACKUP"),
+     "  rp16-cli write --force PORT BACKUP\n\n"
+     "Before the port is opened the image is checked: a frequency outside the\n"
+     "band, a Frequency 2 without a Frequency 1, a frequency off the channel\n"
+     "steps or that is no decimal number, a tone outside the list. Such channels\n"
+     "are listed, nothing is sent and the exit status is 2; --force sends the\n"
+     "image as it is."),
     QT_TRANSLATE_NOOP("cli",
      "PORT is a device such as /dev/ttyUSB0; a bare name such as ttyUSB0 is\n"
      "looked for under /dev. The port printed by rp16-sim works as well.\n"

@@ -1,6 +1,7 @@
 #include "link/radio_transfer_commands.h"
 
 #include "backup/backup_folder.h"
+#include "channels/write_check.h"
 #include "editing/document_session.h"
 #include "image/image_document.h"
 #include "image/image_file.h"
@@ -108,8 +109,22 @@ bool RadioTransferCommands::WriteRadio()
 bool RadioTransferCommands::Run(bool readFromRadio)
 {
     session_.StoreGridInImage();
-    return RunDialog(readFromRadio, session_.Image(),
-                     QCoreApplication::translate("link", readFromRadio ? ReadCaptionText : WriteCaptionText));
+    const QString caption = QCoreApplication::translate("link", readFromRadio ? ReadCaptionText : WriteCaptionText);
+    if (!readFromRadio && !MayWrite(session_.Image(), caption))
+        return false;
+    return RunDialog(readFromRadio, session_.Image(), caption);
+}
+
+bool RadioTransferCommands::MayWrite(const MemoryImage& image, const QString& caption)
+{
+    const QList<WriteProblem> problems = FindWriteProblems(image);
+    if (problems.isEmpty())
+        return true;
+    const QString text = tr("Some channels would reach the radio wrongly:") + QStringLiteral("\n\n")
+                         + WriteProblemLines(problems, image).join(u'\n') + QStringLiteral("\n\n")
+                         + tr("Correct them in the table first, or write anyway.");
+    return session_.Messages().Confirm({text, caption, MessageKind::Warning},
+                                       {tr("Write &Anyway"), QStringLiteral("WriteAnywayButton")});
 }
 
 bool RadioTransferCommands::RunDialog(bool readFromRadio, const MemoryImage& image, const QString& caption)
@@ -171,6 +186,8 @@ bool RadioTransferCommands::WriteBackupBack(const QString& path)
 void RadioTransferCommands::WriteSeveralRadios()
 {
     session_.StoreGridInImage();
+    if (!MayWrite(session_.Image(), tr("Write to Several Radios")))
+        return;
     RepeatWriteDialog dialog(session_.Window());
     dialog.PortName = session_.PortName();
     dialog.Image = session_.Image();

@@ -55,6 +55,9 @@ public Q_SLOTS:
 
 private:
     bool Run(bool readFromRadio);
+    // Lists what the image would send to the radio wrongly and asks
+    // whether to write it all the same; true when there is nothing to ask.
+    bool MayWrite(const MemoryImage& image, const QString& caption);
     bool RunDialog(bool readFromRadio, const MemoryImage& image, const QString& caption);
     WriteSafety CurrentSafety() const;
     void StoreSafetyFromActions();

@@ -23,7 +23,7 @@ constexpr const char* kNoAnswerAfterWriteText = QT_TRANSLATE_NOOP("link",
     "the radio did not answer after the write.");
 constexpr const char* kWriteBackText = QT_TRANSLATE_NOOP("link",
     "The radio's memory from before the write is in the backup %1. To write it back: rp16-cli write "
-    "%2 %3");
+    "--force %2 %3");
 
 QString ReadBackFailedText()
 {

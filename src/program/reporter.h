@@ -52,6 +52,15 @@ public:
         Show(message);
         return -1;
     }
+    // A question whose safe answer is no: the message with a button for
+    // going ahead and Cancel, which is the default (Enter and Escape take
+    // it). True when proceed was pressed; false where nobody can answer.
+    virtual bool Confirm(const Message& message, const MessageChoice& proceed)
+    {
+        Q_UNUSED(proceed);
+        Show(message);
+        return false;
+    }
     // A passing notice that asks for nothing (the empty text clears it),
     // gone after timeoutMs, or at the next one when 0. It goes to the status
     // line that the main window hands in, unless a reporter takes it itself.

@@ -97,6 +97,24 @@ int MessageBoxReporter::Choose(const Message& message, const QList<MessageChoice
     return int(buttons.indexOf(box.clickedButton()));
 }
 
+bool MessageBoxReporter::Confirm(const Message& message, const MessageChoice& proceed)
+{
+    PrintToStderr(message.text);
+    if (!interactive_)
+        return false;
+    QMessageBox box(IconOf(message.kind), message.caption.isEmpty() ? Caption() : message.caption, message.text,
+                    QMessageBox::NoButton, BoxParent());
+    box.setObjectName(QStringLiteral("ConfirmBox"));
+    QPushButton* go = box.addButton(proceed.text, QMessageBox::AcceptRole);
+    go->setObjectName(proceed.name);
+    QPushButton* cancel = AddButton(box, QT_TRANSLATE_NOOP("rp16::MessageBoxReporter", "&Cancel"),
+                                    QMessageBox::RejectRole, "CancelButton");
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == go;
+}
+
 SaveChoice MessageBoxReporter::AskToSave(const QString& documentName)
 {
     if (!interactive_)

@@ -19,6 +19,8 @@ public:
     void ShowMessage(const QString& text) override;
     void Show(const Message& message) override;
     int Choose(const Message& message, const QList<MessageChoice>& choices) override;
+    // Without a screen nothing can be asked; not going ahead is safe.
+    bool Confirm(const Message& message, const MessageChoice& proceed) override;
     // Without a screen nothing can be asked; keeping the changes is safe.
     SaveChoice AskToSave(const QString& documentName) override;
     // Without a screen nothing can be asked; writing nothing is safe.

@@ -10,6 +10,7 @@
 #include "channels/commit_refusal.h"
 #include "channels/leading_number.h"
 #include "channels/tone_code.h"
+#include "channels/write_check.h"
 #include "image/memory_image.h"
 #include "image/preset_image.h"
 #include "texts/languages.h"
@@ -823,6 +824,71 @@ private Q_SLOTS:
                                      ColumnKind::Option};
         for (int column = 1; column <= 7; ++column)
             QCOMPARE(ColumnKindOf(column), expected[column - 1]);
+    }
+    // The check before a write, on channel 2 of an image whose band selector
+    // is band; each problem as "column kind shown".
+    void writeProblems_data()
+    {
+        QTest::addColumn<int>("band");
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QStringList>("problems");
+        const QByteArray good = "25 06 60 44 25 06 60 44 85 08 ff ff ea ff ff ff";  // 446.00625, 88.5
+        QTest::newRow("as typing makes it") << 0 << good << QStringList();
+        QTest::newRow("band changed under it") << 1 << good
+                                               << S({"1 OutsideBand 446.00625", "2 OutsideBand 446.00625"});
+        QTest::newRow("band beyond the list is the first") << 9 << good << QStringList();
+        QTest::newRow("unused Frequency 2")
+            << 1 << QByteArray("00 00 45 14 00 00 00 00 ff ff ff ff ea ff ff ff") << QStringList();
+        QTest::newRow("used with a zero Frequency 1")
+            << 0 << QByteArray("00 00 00 00 25 06 60 44 ff ff ff ff ea ff ff ff") << S({"1 NoFirstFrequency 0.00000"});
+        QTest::newRow("Frequency 2 without Frequency 1")
+            << 0 << QByteArray("ff ff ff ff 25 06 60 44 ff ff ff ff ff ff ff ff")
+            << S({"2 SecondWithoutFirst 446.00625"});
+        QTest::newRow("empty, a zero Frequency 2")
+            << 0 << QByteArray("ff ff ff ff 00 00 00 00 ff ff ff ff ff ff ff ff") << QStringList();
+        QTest::newRow("empty") << 0 << QByteArray("ff").repeated(16) << QStringList();
+        QTest::newRow("a digit above 9")
+            << 0 << QByteArray("2a 06 60 44 25 06 60 44 ff ff ff ff ea ff ff ff") << S({"1 NotDecimal 2A 06 60 44"});
+        QTest::newRow("off the channel steps")
+            << 0 << QByteArray("25 06 60 44 00 01 60 44 ff ff ff ff ea ff ff ff") << S({"2 OffRaster 446.00100"});
+        QTest::newRow("tones outside the list")
+            << 0 << QByteArray("25 06 60 44 25 06 60 44 86 08 99 89 ea ff ff ff")
+            << S({"3 UnknownTone 88.6", "4 UnknownTone D999N"});
+    }
+    void writeProblems()
+    {
+        QFETCH(int, band);
+        QFETCH(QByteArray, record);
+        QFETCH(QStringList, problems);
+        MemoryImage image = DefaultImage();
+        image[BandSelectorOffset] = std::uint8_t(band);
+        const QByteArray bytes = QByteArray::fromHex(record);
+        QCOMPARE(bytes.size(), ChannelRecordSize);
+        std::copy(bytes.begin(), bytes.end(), image.Row(2));
+        static const char* const kinds[] = {"OutsideBand", "NoFirstFrequency", "SecondWithoutFirst",
+                                            "NotDecimal",  "OffRaster",        "UnknownTone"};
+        QStringList found;
+        for (const WriteProblem& problem : FindWriteProblems(image)) {
+            QCOMPARE(problem.channel, 2);
+            found.append(QStringLiteral("%1 %2 %3").arg(problem.column).arg(QLatin1String(kinds[int(problem.kind)]),
+                                                                          problem.shown));
+        }
+        QCOMPARE(found, problems);
+    }
+
+    // Each problem names its place and value; a long list ends with how many more.
+    void writeProblemLines()
+    {
+        MemoryImage image = DefaultImage();
+        image[BandSelectorOffset] = 1;  // 136-174
+        const QByteArray bytes = QByteArray::fromHex("25 06 60 44 00 00 00 00 ff ff ff ff ea ff ff ff");
+        for (int channel = 1; channel <= ChannelCount; ++channel)
+            std::copy(bytes.begin(), bytes.end(), image.Row(channel));
+        const QStringList lines = WriteProblemLines(FindWriteProblems(image), image, 12);
+        QCOMPARE(lines.size(), 13);
+        QCOMPARE(lines.first(), QStringLiteral("Channel 1, Frequency 1: 446.00625 MHz lies outside the band 136-174 MHz"));
+        QCOMPARE(lines.last(), QStringLiteral("… and 4 more"));
+        QCOMPARE(WriteProblemLines(FindWriteProblems(image), image, 16).size(), 16);
     }
 };
 

@@ -80,7 +80,7 @@ private Q_SLOTS:
         // The radio keeps its own last two rows (992..1023) on a write.
         const QByteArray sent = Pattern().left(992).replace(0, 16, QByteArray(16, '\x5A'));
         const QByteArray image = sent + Pattern().mid(992);
-        const Run write = RunCli(S({"write"}) << port << S({"-", "--no-backup", "--no-verify"}),
+        const Run write = RunCli(S({"write"}) << port << S({"-", "--no-backup", "--no-verify", "--force"}),
                                  QStringLiteral("C.UTF-8"), image);
         QVERIFY2(write.exitCode == 0, qPrintable(write.err));
         QVERIFY2(write.err.contains(QStringLiteral("(standard input) is in the radio.")), qPrintable(write.err));

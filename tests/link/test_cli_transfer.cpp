@@ -63,6 +63,13 @@ bool SetSpeed(const QString& path, speed_t speed)
     return ok;
 }
 
+// A write of a pattern image, whose bytes no typed channel has, goes with
+// --force past the check before the write.
+QStringList Forced(const QString& command)
+{
+    return command == QLatin1String("write") ? QStringList{QStringLiteral("--force")} : QStringList{};
+}
+
 }  // namespace
 
 class TestCliTransfer : public QObject {
@@ -95,7 +102,8 @@ private Q_SLOTS:
         const QString port = QString::fromLocal8Bit(sim.readLine()).trimmed();
         QVERIFY2(port.startsWith(QLatin1String("/dev/")), qPrintable(port));
 
-        const Run write = RunCli({QStringLiteral("write"), port, mine});
+        // The pattern holds bytes no typed channel has: it goes as it is.
+        const Run write = RunCli({QStringLiteral("write"), port, mine, QStringLiteral("--force")});
         QCOMPARE(write.exitCode, 0);
         // Not a terminal: plain lines, ending at 100 %.
         QVERIFY2(write.err.contains(QStringLiteral("Writing to the radio: 100 %\n")), qPrintable(write.err));
@@ -148,7 +156,8 @@ private Q_SLOTS:
         const QByteArray before = ImageBytes(PatternImage(2));
         QVERIFY(WriteFile(file, before));
 
-        const Run run = RunCli({command, radio.PortPath(), file, QStringLiteral("--lang"), QString::number(language)});
+        const Run run = RunCli(QStringList{command, radio.PortPath(), file, QStringLiteral("--lang"), QString::number(language)}
+                               + Forced(command));
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QCOMPARE(FileBytes(file), before);
@@ -192,7 +201,8 @@ private Q_SLOTS:
             file = dir.filePath(QStringLiteral("nowhere/radio.img"));
         const QString port = realPort ? radio.PortPath() : dir.filePath(QStringLiteral("ttyNone"));
 
-        const Run run = RunCli({command, port, file, QStringLiteral("--lang"), QStringLiteral("en")});
+        const Run run = RunCli(QStringList{command, port, file, QStringLiteral("--lang"), QStringLiteral("en")}
+                               + Forced(command));
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QCOMPARE(radio.Received(), QByteArray());
@@ -217,7 +227,7 @@ private Q_SLOTS:
         const QString halfWritten = QStringLiteral("blocks: the radio is half written.");
         const QString unverified = QStringLiteral(
             "Verifying was stopped on request. The radio holds the new image, but it has not been checked.");
-        const QString writeBack = QStringLiteral("To write it back: rp16-cli write ");
+        const QString writeBack = QStringLiteral("To write it back: rp16-cli write --force ");
         const QString goesOn = QStringLiteral("rp16-cli write: The write goes on to its end");
         QTest::newRow("read, Ctrl+C") << "read" << SIGINT << QStringList{QStringLiteral("Reading from the radio: 30 %")}
                                       << QStringList{QStringLiteral("Reading was stopped on request"),
@@ -262,7 +272,9 @@ private Q_SLOTS:
         const QByteArray fileBefore = FileBytes(file);
 
         QProcess cli;
-        cli.start(BinPath("rp16-cli"), {command, radio.PortPath(), file, QStringLiteral("--lang"), QStringLiteral("en")});
+        cli.start(BinPath("rp16-cli"),
+                  QStringList{command, radio.PortPath(), file, QStringLiteral("--lang"), QStringLiteral("en")}
+                      + Forced(command));
         QVERIFY(cli.waitForStarted());
         QString err;
         for (const QString& shown : when) {

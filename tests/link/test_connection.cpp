@@ -290,6 +290,8 @@ private Q_SLOTS:
         QStringList args{command, port};
         if (command != QLatin1String("test"))
             args.append(image);
+        if (command == QLatin1String("write"))
+            args.append(QStringLiteral("--force"));  // the pattern holds bytes no typed channel has
         const Run run = RunCli(args + QStringList{QStringLiteral("--trace"), log, QStringLiteral("--lang"), QStringLiteral("en")});
         QCOMPARE(run.exitCode, 1);
         QFile file(log);

@@ -12,6 +12,7 @@
 
 #include "backup/backup_file.h"
 #include "cli/cli_repeat.h"
+#include "channels/channel_codec.h"
 #include "image/image_file.h"
 #include "link/traced_port.h"
 #include "link/transfer_exchange.h"
@@ -296,6 +297,63 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(trap).isSymLink());
     }
 
+    // The check before the write: an image whose channels would reach the
+    // radio wrongly is listed and nothing is sent (exit 2), unless --force.
+    void checkBeforeTheWrite_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("English") << QStringLiteral("en") << false
+                                 << QStringLiteral("Channel 3, Frequency 1: 446.00625 MHz lies outside the band 136-174 MHz\n"
+                                                   "Channel 3, Frequency 2: 446.00625 MHz lies outside the band 136-174 MHz\n"
+                                                   "Channel 5, Frequency 2: 446.10000 without a Frequency 1: the radio "
+                                                   "takes the channel as empty\n");
+        QTest::newRow("German") << QStringLiteral("de") << false
+                                << QStringLiteral("Kanal 3, Frequenz 1: 446.00625 MHz liegt außerhalb des Bandes 136-174 MHz\n");
+        QTest::newRow("Chinese") << QStringLiteral("zh") << false
+                                 << QStringLiteral("信道 3，频率 1：446.00625 MHz 超出频段 136-174 MHz\n");
+        QTest::newRow("--force") << QStringLiteral("en") << true << QString();
+    }
+    void checkBeforeTheWrite()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, force);
+        QFETCH(QString, listed);
+        const MemoryImage before = PatternImage(1);
+        VirtualRadio radio({}, before);
+        QVERIFY(radio.Start());
+        // A plan typed for 400-470 MHz, then the band set to 136-174, and a
+        // Frequency 2 left standing in an emptied channel.
+        MemoryImage plan = DefaultImage();
+        plan[BandSelectorOffset] = 1;
+        EncodeChannelRecord({QStringLiteral("446.00625"), QStringLiteral("446.00625"), QStringLiteral("Off"),
+                             QStringLiteral("Off"), QStringLiteral("Off"), QStringLiteral("Off"), QStringLiteral("On")},
+                            plan.Row(3));
+        const std::uint8_t second[4]{0x00, 0x00, 0x61, 0x44};  // 446.10000
+        std::copy(std::begin(second), std::end(second), plan.Row(5) + 4);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("plan.rp16"));
+        QVERIFY(WriteImageFile(file, plan).Ok());
+
+        QStringList args{QStringLiteral("write"), radio.PortPath(), file, QStringLiteral("--no-backup"),
+                         QStringLiteral("--lang"), language};
+        if (force)
+            args.append(QStringLiteral("--force"));
+        const Run run = RunCli(args);
+        if (force) {
+            QCOMPARE(run.exitCode, 0);
+            QCOMPARE(ImageBytes(radio.Memory()).left(992), ImageBytes(plan).left(992));
+            return;
+        }
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(listed), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("--force")), qPrintable(run.err));
+        QVERIFY2(run.err.startsWith(QStringLiteral("rp16-cli write: ") + file), qPrintable(run.err));
+        QCOMPARE(radio.Received(), QByteArray());
+        QCOMPARE(radio.Memory(), before);
+    }
+
     // The whole job: a backup of what the radio held, the image in the
     // radio, and the read-back on the wire.
     void writeBacksUpWritesAndVerifies()
@@ -307,8 +365,9 @@ private Q_SLOTS:
         const QString file = dir.filePath(QStringLiteral("new.rp16"));
         QVERIFY(WriteImageFile(file, PatternImage(2)).Ok());
 
-        const Run run = RunCli({QStringLiteral("write"), radio.PortPath(), file, QStringLiteral("--lang"),
-                                QStringLiteral("en")});
+        // The pattern holds bytes no typed channel has: it goes as it is.
+        const Run run = RunCli({QStringLiteral("write"), radio.PortPath(), file, QStringLiteral("--force"),
+                                QStringLiteral("--lang"), QStringLiteral("en")});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(BackupFiles().size(), 1);
         const QString backup = BackupPath(BackupFiles().first());
@@ -349,7 +408,8 @@ private Q_SLOTS:
         const QString file = dir.filePath(QStringLiteral("new.rp16"));
         QVERIFY(WriteImageFile(file, PatternImage(2)).Ok());
 
-        const Run run = RunCli(QStringList{QStringLiteral("write"), radio.PortPath(), file} + flags);
+        const Run run = RunCli(QStringList{QStringLiteral("write"), radio.PortPath(), file, QStringLiteral("--force")}
+                               + flags);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(SessionKinds(radio.Received()), sessions);
         QCOMPARE(radio.Received().size(), bytes);
@@ -401,13 +461,13 @@ private Q_SLOTS:
         const QString file = dir.filePath(QStringLiteral("new.rp16"));
         QVERIFY(WriteImageFile(file, ImageWithout(2, 968, 0x5A)).Ok());
 
-        const Run run = RunCli({QStringLiteral("write"), radio.PortPath(), file, QStringLiteral("--lang"),
-                                QString::number(language)});
+        const Run run = RunCli({QStringLiteral("write"), radio.PortPath(), file, QStringLiteral("--force"),
+                                QStringLiteral("--lang"), QString::number(language)});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QCOMPARE(BackupFiles().size(), 1);
         const QString backup = BackupPath(BackupFiles().first());
-        QVERIFY2(run.err.contains(QStringLiteral("rp16-cli write %1 %2").arg(radio.PortPath(), backup)),
+        QVERIFY2(run.err.contains(QStringLiteral("rp16-cli write --force %1 %2").arg(radio.PortPath(), backup)),
                  qPrintable(run.err));
         QCOMPARE(FileBytes(backup), ImageBytes(PatternImage(1)));
         QVERIFY(!run.out.contains(QStringLiteral("Verified.")));
@@ -436,12 +496,12 @@ private Q_SLOTS:
         const QString backups = dir.filePath(folder);
         const QString file = dir.filePath(QStringLiteral("new.rp16"));
         QVERIFY(WriteImageFile(file, PatternImage(2)).Ok());
-        const Run run = RunCli({QStringLiteral("write"), radio.PortPath(), file, QStringLiteral("--backup-dir"), backups,
-                                QStringLiteral("--lang"), QStringLiteral("en")});
+        const Run run = RunCli({QStringLiteral("write"), radio.PortPath(), file, QStringLiteral("--force"),
+                                QStringLiteral("--backup-dir"), backups, QStringLiteral("--lang"), QStringLiteral("en")});
         QCOMPARE(run.exitCode, 1);
         const QStringList names = QDir(backups).entryList(QDir::Files);
         QCOMPARE(names.size(), 1);
-        const QString command = QStringLiteral("To write it back: rp16-cli write %1 %2\n")
+        const QString command = QStringLiteral("To write it back: rp16-cli write --force %1 %2\n")
                                     .arg(radio.PortPath(), quoted.arg(dir.path(), names.first()));
         QVERIFY2(run.err.endsWith(command), qPrintable(run.err + QStringLiteral("\nnot ending with\n") + command));
     }
@@ -491,7 +551,7 @@ private Q_SLOTS:
         QVERIFY2(outcome.message.contains(message), qPrintable(outcome.message));
         QCOMPARE(BackupFiles().size(), 1);
         const QString backup = BackupPath(BackupFiles().first());
-        QVERIFY2(outcome.message.contains(QStringLiteral("rp16-cli write %1 %2").arg(radio.PortPath(), backup)),
+        QVERIFY2(outcome.message.contains(QStringLiteral("rp16-cli write --force %1 %2").arg(radio.PortPath(), backup)),
                  qPrintable(outcome.message));
         QCOMPARE(FileBytes(backup), ImageBytes(PatternImage(1)));
         QVERIFY(!cli.out.contains(QStringLiteral("Verified.")));
@@ -519,7 +579,10 @@ private Q_SLOTS:
         const QString folder = QDir(blocker).filePath(QStringLiteral("backups"));
 
         const QString target = command == QLatin1String("read") ? dir.filePath(QStringLiteral("out.rp16")) : file;
-        testing::ProcessRequest request{BinPath("rp16-cli"), {command, radio.PortPath(), target}};
+        QStringList args{command, radio.PortPath(), target};
+        if (command == QLatin1String("write"))
+            args.append(QStringLiteral("--force"));  // the pattern holds bytes no typed channel has
+        testing::ProcessRequest request{BinPath("rp16-cli"), args};
         const testing::ProcessResult run = testing::RunProcess(request.Set(QStringLiteral("RP16_BACKUP_DIR"), folder));
         QVERIFY(run.ended);
         QCOMPARE(run.exitCode, 1);
@@ -593,7 +656,7 @@ private Q_SLOTS:
         QTRY_VERIFY(sim.canReadLine());
         const QString port = QString::fromLocal8Bit(sim.readLine()).trimmed();
 
-        const Run run = RunCli({QStringLiteral("write"), port, file});
+        const Run run = RunCli({QStringLiteral("write"), port, file, QStringLiteral("--force")});
         sim.terminate();
         QVERIFY(sim.waitForFinished(10000));
         QCOMPARE(run.exitCode, exitCode);
@@ -661,7 +724,7 @@ private Q_SLOTS:
         QProcess cli;
         QString err;
         QVERIFY(testing::StartProcess(
-            cli, {BinPath("rp16-cli"), {QStringLiteral("write"), QStringLiteral("--repeat"), radio.PortPath(), file}}));
+            cli, {BinPath("rp16-cli"), {QStringLiteral("write"), QStringLiteral("--repeat"), QStringLiteral("--force"), radio.PortPath(), file}}));
         auto seen = [&](const QString& text) {
             err += QString::fromUtf8(cli.readAllStandardError());
             return err.contains(text);

@@ -27,6 +27,7 @@
 #include "sim/virtual_radio.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -68,7 +69,8 @@ public:
     }
 
     std::function<void(TransferDialog*)> onDialog;  // once, when the dialog shows
-    std::function<void(QMessageBox*)> onBox;        // before OK is clicked
+    std::function<void(QMessageBox*)> onBox;        // before OK is clicked; it may answer the box itself
+    std::function<void(QDialog*)> onOtherDialog;    // once, for any other window that shows
     // The button to click instead of OK, or null for OK.
     std::function<QAbstractButton*(QMessageBox*)> chooseButton;
 
@@ -89,11 +91,19 @@ private:
             boxTexts.append(box->text());
             if (onBox)
                 onBox(box);
+            if (!box->isVisible())
+                return;  // answered by onBox
             QAbstractButton* button = chooseButton ? chooseButton(box) : nullptr;
             QTest::mouseClick(button ? button : box->button(QMessageBox::Ok), Qt::LeftButton);
             return;
         }
         auto* dialog = qobject_cast<TransferDialog*>(modal);
+        if (auto* other = qobject_cast<QDialog*>(modal); other && !dialog && other != lastOther_ && other->isVisible()) {
+            lastOther_ = other;
+            if (onOtherDialog)
+                onOtherDialog(other);
+            return;
+        }
         if (!dialog || dialog == lastDialog_ || !dialog->isVisible())
             return;
         lastDialog_ = dialog;
@@ -113,7 +123,18 @@ private:
     QTimer timer_;
     QPointer<QMessageBox> lastBox_;
     QPointer<TransferDialog> lastDialog_;
+    QPointer<QDialog> lastOther_;
 };
+
+// A channel typed into the grid: its first frequency taken by the rules
+// (the second the same, tones Off, the options their defaults), not yet in
+// the image.
+void TypeChannel(ChannelGrid* grid, int channel, const QString& mhz)
+{
+    ChannelTableModel* model = TableModel(grid);
+    model->WorkingCopy().Commit(channel, 1, mhz);
+    Q_EMIT model->dataChanged(model->CellIndex(channel, 1), model->CellIndex(channel, 7));
+}
 
 void ClickStart(TransferDialog* dialog)
 {
@@ -130,8 +151,7 @@ MemoryImage ChannelImage(int seed)
     view.InitialUpdate();
     for (int row = 1; row <= 4; ++row) {
         const QString mhz = QStringLiteral("43%1.%2").arg(seed % 10).arg(row * 12500, 5, 10, QLatin1Char('0'));
-        PutCellText(view.Grid(), row + seed % 3, 1, mhz);
-        PutCellText(view.Grid(), row + seed % 3, 2, mhz);
+        TypeChannel(view.Grid(), row + seed % 3, mhz);
     }
     view.StoreGridInImage();
     // Bytes the grid never shows, so that a read must bring every one of them.
@@ -302,16 +322,14 @@ private Q_SLOTS:
         Window w(ChannelImage(1), 0, WriteSafety{false, false});
         w.portName = radio->PortPath();
         // An edit still in the grid must reach the radio: the grid is stored first.
-        PutCellText(w.view.Grid(), 16, 1, QStringLiteral("446.02500"));
-        PutCellText(w.view.Grid(), 16, 2, QStringLiteral("446.02500"));
+        TypeChannel(w.view.Grid(), 16, QStringLiteral("446.02500"));
         const QList<QStringList> gridBefore = w.view.Model().TextRows();
         MemoryImage stored = w.image;
         {
             StandaloneView storingStandalone(stored, 0, QString());
             ChannelView& storing = storingStandalone.view;
             storing.InitialUpdate();
-            PutCellText(storing.Grid(), 16, 1, QStringLiteral("446.02500"));
-            PutCellText(storing.Grid(), 16, 2, QStringLiteral("446.02500"));
+            TypeChannel(storing.Grid(), 16, QStringLiteral("446.02500"));
             storing.StoreGridInImage();
         }
         QVERIFY(stored != w.image);
@@ -357,7 +375,7 @@ private Q_SLOTS:
         auto radio = StartRadio(ChannelImage(3));
         Window w(ChannelImage(4));
         w.portName = radio->PortPath();
-        PutCellText(w.view.Grid(), 16, 1, QStringLiteral("446.02500"));
+        TypeChannel(w.view.Grid(), 16, QStringLiteral("446.02500"));
         const QList<QStringList> gridBefore = w.view.Model().TextRows();
 
         ModalDriver driver;
@@ -581,7 +599,7 @@ private Q_SLOTS:
 
         // Back to the radio, with an edit made in the grid since.
         app.Document().SetModified(false);
-        PutCellText(view->Grid(), 16, 1, QStringLiteral("446.02500"));
+        TypeChannel(view->Grid(), 16, QStringLiteral("446.02500"));
         const QList<QStringList> grid = view->Model().TextRows();
         ModalDriver writeDriver;
         QString writeStatus;
@@ -771,6 +789,91 @@ private Q_SLOTS:
 
     // Write to Several Radios: Start, radio after radio as each is
     // connected, the count and the failures shown, Stop ends the row.
+    // Before Write and Write to Several Radios start, what would reach the
+    // radio wrongly is listed: Cancel, the default, sends nothing; Write
+    // Anyway goes on as asked.
+    void WriteAsksAboutChannelsThatWouldReachTheRadioWrongly_data()
+    {
+        QTest::addColumn<int>("languageIndex");
+        QTest::addColumn<bool>("several");
+        QTest::addColumn<int>("key");  // the key that answers, or 0: a click on Write Anyway
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("firstProblem");
+        const QString english = QStringLiteral("Channel 2, Frequency 1: 431.12500 MHz lies outside the band 136-174 MHz");
+        QTest::newRow("English, Enter cancels") << 0 << false << int(Qt::Key_Return)
+                                                << QStringLiteral("Some channels would reach the radio wrongly:")
+                                                << english;
+        QTest::newRow("German, Write Anyway")
+            << 1 << false << 0 << QStringLiteral("Einige Kanäle kämen falsch ins Funkgerät:")
+            << QStringLiteral("Kanal 2, Frequenz 1: 431.12500 MHz liegt außerhalb des Bandes 136-174 MHz");
+        QTest::newRow("Chinese, several, Escape cancels")
+            << 2 << true << int(Qt::Key_Escape) << QStringLiteral("以下信道写入电台后会出错：")
+            << QStringLiteral("信道 2，频率 1：431.12500 MHz 超出频段 136-174 MHz");
+        QTest::newRow("English, several, Write Anyway")
+            << 0 << true << 0 << QStringLiteral("Some channels would reach the radio wrongly:") << english;
+    }
+    void WriteAsksAboutChannelsThatWouldReachTheRadioWrongly()
+    {
+        QFETCH(int, languageIndex);
+        QFETCH(bool, several);
+        QFETCH(int, key);
+        QFETCH(QString, heading);
+        QFETCH(QString, firstProblem);
+        const MemoryImage radioMemory = ChannelImage(5);
+        auto radio = StartRadio(radioMemory);
+        Window w(ChannelImage(1), languageIndex, WriteSafety{false, false});
+        w.portName = radio->PortPath();
+        // The band is changed under channels typed for another one.
+        w.view.BandSelector()->setFocus();
+        QTest::keyClick(w.view.BandSelector(), Qt::Key_Down);
+        QCOMPARE(w.view.BandSelector()->currentText(), QStringLiteral("136-174"));
+
+        ModalDriver driver;
+        QString defaultButton;
+        driver.onBox = [&](QMessageBox* box) {
+            defaultButton = box->defaultButton() ? box->defaultButton()->objectName() : QString();
+            if (key != 0)
+                QTest::keyClick(box, Qt::Key(key));
+        };
+        driver.chooseButton = [](QMessageBox* box) {
+            return box->findChild<QAbstractButton*>(QStringLiteral("WriteAnywayButton"));
+        };
+        driver.onDialog = ClickStart;
+        bool rowWindowShown = false;
+        driver.onOtherDialog = [&](QDialog* dialog) {
+            if (auto* row = qobject_cast<RepeatWriteDialog*>(dialog)) {
+                rowWindowShown = true;
+                QTest::mouseClick(row->CloseButton(), Qt::LeftButton);
+            }
+        };
+        bool written = false;
+        if (several)
+            w.commands->WriteSeveralRadios();
+        else
+            written = w.commands->WriteRadio();
+
+        QCOMPARE(driver.boxTexts.size(), 1);
+        const QStringList paragraphs = driver.boxTexts[0].split(QStringLiteral("\n\n"));
+        QCOMPARE(paragraphs.value(0), heading);
+        QCOMPARE(paragraphs.value(1).split(u'\n').value(0), firstProblem);
+        QCOMPARE(paragraphs.value(1).split(u'\n').size(), 8);  // channels 2 to 5, Frequency 1 and 2
+        QCOMPARE(defaultButton, QStringLiteral("CancelButton"));
+        const bool goesOn = key == 0;
+        if (several) {
+            QCOMPARE(rowWindowShown, goesOn);
+        } else {
+            QCOMPARE(written, goesOn);
+            QCOMPARE(driver.dialogTitle.isEmpty(), !goesOn);
+        }
+        if (!goesOn) {
+            QVERIFY(radio->Received().isEmpty());
+            QCOMPARE(radio->Memory(), radioMemory);
+        } else if (!several) {
+            QVERIFY(std::equal(w.image.bytes.begin(), w.image.bytes.begin() + WriteBlockCount * BlockLength,
+                               radio->Memory().bytes.begin()));
+        }
+    }
+
     void SeveralRadiosOneAfterAnother()
     {
         auto radio = StartRadio(ChannelImage(11));
