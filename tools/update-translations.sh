@@ -2,7 +2,7 @@
 # Brings the translation files up to date with the texts of the sources (tr()
 # in widgets, QCoreApplication::translate and QT_TRANSLATE_NOOP in the core):
 # one set of files per area (translations/<area>_<lang>.ts), one file per
-# language of the registry in src/texts/languages.cpp, so that a new row there
+# language of the registry in src/texts/languages.h, so that a new row there
 # brings its files in. Locations are left out, so that moving code does not
 # change the files. New texts come in as unfinished; translate them in the
 # files of every language but the first (the texts are written in it).
@@ -10,10 +10,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 
-# The codes of the registry's rows: {QStringLiteral("de"), ...
-mapfile -t languages < <(grep -oP '^\s*\{QStringLiteral\("\K[A-Za-z0-9_-]+(?="\),)' src/texts/languages.cpp)
+# The codes of the registry's rows, each the first text of its line: {"<code>", ...
+mapfile -t languages < <(grep -oP '^\s*\{"\K[A-Za-z0-9_-]+(?=", )' src/texts/languages.h)
 if [ "${#languages[@]}" -eq 0 ]; then
-  echo "update-translations.sh: no languages found in src/texts/languages.cpp" >&2
+  echo "update-translations.sh: no languages found in src/texts/languages.h" >&2
   exit 1
 fi
 

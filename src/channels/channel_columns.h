@@ -4,7 +4,7 @@
 // CLI all read this table.
 #pragma once
 
-#include "texts/program_texts.h"
+#include "texts/parse_texts.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,7 +19,7 @@ enum class ColumnKind { Channel, Frequency, Tone, Option };
 
 struct ChannelColumn {
     ColumnKind kind;
-    Texts3 caption;           // header of the grid, the CSV file and the CLI table
+    ParseTexts caption;         // header of the grid, the CSV file and the CLI table
     int recordOffset;         // first byte of its field in the ChannelRecord; -1 for none
     int byteCount;            // bytes of the field (0 for none)
     std::uint8_t bits;        // the bits of those bytes that the field takes

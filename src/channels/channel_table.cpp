@@ -1,7 +1,7 @@
 #include "channels/channel_table.h"
 
 #include "texts/languages.h"
-#include "texts/program_texts.h"
+#include "texts/parse_texts.h"
 
 namespace rp16 {
 

@@ -2,18 +2,18 @@
 
 #include "channels/channel_columns.h"
 #include "channels/tone_code.h"
-#include "texts/program_texts.h"
+#include "texts/parse_texts.h"
 
 namespace rp16 {
 
 namespace {
 
-constexpr Texts3 kToneOffText{"Off", "Aus", "关闭"};
+constexpr ParseTexts kToneOffText{"Off", "Aus", "关闭"};
 
 // What each option does is the radio's business; the texts only say whether
 // its bit is clear or set.
-constexpr Texts3 kOptionClearText{"Off", "Aus", "关"};
-constexpr Texts3 kOptionSetText{"On", "Ein", "开"};
+constexpr ParseTexts kOptionClearText{"Off", "Aus", "关"};
+constexpr ParseTexts kOptionSetText{"On", "Ein", "开"};
 
 }  // namespace
 

@@ -20,7 +20,7 @@ using namespace rp16::cli;
 
 namespace {
 
-// "0 English, 1 German, 2 Chinese" and "en, de, zh", for the help.
+// The languages by number and name, and their codes, for the help.
 QString LanguageHelpList()
 {
     QStringList choices;

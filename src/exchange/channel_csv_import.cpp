@@ -8,8 +8,8 @@
 #include "exchange/csv_codec.h"
 #include "exchange/csv_numbers.h"
 #include "texts/languages.h"
+#include "texts/parse_texts.h"
 #include "texts/printable_text.h"
-#include "texts/program_texts.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -11,15 +11,12 @@ namespace {
 
 QList<Language>& Registry()
 {
-    // The one list of the built-in languages.
-    static QList<Language> languages{
-        {QStringLiteral("en"), QStringLiteral("English"), QT_TRANSLATE_NOOP("languages", "English"),
-         QT_TRANSLATE_NOOP("languages", "English")},
-        {QStringLiteral("de"), QStringLiteral("Deutsch"), QT_TRANSLATE_NOOP("languages", "German"),
-         QT_TRANSLATE_NOOP("languages", "German")},
-        {QStringLiteral("zh"), QStringLiteral("中文"), QT_TRANSLATE_NOOP("languages", "Chinese"),
-         QT_TRANSLATE_NOOP("languages", "Chinese (Simplified)")},
-    };
+    static QList<Language> languages = [] {
+        QList<Language> list;
+        for (const BuiltInLanguage& row : BuiltInLanguages)
+            list.append({QString::fromUtf8(row.code), QString::fromUtf8(row.ownName), row.name, row.fullName});
+        return list;
+    }();
     return languages;
 }
 

@@ -1,14 +1,38 @@
 // The languages of the user interface, listed once. Start-up, the language
 // dialog, the CLI's --lang and the translation build all read this list; a
-// new language is one row here and its translation files
-// (translations/<area>_<code>.ts).
+// new language is one row of BuiltInLanguages and its translation files
+// (translations/<area>_<code>.ts, which tools/update-translations.sh makes).
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <iterator>
+
 namespace rp16 {
+
+// A language as the sources list it.
+struct BuiltInLanguage {
+    const char* code;      // see Language::code
+    const char* ownName;   // see Language::ownName
+    const char* name;      // see Language::name
+    const char* fullName;  // see Language::fullName
+};
+
+// The built-in languages, the first rows of Languages(); the first is the
+// one the texts are written in. Each row's code opens its line (the
+// translation tools read them from here).
+inline constexpr BuiltInLanguage BuiltInLanguages[] = {
+    {"en", "English", QT_TRANSLATE_NOOP("languages", "English"), QT_TRANSLATE_NOOP("languages", "English")},
+    {"de", "Deutsch", QT_TRANSLATE_NOOP("languages", "German"), QT_TRANSLATE_NOOP("languages", "German")},
+    {"zh", "中文", QT_TRANSLATE_NOOP("languages", "Chinese"),
+     QT_TRANSLATE_NOOP("languages", "Chinese (Simplified)")},
+};
+// The texts held in code for parsing have a variant for each of them
+// (texts/parse_texts.h).
+inline constexpr int BuiltInLanguageCount = int(std::size(BuiltInLanguages));
 
 // The context of the language names in the translation files.
 inline constexpr const char* LanguagesContext = "languages";
@@ -42,7 +66,7 @@ bool AddLanguage(const Language& language);
 int LanguageIndexOfCode(const QString& code);
 
 // The language of the translations in force in this process (see
-// InstallProgramTranslation); 0 until one is installed. The code tables of
+// program/program_translation.h); 0 until one is installed. The code tables of
 // texts that parsing accepts in every language are keyed by it.
 int CurrentLanguage();
 void SetCurrentLanguage(int languageIndex);

@@ -17,7 +17,7 @@
 #include "settings/function_settings.h"
 #include "settings/image_place.h"
 #include "texts/languages.h"
-#include "texts/program_texts.h"
+#include "texts/parse_texts.h"
 
 #include <QRandomGenerator>
 #include <QSet>

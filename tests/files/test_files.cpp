@@ -10,7 +10,7 @@
 #include "files/settings_file.h"
 #include "files/whole_file.h"
 #include "texts/languages.h"
-#include "texts/program_texts.h"
+#include "texts/parse_texts.h"
 
 #include <QDir>
 #include <QFile>
