@@ -26,6 +26,7 @@ CompareDialog::CompareDialog(const QList<ImageDifference>& differences, const QS
                                                       .arg(differences.size()),
                           this);
     summary_->setWordWrap(true);
+    summary_->setTextFormat(Qt::PlainText);  // the other file's name, whatever it holds
     table_ = new QTableWidget(int(differences.size()), 3, this);
     table_->setObjectName(QStringLiteral("DifferenceTable"));
     table_->setHorizontalHeaderLabels({tr("Where"), tr("This window"), otherName});

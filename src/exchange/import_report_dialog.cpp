@@ -18,6 +18,7 @@ ImportReportDialog::ImportReportDialog(const QString& fileName, const QStringLis
                               .arg(fileName),
                           this);
     heading_->setWordWrap(true);
+    heading_->setTextFormat(Qt::PlainText);  // the file's name, whatever it holds
     list_ = new QPlainTextEdit(errorLines.join(u'\n'), this);
     list_->setObjectName(QStringLiteral("ImportErrorList"));
     list_->setReadOnly(true);

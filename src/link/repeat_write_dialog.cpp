@@ -33,6 +33,9 @@ RepeatWriteDialog::RepeatWriteDialog(QWidget* parent) : QDialog(parent), worker_
     statusText_ = new QLabel(this);
     statusText_->setObjectName(QStringLiteral("StatusText"));
     statusText_->setWordWrap(true);
+    // The port's name and the radios' messages, whatever they hold.
+    for (QLabel* label : {hintText_, statusText_})
+        label->setTextFormat(Qt::PlainText);
     stageText_ = new QLabel(this);
     stageText_->setObjectName(QStringLiteral("StageText"));
     stageText_->setAlignment(Qt::AlignCenter);

@@ -20,6 +20,7 @@ TransferDialog::TransferDialog(Reporter& messages, QWidget* parent)
     hintText_ = new QLabel(this);
     hintText_->setObjectName(QStringLiteral("HintText"));
     hintText_->setWordWrap(true);
+    hintText_->setTextFormat(Qt::PlainText);  // the port's name, whatever it holds
 
     StageText = new QLabel(this);
     StageText->setObjectName(QStringLiteral("StageText"));

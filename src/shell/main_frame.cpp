@@ -169,7 +169,9 @@ void MainFrame::CreateStatusBar()
     portPane_ = new QLabel(this);
     portPane_->setObjectName(QStringLiteral("PortPane"));
     statusBar()->addWidget(messagePane_, 1);
+    messagePane_->setTextFormat(Qt::PlainText);
     for (QLabel* pane : {filePane_, changesPane_, portPane_}) {
+        pane->setTextFormat(Qt::PlainText);  // a file's or a port's name, whatever it holds
         // Sunken panes, so that neighbouring texts read apart in every style.
         pane->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         pane->setContentsMargins(4, 0, 4, 0);

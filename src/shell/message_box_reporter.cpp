@@ -34,6 +34,14 @@ QMessageBox::Icon IconOf(MessageKind kind)
     return QMessageBox::Warning;
 }
 
+// Every text of ours can hold a name, a path or a file's contents, which
+// must show as they are: guessed as rich text, "<h1 style='color:red'>" in
+// a file name would turn the message into large red text and hide the rest.
+void ShowAsPlainText(QMessageBox& box)
+{
+    box.setTextFormat(Qt::PlainText);
+}
+
 // A button of the box's own, found by its object name in tests.
 QPushButton* AddButton(QMessageBox& box, const char* text, QMessageBox::ButtonRole role, const char* name)
 {
@@ -87,6 +95,7 @@ int MessageBoxReporter::Choose(const Message& message, const QList<MessageChoice
     QMessageBox box(IconOf(message.kind), message.caption.isEmpty() ? Caption() : message.caption, message.text,
                     QMessageBox::Ok, BoxParent());
     box.setObjectName(QStringLiteral("MessageBox"));
+    ShowAsPlainText(box);
     QList<QAbstractButton*> buttons;
     for (const MessageChoice& choice : choices) {
         QPushButton* button = box.addButton(choice.text, QMessageBox::AcceptRole);
@@ -125,6 +134,7 @@ SaveChoice MessageBoxReporter::AskToSave(const QString& documentName)
                         .arg(documentName),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
     box.setObjectName(QStringLiteral("AskToSaveBox"));
+    ShowAsPlainText(box);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save: return SaveChoice::Save;
@@ -167,6 +177,7 @@ ReplaceChoice MessageBoxReporter::AskToReplace(const QString& path, ReplaceReaso
     }
     QMessageBox box(QMessageBox::Warning, Caption(), question, QMessageBox::Cancel, parent_);
     box.setObjectName(QStringLiteral("AskToReplaceBox"));
+    ShowAsPlainText(box);
     QPushButton* saveAs = AddButton(box, QT_TRANSLATE_NOOP("rp16::MessageBoxReporter", "Save &As..."),
                                     QMessageBox::AcceptRole, "SaveAsButton");
     QPushButton* replace = AddButton(box, QT_TRANSLATE_NOOP("rp16::MessageBoxReporter", "&Replace"),
@@ -189,6 +200,7 @@ RestoreChoice MessageBoxReporter::AskToRestore(const QString& question)
     }
     QMessageBox box(QMessageBox::Question, Caption(), question, QMessageBox::NoButton, parent_);
     box.setObjectName(QStringLiteral("AskToRestoreBox"));
+    ShowAsPlainText(box);
     QPushButton* restore = AddButton(box, QT_TRANSLATE_NOOP("rp16::MessageBoxReporter", "&Restore"),
                                      QMessageBox::AcceptRole, "RestoreButton");
     QPushButton* discard = AddButton(box, QT_TRANSLATE_NOOP("rp16::MessageBoxReporter", "&Discard"),

@@ -4,6 +4,7 @@
 
 #include "image/image_document.h"
 #include "shell/application.h"
+#include "shell/document_recovery.h"
 #include "shell/language_dialog.h"
 #include "shell/main_frame.h"
 #include "shell/message_box_reporter.h"
@@ -1068,6 +1069,65 @@ private Q_SLOTS:
         QCOMPARE(question, QStringLiteral("Save the changes to Untitled?"));
         QVERIFY(frame.isVisible());
         document_->SetModified(false);
+    }
+
+    // A name that looks like HTML shows as the text it is, in every message
+    // box and in the status bar: guessed as rich text it would show large red
+    // text and hide the rest of the path.
+    void namesShowAsText_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("not a radio image") << "open";
+        QTest::newRow("save question") << "save";
+        QTest::newRow("replace question") << "replace";
+        QTest::newRow("restore question") << "restore";
+    }
+    void namesShowAsText()
+    {
+        QFETCH(QString, box);
+        const QString name = QStringLiteral("<h1 style='color:red'>club.rp16");
+        const QString path = dir_.filePath(name);
+        QVERIFY(WriteBytes(path, CountingBytes(box == QLatin1String("open") ? 100 : ImageSize, 1)));
+        MessageBoxReporter boxes(&Frame(), true);
+        MainFrame frame(state_, *document_, *recent_, boxes);
+        frame.show();
+        QString shown;
+        Qt::TextFormat format = Qt::AutoText;
+        OnNextModal([&](QWidget* w) {
+            if (auto* messageBox = qobject_cast<QMessageBox*>(w)) {
+                shown = messageBox->text();
+                format = messageBox->textFormat();
+            }
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        if (box == QLatin1String("open")) {
+            QVERIFY(!frame.OpenFile(path));
+        } else if (box == QLatin1String("save")) {
+            boxes.AskToSave(name);
+        } else if (box == QLatin1String("replace")) {
+            boxes.AskToReplace(path, ReplaceReason::ChangedOnDisk);
+        } else {
+            LeftRecovery left;
+            left.origin = path;
+            left.saved = QDateTime::currentDateTime();
+            boxes.AskToRestore(RestoreQuestion(left));
+        }
+        QTRY_VERIFY(!shown.isEmpty());
+        QVERIFY2(shown.contains(name), qPrintable(shown));
+        QVERIFY(Qt::mightBeRichText(shown));
+        QCOMPARE(format, Qt::PlainText);
+    }
+
+    void fileNameInTheStatusBarShowsAsText()
+    {
+        const QString name = QStringLiteral("<b>bold club.rp16");
+        const QString path = dir_.filePath(name);
+        QVERIFY(WriteBytes(path, CountingBytes(ImageSize, 1)));
+        QVERIFY(Frame().OpenFile(path));
+        auto* pane = Frame().findChild<QLabel*>(QStringLiteral("FilePane"));
+        QVERIFY(pane);
+        QCOMPARE(pane->text(), name);
+        QCOMPARE(pane->textFormat(), Qt::PlainText);
     }
 
     void newAsksAboutChangesFirst()
