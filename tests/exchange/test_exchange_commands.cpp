@@ -210,6 +210,20 @@ private Q_SLOTS:
         report->close();
     }
 
+    // The heading names the file as the text it is, HTML-like or not.
+    void importReportNamesTheFileAsText()
+    {
+        Fixture f(0);
+        const QString csv = f.File("<h1 style='color:red'>plan.csv");
+        WriteFile(csv, kHeader + "3,480,446.1,Off,Off,Off,Off,On\r\n");
+        QVERIFY(!f.commands->ImportChannelsFrom(csv));
+        ImportReportDialog* report = f.commands->ShownImportReport();
+        QVERIFY(report);
+        QVERIFY(report->Heading()->text().contains(QDir::toNativeSeparators(csv)));
+        QCOMPARE(report->Heading()->textFormat(), Qt::PlainText);
+        report->close();
+    }
+
     void importOfAnUnreadableFileIsReported()
     {
         Fixture f(1);
