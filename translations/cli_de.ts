@@ -134,58 +134,6 @@ Beispiele:
         <translation>eine Kanaltabelle aus einer CSV-Datei in ABBILD übernehmen</translation>
     </message>
     <message>
-        <source>Takes the channel rows of CSV (&quot;-&quot;: standard input) into IMAGE, each cell
-as typing it into the grid would, and writes IMAGE. The file is what
-&quot;rp16-cli export&quot; writes, or what a spreadsheet made of it: UTF-8 text or
-GB18030 (GBK, as Chinese spreadsheets save it), comma, semicolon or tab as
-separator, quoted fields, a byte order mark, CRLF or LF, blank lines,
-captions and texts in English, German or Chinese, numbers such as 462.5625,
-0 or 67.
-
-Rows may come in any order and leave channels out; those stay as they are.
-An empty Frequency 1 deletes the channel; an empty or zero Frequency 2 is
-stored as 0.00000; an empty tone or option keeps the channel&apos;s. A frequency
-off the channel raster moves onto it (the summary counts them); one outside
-the image&apos;s band, or a tone or option text outside its list, is an error.
-
-All or nothing: with any error IMAGE stays as it was, and the errors are
-listed as LINE:COLUMN: reason (the header is line 1, Channel column 1; at
-most 20, then how many more). Exit status 2 for errors in the file, 1 when
-a file cannot be read or written.
-
-Examples:
-  rp16-cli import radio.rp16 channels.csv
-  rp16-cli export radio.rp16 - | sed s/88.5/67.0/ |
-    rp16-cli import radio.rp16 -</source>
-        <translation>Übernimmt die Kanalzeilen von CSV („-“: Standardeingabe) in ABBILD, jede
-Zelle so, wie Tippen im Raster sie nähme, und schreibt ABBILD. Die Datei ist,
-was „rp16-cli export“ schreibt, oder was eine Tabellenkalkulation daraus
-machte: Text in UTF-8 oder GB18030 (GBK, wie chinesische Tabellenprogramme
-ihn speichern), Komma, Semikolon oder Tabulator als Trenner, Felder in
-Anführungszeichen, eine Byte-Order-Mark, CRLF oder LF, Leerzeilen,
-Überschriften und Texte auf Englisch, Deutsch oder Chinesisch, Zahlen wie
-462.5625, 462,5625, 0 oder 67.
-
-Zeilen dürfen in beliebiger Reihenfolge stehen und Kanäle auslassen; diese
-bleiben, wie sie sind. Eine leere Frequenz 1 löscht den Kanal; eine leere
-oder Null-Frequenz 2 wird als 0.00000 gespeichert; ein leerer Ton oder eine
-leere Option behält den des Kanals. Eine Frequenz neben dem Kanalraster
-rückt darauf (die Zusammenfassung zählt sie); eine außerhalb des Bandes
-des Abbilds, oder ein Ton- oder Optionstext außerhalb seiner Liste, ist ein
-Fehler.
-
-Alles oder nichts: bei jedem Fehler bleibt ABBILD, wie es war, und die
-Fehler werden als ZEILE:SPALTE: Grund aufgelistet (die Kopfzeile ist Zeile 1,
-Channel Spalte 1; höchstens 20, dann wie viele noch). Rückgabewert 2 bei
-Fehlern in der Datei, 1 wenn eine Datei nicht gelesen oder geschrieben
-werden kann.
-
-Beispiele:
-  rp16-cli import funk.rp16 kanaele.csv
-  rp16-cli export funk.rp16 - | sed s/88.5/67.0/ |
-    rp16-cli import funk.rp16 -</translation>
-    </message>
-    <message>
         <source>Options:</source>
         <translation>Optionen:</translation>
     </message>
@@ -826,6 +774,66 @@ außerhalb des Bandes, eine Frequenz 2 ohne Frequenz 1, eine Frequenz neben
 dem Kanalraster oder ohne Dezimalziffern, ein Ton außerhalb der Liste. Solche
 Kanäle werden aufgeführt, nichts wird gesendet, der Exit-Status ist 2;
 --force sendet das Abbild so, wie es ist.</translation>
+    </message>
+    <message>
+        <source>the file replaces the whole table: the channels in use
+that it does not name are cleared</source>
+        <translation>die Datei ersetzt die ganze Tabelle: belegte Kanäle, die
+sie nicht nennt, werden geleert</translation>
+    </message>
+    <message>
+        <source>Takes the channel rows of CSV (&quot;-&quot;: standard input) into IMAGE, each cell
+as typing it into the grid would, and writes IMAGE. The file is what
+&quot;rp16-cli export&quot; writes, or what a spreadsheet made of it: UTF-8 text or
+GB18030 (GBK, as Chinese spreadsheets save it), comma, semicolon or tab as
+separator, quoted fields, a byte order mark, CRLF or LF, blank lines,
+captions and texts in English, German or Chinese, numbers such as 462.5625,
+0 or 67.
+
+Rows may come in any order and leave channels out; those stay as they are
+(with --replace they are cleared, and the summary counts them).
+An empty Frequency 1 deletes the channel; an empty or zero Frequency 2 is
+stored as 0.00000; an empty tone or option keeps the channel&apos;s. A frequency
+off the channel raster moves onto it (the summary counts them); one outside
+the image&apos;s band, or a tone or option text outside its list, is an error.
+
+All or nothing: with any error IMAGE stays as it was, and the errors are
+listed as LINE:COLUMN: reason (the header is line 1, Channel column 1; at
+most 20, then how many more). Exit status 2 for errors in the file, 1 when
+a file cannot be read or written.
+
+Examples:
+  rp16-cli import radio.rp16 channels.csv
+  rp16-cli export radio.rp16 - | sed s/88.5/67.0/ |
+    rp16-cli import radio.rp16 -</source>
+        <translation>Übernimmt die Kanalzeilen von CSV („-“: Standardeingabe) in ABBILD, jede
+Zelle so, wie Tippen im Raster sie nähme, und schreibt ABBILD. Die Datei ist,
+was „rp16-cli export“ schreibt, oder was eine Tabellenkalkulation daraus
+machte: Text in UTF-8 oder GB18030 (GBK, wie chinesische Tabellenprogramme
+ihn speichern), Komma, Semikolon oder Tabulator als Trenner, Felder in
+Anführungszeichen, eine Byte-Order-Mark, CRLF oder LF, Leerzeilen,
+Überschriften und Texte auf Englisch, Deutsch oder Chinesisch, Zahlen wie
+462.5625, 462,5625, 0 oder 67.
+
+Zeilen dürfen in beliebiger Reihenfolge stehen und Kanäle auslassen; diese
+bleiben, wie sie sind (mit --replace werden sie geleert, und die
+Zusammenfassung zählt sie). Eine leere Frequenz 1 löscht den Kanal; eine leere
+oder Null-Frequenz 2 wird als 0.00000 gespeichert; ein leerer Ton oder eine
+leere Option behält den des Kanals. Eine Frequenz neben dem Kanalraster
+rückt darauf (die Zusammenfassung zählt sie); eine außerhalb des Bandes
+des Abbilds, oder ein Ton- oder Optionstext außerhalb seiner Liste, ist ein
+Fehler.
+
+Alles oder nichts: bei jedem Fehler bleibt ABBILD, wie es war, und die
+Fehler werden als ZEILE:SPALTE: Grund aufgelistet (die Kopfzeile ist Zeile 1,
+Channel Spalte 1; höchstens 20, dann wie viele noch). Rückgabewert 2 bei
+Fehlern in der Datei, 1 wenn eine Datei nicht gelesen oder geschrieben
+werden kann.
+
+Beispiele:
+  rp16-cli import funk.rp16 kanaele.csv
+  rp16-cli export funk.rp16 - | sed s/88.5/67.0/ |
+    rp16-cli import funk.rp16 -</translation>
     </message>
 </context>
 </TS>

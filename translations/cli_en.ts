@@ -110,32 +110,6 @@ Examples:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Takes the channel rows of CSV (&quot;-&quot;: standard input) into IMAGE, each cell
-as typing it into the grid would, and writes IMAGE. The file is what
-&quot;rp16-cli export&quot; writes, or what a spreadsheet made of it: UTF-8 text or
-GB18030 (GBK, as Chinese spreadsheets save it), comma, semicolon or tab as
-separator, quoted fields, a byte order mark, CRLF or LF, blank lines,
-captions and texts in English, German or Chinese, numbers such as 462.5625,
-0 or 67.
-
-Rows may come in any order and leave channels out; those stay as they are.
-An empty Frequency 1 deletes the channel; an empty or zero Frequency 2 is
-stored as 0.00000; an empty tone or option keeps the channel&apos;s. A frequency
-off the channel raster moves onto it (the summary counts them); one outside
-the image&apos;s band, or a tone or option text outside its list, is an error.
-
-All or nothing: with any error IMAGE stays as it was, and the errors are
-listed as LINE:COLUMN: reason (the header is line 1, Channel column 1; at
-most 20, then how many more). Exit status 2 for errors in the file, 1 when
-a file cannot be read or written.
-
-Examples:
-  rp16-cli import radio.rp16 channels.csv
-  rp16-cli export radio.rp16 - | sed s/88.5/67.0/ |
-    rp16-cli import radio.rp16 -</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Options:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -646,6 +620,38 @@ band, a Frequency 2 without a Frequency 1, a frequency off the channel
 steps or that is no decimal number, a tone outside the list. Such channels
 are listed, nothing is sent and the exit status is 2; --force sends the
 image as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file replaces the whole table: the channels in use
+that it does not name are cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes the channel rows of CSV (&quot;-&quot;: standard input) into IMAGE, each cell
+as typing it into the grid would, and writes IMAGE. The file is what
+&quot;rp16-cli export&quot; writes, or what a spreadsheet made of it: UTF-8 text or
+GB18030 (GBK, as Chinese spreadsheets save it), comma, semicolon or tab as
+separator, quoted fields, a byte order mark, CRLF or LF, blank lines,
+captions and texts in English, German or Chinese, numbers such as 462.5625,
+0 or 67.
+
+Rows may come in any order and leave channels out; those stay as they are
+(with --replace they are cleared, and the summary counts them).
+An empty Frequency 1 deletes the channel; an empty or zero Frequency 2 is
+stored as 0.00000; an empty tone or option keeps the channel&apos;s. A frequency
+off the channel raster moves onto it (the summary counts them); one outside
+the image&apos;s band, or a tone or option text outside its list, is an error.
+
+All or nothing: with any error IMAGE stays as it was, and the errors are
+listed as LINE:COLUMN: reason (the header is line 1, Channel column 1; at
+most 20, then how many more). Exit status 2 for errors in the file, 1 when
+a file cannot be read or written.
+
+Examples:
+  rp16-cli import radio.rp16 channels.csv
+  rp16-cli export radio.rp16 - | sed s/88.5/67.0/ |
+    rp16-cli import radio.rp16 -</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

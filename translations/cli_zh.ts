@@ -131,51 +131,6 @@ Tone 1,Tone 2,Option A,Option B,Option C；然后每个信道 1 到 16 一行，
         <translation>将 CSV 文件中的信道表导入映像</translation>
     </message>
     <message>
-        <source>Takes the channel rows of CSV (&quot;-&quot;: standard input) into IMAGE, each cell
-as typing it into the grid would, and writes IMAGE. The file is what
-&quot;rp16-cli export&quot; writes, or what a spreadsheet made of it: UTF-8 text or
-GB18030 (GBK, as Chinese spreadsheets save it), comma, semicolon or tab as
-separator, quoted fields, a byte order mark, CRLF or LF, blank lines,
-captions and texts in English, German or Chinese, numbers such as 462.5625,
-0 or 67.
-
-Rows may come in any order and leave channels out; those stay as they are.
-An empty Frequency 1 deletes the channel; an empty or zero Frequency 2 is
-stored as 0.00000; an empty tone or option keeps the channel&apos;s. A frequency
-off the channel raster moves onto it (the summary counts them); one outside
-the image&apos;s band, or a tone or option text outside its list, is an error.
-
-All or nothing: with any error IMAGE stays as it was, and the errors are
-listed as LINE:COLUMN: reason (the header is line 1, Channel column 1; at
-most 20, then how many more). Exit status 2 for errors in the file, 1 when
-a file cannot be read or written.
-
-Examples:
-  rp16-cli import radio.rp16 channels.csv
-  rp16-cli export radio.rp16 - | sed s/88.5/67.0/ |
-    rp16-cli import radio.rp16 -</source>
-        <translation>将 CSV（“-”表示标准输入）中的信道行导入映像，每个单元格的处理与在表格中
-输入相同，然后写入映像。文件可以是“rp16-cli export”写出的文件，或电子表格
-由它生成的文件：UTF-8 或 GB18030（GBK，中文电子表格的保存编码）文本，
-逗号、分号或制表符作分隔符，带引号的字段，字节顺序标记，
-CRLF 或 LF，空行，英文、德文或中文的标题和文本，以及 462.5625、0 或 67
-这样的数字。
-
-各行顺序不限，也可以省略信道；省略的信道保持不变。频率 1 为空会删除该信道；
-频率 2 为空或为零时存为 0.00000；亚音或选项为空时保留信道原有的值。
-不在信道步进上的频率会移到步进上（摘要中会统计）；超出映像频段的频率，
-或不在列表中的亚音或选项文本，都是错误。
-
-全部或全不：只要有错误，映像保持不变，错误以 行:列: 原因 的形式列出
-（标题为第 1 行，Channel 为第 1 列；最多 20 条，然后说明还有多少）。
-文件中有错误时退出状态为 2，文件无法读写时为 1。
-
-示例：
-  rp16-cli import radio.rp16 channels.csv
-  rp16-cli export radio.rp16 - | sed s/88.5/67.0/ |
-    rp16-cli import radio.rp16 -</translation>
-    </message>
-    <message>
         <source>Options:</source>
         <translation>选项：</translation>
     </message>
@@ -794,6 +749,59 @@ image as it is.</source>
 打开端口之前先检查映像：频率超出频段、有频率 2 而没有频率 1、频率不在
 信道步进上或不是十进制数字、亚音不在列表中。这样的信道会被列出，不发送
 任何内容，退出状态为 2；--force 按原样发送映像。</translation>
+    </message>
+    <message>
+        <source>the file replaces the whole table: the channels in use
+that it does not name are cleared</source>
+        <translation>文件替换整个表格：文件中没有的
+已用信道会被清空</translation>
+    </message>
+    <message>
+        <source>Takes the channel rows of CSV (&quot;-&quot;: standard input) into IMAGE, each cell
+as typing it into the grid would, and writes IMAGE. The file is what
+&quot;rp16-cli export&quot; writes, or what a spreadsheet made of it: UTF-8 text or
+GB18030 (GBK, as Chinese spreadsheets save it), comma, semicolon or tab as
+separator, quoted fields, a byte order mark, CRLF or LF, blank lines,
+captions and texts in English, German or Chinese, numbers such as 462.5625,
+0 or 67.
+
+Rows may come in any order and leave channels out; those stay as they are
+(with --replace they are cleared, and the summary counts them).
+An empty Frequency 1 deletes the channel; an empty or zero Frequency 2 is
+stored as 0.00000; an empty tone or option keeps the channel&apos;s. A frequency
+off the channel raster moves onto it (the summary counts them); one outside
+the image&apos;s band, or a tone or option text outside its list, is an error.
+
+All or nothing: with any error IMAGE stays as it was, and the errors are
+listed as LINE:COLUMN: reason (the header is line 1, Channel column 1; at
+most 20, then how many more). Exit status 2 for errors in the file, 1 when
+a file cannot be read or written.
+
+Examples:
+  rp16-cli import radio.rp16 channels.csv
+  rp16-cli export radio.rp16 - | sed s/88.5/67.0/ |
+    rp16-cli import radio.rp16 -</source>
+        <translation>将 CSV（“-”表示标准输入）中的信道行导入映像，每个单元格的处理与在表格中
+输入相同，然后写入映像。文件可以是“rp16-cli export”写出的文件，或电子表格
+由它生成的文件：UTF-8 或 GB18030（GBK，中文电子表格的保存编码）文本，
+逗号、分号或制表符作分隔符，带引号的字段，字节顺序标记，
+CRLF 或 LF，空行，英文、德文或中文的标题和文本，以及 462.5625、0 或 67
+这样的数字。
+
+各行顺序不限，也可以省略信道；省略的信道保持不变
+（使用 --replace 时会被清空，摘要中会统计）。频率 1 为空会删除该信道；
+频率 2 为空或为零时存为 0.00000；亚音或选项为空时保留信道原有的值。
+不在信道步进上的频率会移到步进上（摘要中会统计）；超出映像频段的频率，
+或不在列表中的亚音或选项文本，都是错误。
+
+全部或全不：只要有错误，映像保持不变，错误以 行:列: 原因 的形式列出
+（标题为第 1 行，Channel 为第 1 列；最多 20 条，然后说明还有多少）。
+文件中有错误时退出状态为 2，文件无法读写时为 1。
+
+示例：
+  rp16-cli import radio.rp16 channels.csv
+  rp16-cli export radio.rp16 - | sed s/88.5/67.0/ |
+    rp16-cli import radio.rp16 -</translation>
     </message>
 </context>
 </TS>

@@ -130,6 +130,14 @@
         <source>Byte %1 (0x%2)</source>
         <translation>Byte %1 (0x%2)</translation>
     </message>
+    <message>
+        <source>%1 channels set, %2 deleted, %3 cleared (not in the file)</source>
+        <translation>%1 Kanäle gesetzt, %2 gelöscht, %3 geleert (nicht in der Datei)</translation>
+    </message>
+    <message>
+        <source>1 channel set, %1 deleted, %2 cleared (not in the file)</source>
+        <translation>1 Kanal gesetzt, %1 gelöscht, %2 geleert (nicht in der Datei)</translation>
+    </message>
 </context>
 <context>
     <name>rp16::CompareDialog</name>
@@ -255,6 +263,40 @@
     <message>
         <source>the radio on %1</source>
         <translation>das Funkgerät an %1</translation>
+    </message>
+</context>
+<context>
+    <name>rp16::ImportChoiceDialog</name>
+    <message>
+        <source>Import Channels</source>
+        <translation>Kanäle importieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 does not name every channel in use: %n channel(s) of the table (%2) are not in the file.</source>
+        <translation>
+            <numerusform>%1 nennt nicht jeden belegten Kanal: %n Kanal der Tabelle (%2) steht nicht in der Datei.</numerusform>
+            <numerusform>%1 nennt nicht jeden belegten Kanal: %n Kanäle der Tabelle (%2) stehen nicht in der Datei.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Channels not in the file</source>
+        <translation>Kanäle, die nicht in der Datei stehen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep them as they are</source>
+        <translation>&amp;Behalten, wie sie sind</translation>
+    </message>
+    <message>
+        <source>C&amp;lear them: the file replaces the whole table</source>
+        <translation>&amp;Leeren: die Datei ersetzt die ganze Tabelle</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abb&amp;rechen</translation>
     </message>
 </context>
 <context>

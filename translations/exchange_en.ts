@@ -130,6 +130,14 @@
         <source>Byte %1 (0x%2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 channels set, %2 deleted, %3 cleared (not in the file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 channel set, %1 deleted, %2 cleared (not in the file)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>rp16::CompareDialog</name>
@@ -254,6 +262,40 @@
     </message>
     <message>
         <source>the radio on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>rp16::ImportChoiceDialog</name>
+    <message>
+        <source>Import Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 does not name every channel in use: %n channel(s) of the table (%2) are not in the file.</source>
+        <translation>
+            <numerusform>%1 does not name every channel in use: %n channel of the table (%2) is not in the file.</numerusform>
+            <numerusform>%1 does not name every channel in use: %n channels of the table (%2) are not in the file.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Channels not in the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep them as they are</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear them: the file replaces the whole table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

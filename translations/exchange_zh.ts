@@ -130,6 +130,14 @@
         <source>Byte %1 (0x%2)</source>
         <translation>字节 %1 (0x%2)</translation>
     </message>
+    <message>
+        <source>%1 channels set, %2 deleted, %3 cleared (not in the file)</source>
+        <translation>已设置 %1 个信道，删除 %2 个，清空 %3 个（不在文件中）</translation>
+    </message>
+    <message>
+        <source>1 channel set, %1 deleted, %2 cleared (not in the file)</source>
+        <translation>已设置 1 个信道，删除 %1 个，清空 %2 个（不在文件中）</translation>
+    </message>
 </context>
 <context>
     <name>rp16::CompareDialog</name>
@@ -255,6 +263,39 @@
     <message>
         <source>the radio on %1</source>
         <translation>%1 上的电台</translation>
+    </message>
+</context>
+<context>
+    <name>rp16::ImportChoiceDialog</name>
+    <message>
+        <source>Import Channels</source>
+        <translation>导入信道</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 does not name every channel in use: %n channel(s) of the table (%2) are not in the file.</source>
+        <translation>
+            <numerusform>%1 没有列出所有已用信道：表格中有 %n 个信道（%2）不在文件中。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Channels not in the file</source>
+        <translation>不在文件中的信道</translation>
+    </message>
+    <message>
+        <source>&amp;Keep them as they are</source>
+        <translation>保持不变(&amp;K)</translation>
+    </message>
+    <message>
+        <source>C&amp;lear them: the file replaces the whole table</source>
+        <translation>清空(&amp;L)：文件替换整个表格</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>导入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,8 @@ int RunImport(const CliCommand& command, const QStringList& args, CliContext& co
 
     ChannelWorkingCopy copy(lang);
     copy.ShowImage(image);
-    const CsvImportResult result = ImportChannelCsv(csv, copy);
+    const CsvImportResult result = ImportChannelCsv(
+        csv, copy, parsed.Has("replace") ? ChannelsNotInFile::Clear : ChannelsNotInFile::Keep);
     if (!result.Ok()) {
         const QString source = csvPath == QLatin1String("-") ? CliText(kStandardInput) : csvPath;
         context.err << "rp16-cli import: " << CliText(kHasErrors).arg(source, imagePath) << '\n';
@@ -58,10 +59,16 @@ int RunImport(const CliCommand& command, const QStringList& args, CliContext& co
 
 }  // namespace
 
+constexpr CommandOption kImportOptions[] = {
+    {"replace", 0, nullptr, QT_TRANSLATE_NOOP("cli",
+         "the file replaces the whole table: the channels in use\n"
+         "that it does not name are cleared")},
+};
+
 const CliCommand ImportCommand{
     "import",
     QT_TRANSLATE_NOOP("cli", "IMAGE CSV"),
-    {},
+    kImportOptions,
     QT_TRANSLATE_NOOP("cli", "take a channel table from a CSV file into IMAGE"),
     QT_TRANSLATE_NOOP("cli",
      "Takes the channel rows of CSV (\"-\": standard input) into IMAGE, each cell\n"
@@ -71,7 +78,8 @@ const CliCommand ImportCommand{
      "separator, quoted fields, a byte order mark, CRLF or LF, blank lines,\n"
      "captions and texts in English, German or Chinese, numbers such as 462.5625,\n"
      "0 or 67.\n\n"
-     "Rows may come in any order and leave channels out; those stay as they are.\n"
+     "Rows may come in any order and leave channels out; those stay as they are\n"
+     "(with --replace they are cleared, and the summary counts them).\n"
      "An empty Frequency 1 deletes the channel; an empty or zero Frequency 2 is\n"
      "stored as 0.00000; an empty tone or option keeps the channel's. A frequency\n"
      "off the channel raster moves onto it (the summary counts them); one outside\n"

@@ -26,10 +26,16 @@ struct CsvImportError {
     QString reason;
 };
 
+// What becomes of the channels in use that the file does not name.
+enum class ChannelsNotInFile { Keep, Clear };
+
 struct CsvImportResult {
     QList<CsvImportError> errors;  // every error found; the table is unchanged when there is one
     int channelsSet = 0;
     int channelsDeleted = 0;
+    QList<int> channelsLeftOut;    // channels in use that the file does not name, rising
+    int channelsCleared = 0;       // of those, the ones cleared (ChannelsNotInFile::Clear)
+    bool replaced = false;         // the import was asked to clear the channels not in the file
     int movedTo5kHzRaster = 0;     // frequencies moved down onto the 5 kHz raster
     int movedTo6250HzRaster = 0;   // and onto the 6.25 kHz raster
     bool readAsGb18030 = false;    // the file was no UTF-8 but Chinese GB18030 (GBK) text
@@ -47,17 +53,21 @@ struct CsvImportResult {
 // read; new texts are those of the copy's language, the messages those of
 // the translations in force. A file that is no UTF-8 is read as GB18030
 // where that makes sense of it. On any error the copy is left exactly as it
-// was.
-CsvImportResult ImportChannelCsv(const QByteArray& csv, ChannelWorkingCopy& copy);
+// was. With ChannelsNotInFile::Clear the file replaces the whole table: the
+// channels in use that it does not name are emptied too.
+CsvImportResult ImportChannelCsv(const QByteArray& csv, ChannelWorkingCopy& copy,
+                                 ChannelsNotInFile others = ChannelsNotInFile::Keep);
 // The same on a table whose texts are those of languageIndex.
-CsvImportResult ImportChannelCsv(const QByteArray& csv, ChannelTable& table, int languageIndex);
+CsvImportResult ImportChannelCsv(const QByteArray& csv, ChannelTable& table, int languageIndex,
+                                 ChannelsNotInFile others = ChannelsNotInFile::Keep);
 
 // The errors as "LINE:COLUMN: reason", at most maxShown of them, then a line
 // saying how many more there are.
 QStringList CsvImportErrorLines(const CsvImportResult& result, int maxShown = 20);
 
-// What a successful import did: the channels set and deleted, and the
-// frequencies moved onto the raster, one sentence a line.
+// What a successful import did: the channels set, deleted and (when it
+// replaced the table) cleared, and the frequencies moved onto the raster,
+// one sentence a line.
 QStringList CsvImportSummary(const CsvImportResult& result);
 
 }  // namespace rp16

@@ -54,6 +54,10 @@ constexpr const char* kReadAsGb18030 = QT_TRANSLATE_NOOP("exchange",
     "programs save CSV in");
 constexpr const char* kChannelsImported = QT_TRANSLATE_NOOP("exchange", "%1 channels set, %2 deleted");
 constexpr const char* kOneChannelImported = QT_TRANSLATE_NOOP("exchange", "1 channel set, %1 deleted");
+constexpr const char* kChannelsReplaced = QT_TRANSLATE_NOOP("exchange",
+    "%1 channels set, %2 deleted, %3 cleared (not in the file)");
+constexpr const char* kOneChannelReplaced = QT_TRANSLATE_NOOP("exchange",
+    "1 channel set, %1 deleted, %2 cleared (not in the file)");
 constexpr const char* kMovedOne = QT_TRANSLATE_NOOP("exchange", "1 frequency moved to the %1 kHz raster");
 constexpr const char* kMovedMany = QT_TRANSLATE_NOOP("exchange", "%1 frequencies moved to the %2 kHz raster");
 
@@ -115,6 +119,8 @@ public:
 
     // Whether the header row named every column.
     bool HeaderNamed() const { return headerNamed_; }
+    // Whether a row of the file names channel.
+    bool Names(int channel) const { return lineOfChannel_.contains(channel); }
 
 private:
     QString AllCaptions() const { return GridCaptions(lang_).join(QStringLiteral(", ")); }
@@ -304,12 +310,28 @@ struct ImportAttempt {
     bool headerNamed = false;
 };
 
-ImportAttempt Attempt(const CsvDocument& document, const ChannelWorkingCopy& copy)
+// The channels in use that the file leaves out: kept, or emptied when the
+// file is to replace the whole table.
+void TakeChannelsNotInFile(const CsvImporter& importer, ImportAttempt& attempt, ChannelsNotInFile others)
+{
+    attempt.result.replaced = others == ChannelsNotInFile::Clear;
+    for (int channel = 1; channel <= ChannelCount; ++channel) {
+        if (importer.Names(channel) || attempt.work.IsEmpty(channel))
+            continue;
+        attempt.result.channelsLeftOut.append(channel);
+        if (others == ChannelsNotInFile::Clear && attempt.work.ClearChannel(channel))
+            ++attempt.result.channelsCleared;
+    }
+}
+
+ImportAttempt Attempt(const CsvDocument& document, const ChannelWorkingCopy& copy, ChannelsNotInFile others)
 {
     ImportAttempt attempt{CsvImportResult(), copy, false};
     CsvImporter importer(attempt.work, attempt.result);
     importer.Run(document);
     attempt.headerNamed = importer.HeaderNamed();
+    if (attempt.result.Ok())
+        TakeChannelsNotInFile(importer, attempt, others);
     attempt.result.readAsGb18030 = document.encoding == CsvEncoding::Gb18030;
     std::stable_sort(attempt.result.errors.begin(), attempt.result.errors.end(),
                      [](const CsvImportError& x, const CsvImportError& y) {
@@ -331,13 +353,13 @@ bool PreferGb18030(const CsvDocument& gb18030, const ImportAttempt& asGb18030, c
 
 }  // namespace
 
-CsvImportResult ImportChannelCsv(const QByteArray& csv, ChannelWorkingCopy& copy)
+CsvImportResult ImportChannelCsv(const QByteArray& csv, ChannelWorkingCopy& copy, ChannelsNotInFile others)
 {
     const CsvDocument utf8 = ReadCsv(csv);
-    ImportAttempt attempt = Attempt(utf8, copy);
+    ImportAttempt attempt = Attempt(utf8, copy, others);
     if (utf8.undecodable) {
         const CsvDocument gb18030 = ReadCsv(csv, CsvEncoding::Gb18030);
-        ImportAttempt other = Attempt(gb18030, copy);
+        ImportAttempt other = Attempt(gb18030, copy, others);
         if (PreferGb18030(gb18030, other, attempt))
             attempt = std::move(other);
     }
@@ -346,11 +368,12 @@ CsvImportResult ImportChannelCsv(const QByteArray& csv, ChannelWorkingCopy& copy
     return attempt.result;
 }
 
-CsvImportResult ImportChannelCsv(const QByteArray& csv, ChannelTable& table, int languageIndex)
+CsvImportResult ImportChannelCsv(const QByteArray& csv, ChannelTable& table, int languageIndex,
+                                 ChannelsNotInFile others)
 {
     ChannelWorkingCopy copy(languageIndex);
     copy.SetTable(table);
-    const CsvImportResult result = ImportChannelCsv(csv, copy);
+    const CsvImportResult result = ImportChannelCsv(csv, copy, others);
     table = copy.Table();
     return result;
 }
@@ -367,9 +390,22 @@ QStringList CsvImportErrorLines(const CsvImportResult& result, int maxShown)
 
 QStringList CsvImportSummary(const CsvImportResult& result)
 {
-    QStringList lines{result.channelsSet == 1
-                          ? QCoreApplication::translate("exchange", kOneChannelImported).arg(result.channelsDeleted)
-                          : QCoreApplication::translate("exchange", kChannelsImported).arg(result.channelsSet).arg(result.channelsDeleted)};
+    QStringList lines;
+    if (result.replaced)
+        lines.append(result.channelsSet == 1
+                         ? QCoreApplication::translate("exchange", kOneChannelReplaced)
+                               .arg(result.channelsDeleted)
+                               .arg(result.channelsCleared)
+                         : QCoreApplication::translate("exchange", kChannelsReplaced)
+                               .arg(result.channelsSet)
+                               .arg(result.channelsDeleted)
+                               .arg(result.channelsCleared));
+    else
+        lines.append(result.channelsSet == 1
+                         ? QCoreApplication::translate("exchange", kOneChannelImported).arg(result.channelsDeleted)
+                         : QCoreApplication::translate("exchange", kChannelsImported)
+                               .arg(result.channelsSet)
+                               .arg(result.channelsDeleted));
     auto moved = [&lines](int count, const QString& raster) {
         if (count == 1)
             lines.append(QCoreApplication::translate("exchange", kMovedOne).arg(raster));

@@ -5,6 +5,7 @@
 #include "exchange/compare_dialog.h"
 #include "exchange/csv_file.h"
 #include "exchange/image_comparison.h"
+#include "exchange/import_choice_dialog.h"
 #include "exchange/import_report_dialog.h"
 #include "exchange/radio_comparison_read.h"
 #include "image/image_document.h"
@@ -155,7 +156,16 @@ void ExchangeCommands::ImportChannels()
         ImportChannelsFrom(path);
 }
 
-bool ExchangeCommands::ImportChannelsFrom(const QString& path)
+std::optional<ChannelsNotInFile> ExchangeCommands::AskAboutChannelsNotInFile(const QString& name,
+                                                                            const QList<int>& leftOut)
+{
+    ImportChoiceDialog dialog(name, leftOut, DialogParent());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Choice();
+}
+
+bool ExchangeCommands::ImportChannelsFrom(const QString& path, std::optional<ChannelsNotInFile> others)
 {
     session_.CommitEdits();
     QByteArray csv;
@@ -166,12 +176,24 @@ bool ExchangeCommands::ImportChannelsFrom(const QString& path)
     }
     const QString name = QFileInfo(path).fileName();
     CsvImportResult result;
-    // One step of the history, so that Undo takes the whole import back.
-    session_.RecordStep(tr("Import %1").arg(name), [&] {
-        result = ImportChannelCsv(csv, session_.WorkingCopy());
-        if (result.Ok())
-            session_.WorkingCopy().StoreInImage(session_.Image());
-    });
+    if (!others) {
+        // A trial on a copy: errors are shown before anything is asked,
+        // and nothing is asked when the file names every channel in use.
+        ChannelWorkingCopy trial = session_.WorkingCopy();
+        result = ImportChannelCsv(csv, trial);
+        if (result.Ok() && !result.channelsLeftOut.isEmpty()) {
+            others = AskAboutChannelsNotInFile(name, result.channelsLeftOut);
+            if (!others)
+                return false;
+        }
+    }
+    if (result.Ok())
+        // One step of the history, so that Undo takes the whole import back.
+        session_.RecordStep(tr("Import %1").arg(name), [&] {
+            result = ImportChannelCsv(csv, session_.WorkingCopy(), others.value_or(ChannelsNotInFile::Keep));
+            if (result.Ok())
+                session_.WorkingCopy().StoreInImage(session_.Image());
+        });
     if (!result.Ok()) {
         auto* dialog = new ImportReportDialog(QDir::toNativeSeparators(path), CsvImportErrorLines(result),
                                               DialogParent());

@@ -5,6 +5,7 @@
 // step, and shows what came of it.
 #pragma once
 
+#include "exchange/channel_csv.h"
 #include "image/memory_image.h"
 
 #include <QList>
@@ -13,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QWidget;
@@ -49,7 +51,9 @@ public:
 
     // Each returns true when it did what it says.
     bool ExportChannelsTo(const QString& path);
-    bool ImportChannelsFrom(const QString& path);
+    // Without others, a file that leaves out channels in use asks first
+    // whether to keep or clear them (Cancel imports nothing).
+    bool ImportChannelsFrom(const QString& path, std::optional<ChannelsNotInFile> others = std::nullopt);
     bool CompareWithFile(const QString& path);
     bool CompareWithRadio();
 
@@ -68,6 +72,7 @@ private:
     QWidget* DialogParent() const;
     void Report(const QString& caption, const QString& text) const;
     void ShowStatus(const QString& text) const;
+    std::optional<ChannelsNotInFile> AskAboutChannelsNotInFile(const QString& name, const QList<int>& leftOut);
 
     DocumentSession& session_;
     ExchangeFileChooser chooser_;

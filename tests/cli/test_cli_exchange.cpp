@@ -111,6 +111,40 @@ private Q_SLOTS:
                  L("1\t\t\t\t\t\t\t\n2\t\t\t\t\t\t\t\n3\t446.00625\t446.00625\t67.0\tOff\tOn\tOff\tOn"));
     }
 
+    // --replace: the file replaces the whole table; the channels in use it
+    // leaves out are cleared and counted, in the locale's language.
+    void importReplaceClearsTheChannelsNotInTheFile_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<bool>("channel1Kept");
+        QTest::newRow("without --replace") << QStringList() << L("C.UTF-8") << L("1 channel set, 0 deleted\n") << true;
+        QTest::newRow("English") << QStringList{L("--replace")} << L("C.UTF-8")
+                                 << L("1 channel set, 0 deleted, 1 cleared (not in the file)\n") << false;
+        QTest::newRow("German") << QStringList{L("--replace")} << L("de_DE.UTF-8")
+                                << L("1 Kanal gesetzt, 0 gelöscht, 1 geleert (nicht in der Datei)\n") << false;
+        QTest::newRow("Chinese") << QStringList{L("--replace")} << L("zh_CN.UTF-8")
+                                 << L("已设置 1 个信道，删除 0 个，清空 1 个（不在文件中）\n") << false;
+    }
+    void importReplaceClearsTheChannelsNotInTheFile()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, locale);
+        QFETCH(QString, summary);
+        QFETCH(bool, channel1Kept);
+        const QString image = Image("replace.rp16");
+        const QByteArray csv = "Channel,Frequency 1,Frequency 2,Tone 1,Tone 2,Option A,Option B,Option C\n"
+                               "4,446.1,446.1,Off,Off,Off,Off,On\n";
+        const Run run = RunCli(QStringList{L("import")} + options + QStringList{image, L("-")}, locale, csv);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, summary);
+        const Run show = RunCli({L("show"), image, L("--tsv")});
+        QCOMPARE(show.out.section(u'\n', 0, 0), channel1Kept ? L("1\t446.00625\t446.00625\t88.5\tOff\tOff\tOff\tOn")
+                                                           : L("1\t\t\t\t\t\t\t"));
+        QCOMPARE(show.out.section(u'\n', 3, 3), L("4\t446.10000\t446.10000\tOff\tOff\tOff\tOff\tOn"));
+    }
+
     void importRefusesABadFileAndLeavesTheImage_data()
     {
         QTest::addColumn<QByteArray>("csv");

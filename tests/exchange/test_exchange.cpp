@@ -366,6 +366,56 @@ private Q_SLOTS:
         QCOMPARE(CsvImportSummary(result).value(1), QStringLiteral("3 Frequenzen auf das 6.25-kHz-Raster verschoben"));
     }
 
+    // The file may replace the whole table: the channels in use that it
+    // leaves out are kept, or cleared, and the summary counts them.
+    void importKeepsOrClearsTheChannelsNotInTheFile_data()
+    {
+        QTest::addColumn<bool>("clear");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("keep") << false << 0 << QStringLiteral("1 channel set, 1 deleted");
+        QTest::newRow("clear") << true << 0 << QStringLiteral("1 channel set, 1 deleted, 3 cleared (not in the file)");
+        QTest::newRow("clear, German") << true << 1
+                                       << QStringLiteral("1 Kanal gesetzt, 1 gelöscht, 3 geleert (nicht in der Datei)");
+        QTest::newRow("clear, Chinese") << true << 2 << QStringLiteral("已设置 1 个信道，删除 1 个，清空 3 个（不在文件中）");
+    }
+    void importKeepsOrClearsTheChannelsNotInTheFile()
+    {
+        QFETCH(bool, clear);
+        QFETCH(int, language);
+        QFETCH(QString, summary);
+        ChannelTable table = BaseTable();
+        table.rows[4] = table.rows[0];   // channel 5
+        table.rows[15] = table.rows[0];  // channel 16
+        table.rows[6] = table.rows[0];   // channel 7, deleted by the file
+        const ChannelTable before = table;
+        const CsvImportResult result =
+            ImportChannelCsv(kHeader + "2,446.1,446.1,Off,Off,Off,Off,On\r\n7,,,,,,,\r\n", table, 0,
+                             clear ? ChannelsNotInFile::Clear : ChannelsNotInFile::Keep);
+        QVERIFY2(result.Ok(), qPrintable(CsvImportErrorLines(result).join(u'\n')));
+        // Channel 1, 5 and 16 are in use and not in the file; 7 is named (and deleted).
+        QCOMPARE(result.channelsLeftOut, (QList<int>{1, 5, 16}));
+        QCOMPARE(result.channelsCleared, clear ? 3 : 0);
+        for (int channel : {1, 5, 16})
+            QCOMPARE(Row(table, channel), clear ? QStringLiteral("||||||") : Row(before, channel));
+        QCOMPARE(Row(table, 2), QStringLiteral("446.10000|446.10000|Off|Off|Off|Off|On"));
+        QCOMPARE(Row(table, 7), QStringLiteral("||||||"));
+        const TestLanguage speaking(language);
+        QCOMPARE(CsvImportSummary(result).value(0), summary);
+    }
+
+    // A file with errors clears nothing either.
+    void importWithErrorsClearsNothing()
+    {
+        ChannelTable table = BaseTable();
+        const ChannelTable before = table;
+        const CsvImportResult result =
+            ImportChannelCsv(kHeader + "2,480,446.1,Off,Off,Off,Off,On\r\n", table, 0, ChannelsNotInFile::Clear);
+        QVERIFY(!result.Ok());
+        QCOMPARE(result.channelsCleared, 0);
+        QVERIFY(table == before);
+    }
+
     // ---- import: errors ----
 
     void importRefusesErrors_data()

@@ -12,6 +12,7 @@
 #include "editing/document_session.h"
 #include "exchange/exchange_commands.h"
 #include "program/reporter.h"
+#include "exchange/import_choice_dialog.h"
 #include "exchange/import_report_dialog.h"
 #include "image/image_file.h"
 #include "image/memory_image.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +68,29 @@ void Screenshot(QWidget* widget, const QString& name)
     if (!folder.isEmpty())
         widget->grab().save(folder + u'/' + name + QStringLiteral(".png"));
 }
+
+// Acts on the first window of type T that turns modal, from inside the
+// modal loop that the code under test runs.
+template <typename T>
+class WhenModal {
+public:
+    explicit WhenModal(std::function<void(T*)> act) : act_(std::move(act))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget()); window && !seen_) {
+                seen_ = true;
+                act_(window);
+            }
+        });
+        timer_.start(5);
+    }
+    bool Seen() const { return seen_; }
+
+private:
+    std::function<void(T*)> act_;
+    QTimer timer_;
+    bool seen_ = false;
+};
 
 // Messages as "caption|text", status texts as they are.
 class RecordingReporter : public Reporter {
@@ -172,6 +197,73 @@ private Q_SLOTS:
         QCOMPARE(f.Cell(3, 1), QString());
         f.session.History().Redo();
         QCOMPARE(f.Cell(3, 1), S("446.00625"));
+    }
+
+    // A file that leaves out channels in use asks what becomes of them:
+    // kept (the default), cleared (the file replaces the table, one undo
+    // step), or nothing imported at all.
+    void importAsksAboutChannelsNotInTheFile_data()
+    {
+        QTest::addColumn<int>("languageIndex");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("English, Enter keeps")
+            << 0 << S("enter")
+            << S("plan.csv does not name every channel in use: 2 channels of the table (1, 5) are not in the file.")
+            << S("plan.csv imported: 1 channel set, 0 deleted");
+        QTest::newRow("German, Clear")
+            << 1 << S("clear")
+            << S("plan.csv nennt nicht jeden belegten Kanal: 2 Kanäle der Tabelle (1, 5) stehen nicht in der Datei.")
+            << S("plan.csv importiert: 1 Kanal gesetzt, 0 gelöscht, 2 geleert (nicht in der Datei)");
+        QTest::newRow("Chinese, Escape imports nothing")
+            << 2 << S("escape") << S("plan.csv 没有列出所有已用信道：表格中有 2 个信道（1, 5）不在文件中。") << QString();
+    }
+    void importAsksAboutChannelsNotInTheFile()
+    {
+        QFETCH(int, languageIndex);
+        QFETCH(QString, answer);
+        QFETCH(QString, heading);
+        QFETCH(QString, status);
+        Fixture f(languageIndex);
+        QVERIFY(f.Show());
+        EncodeChannelRecord({S("446.1"), S("446.1"), S("Off"), S("Off"), S("Off"), S("Off"), S("On")}, f.image.Row(5));
+        f.session.ShowImageInGrid();
+        const QString before1 = f.Cell(1, 1);
+        const QString csv = f.File("plan.csv");
+        WriteFile(csv, kHeader + "3,446.2,446.2,67,Off,On,Off,On\r\n");
+        f.Choose(csv);
+        QString shownHeading;
+        WhenModal<ImportChoiceDialog> answerIt([&](ImportChoiceDialog* dialog) {
+            shownHeading = dialog->Heading()->text();
+            QVERIFY(dialog->KeepButton()->isChecked());
+            Screenshot(dialog, QStringLiteral("exchange-import-choice-%1").arg(languageIndex));
+            if (answer == S("clear")) {
+                QTest::mouseClick(dialog->ClearButton(), Qt::LeftButton);
+                QTest::keyClick(dialog, Qt::Key_Return);
+            } else {
+                QTest::keyClick(dialog, answer == S("enter") ? Qt::Key_Return : Qt::Key_Escape);
+            }
+        });
+        f.commands->ImportAction()->trigger();
+        QVERIFY(answerIt.Seen());
+        QCOMPARE(shownHeading, heading);
+        if (answer == S("escape")) {
+            QCOMPARE(f.Cell(3, 1), QString());
+            QCOMPARE(f.session.History().StepCount(), 0);
+            QVERIFY(f.statusTexts.isEmpty());
+            return;
+        }
+        QCOMPARE(f.Cell(3, 1), S("446.20000"));
+        const bool cleared = answer == S("clear");
+        QCOMPARE(f.Cell(1, 1), cleared ? QString() : before1);
+        QCOMPARE(f.Cell(5, 1), cleared ? QString() : S("446.10000"));
+        QCOMPARE(f.statusTexts.value(0), status);
+        QCOMPARE(f.session.History().StepCount(), 1);
+        f.session.History().Undo();
+        QCOMPARE(f.Cell(1, 1), before1);
+        QCOMPARE(f.Cell(5, 1), S("446.10000"));
+        QCOMPARE(f.Cell(3, 1), QString());
     }
 
     void importWithErrorsListsThemAndChangesNothing_data()

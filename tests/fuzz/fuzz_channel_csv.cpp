@@ -29,10 +29,10 @@ QString Rows(const ChannelTable& table)
     return lines.join(u'\n');
 }
 
-void ImportAnyBytes(const QByteArray& csv, const ChannelTable& start, int language)
+void ImportAnyBytes(const QByteArray& csv, const ChannelTable& start, int language, ChannelsNotInFile others)
 {
     ChannelTable table = start;
-    const CsvImportResult result = ImportChannelCsv(csv, table, language);
+    const CsvImportResult result = ImportChannelCsv(csv, table, language, others);
     const QString detail = QString::fromUtf8(csv.left(1000));
     if (!result.Ok()) {
         FUZZ_REQUIRE(SameTable(table, start), detail);
@@ -43,6 +43,14 @@ void ImportAnyBytes(const QByteArray& csv, const ChannelTable& start, int langua
     }
     FUZZ_REQUIRE(table.firstSelector == start.firstSelector && table.bandSelector == start.bandSelector, detail);
     fuzz::RequireCellsValid(table, language, detail);
+    // Channels left out are kept, or emptied when the file replaces the table.
+    for (const int channel : result.channelsLeftOut) {
+        const ChannelTexts& row = table.rows[std::size_t(channel - 1)];
+        FUZZ_REQUIRE(others == ChannelsNotInFile::Clear ? row == ChannelTexts{} : row == start.rows[std::size_t(channel - 1)],
+                     detail);
+    }
+    FUZZ_REQUIRE(result.channelsCleared == (others == ChannelsNotInFile::Clear ? result.channelsLeftOut.size() : 0),
+                 detail);
 }
 
 // A table made through the commit rules, exported in one language and
@@ -93,7 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     start.bandSelector = input.Below(int(BandSelectorEntries().size()));
     start.rows[0] = NewChannelRow(NormaliseFrequencyText(QStringLiteral("446.00625"), BandLimitsOf(start)), language);
     const QByteArray rest(reinterpret_cast<const char*>(data + (size - input.Left())), qsizetype(input.Left()));
-    ImportAnyBytes(rest, start, language);
+    ImportAnyBytes(rest, start, language, ChannelsNotInFile::Keep);
+    ImportAnyBytes(rest, start, language, ChannelsNotInFile::Clear);
     ExportAndImport(input, language);
     return 0;
 }
