@@ -24,6 +24,11 @@ PasteResult PasteCells(ChannelWorkingCopy& copy, int channel, int column, const 
             const QString text = PastedCellText(rows[r][c], targetColumn);
             if (text.isEmpty() && ColumnKindOf(targetColumn) != ColumnKind::Frequency)
                 continue;
+            // An empty field for a cell of an empty channel (an empty
+            // channel copied from the grid) leaves it as it is, as asked:
+            // nothing is refused.
+            if (text.isEmpty() && targetColumn != FirstFrequencyColumn && copy.IsEmpty(targetChannel))
+                continue;
             const CommitReport report = copy.Commit(targetChannel, targetColumn, text);
             result.changed = result.changed || report.changed;
             if (report.Taken()) {

@@ -30,6 +30,8 @@ QString PastedCellText(const QString& field, int column);
 // row and left to right, so that a row's column 1 starts its channel before
 // the rest of the row is taken. An empty field in a tone or option column
 // leaves the cell as it is: those cells cannot be emptied by typing either.
+// An empty field for any cell of an empty channel but its column 1 leaves
+// it empty, and is no refusal.
 PasteResult PasteCells(ChannelWorkingCopy& copy, int channel, int column, const QList<QStringList>& rows);
 
 }  // namespace rp16

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void pasteTakesSpreadsheetTextInEveryLanguage();
     void pastePastTheLastChannel();
     void aPasteOfNothingUsableChangesNothing();
+    void pastingTheProgramsOwnCopyOfEmptyChannels();
     void cutAndClearEmptyTheChannels();
     void selectAllSelectsEveryCell();
     void contextMenuActsOnTheCellClicked();
@@ -468,6 +469,31 @@ void EditingTest::aPasteOfNothingUsableChangesNothing()
     QTest::keyClick(s.Grid(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(messages.size(), 2);
     QVERIFY(!s.History().CanUndo());
+}
+
+// Ctrl+A, Ctrl+C on an image with empty channels, Ctrl+V on a new one: the
+// empty channels' empty cells are nothing to refuse.
+void EditingTest::pastingTheProgramsOwnCopyOfEmptyChannels()
+{
+    QList<QStringList> copied;
+    {
+        EditingSession from(0, FourChannels);
+        QVERIFY(from.started);
+        from.Grid()->setFocus();
+        QTest::keyClick(from.Grid(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(from.Grid(), Qt::Key_C, Qt::ControlModifier);
+        copied = from.Cells();
+    }
+    EditingSession to(0);
+    QVERIFY(to.started);
+    QStringList& messages = to.reporter.messages;
+    messages.clear();
+    to.Grid()->SetCurrentCell(1, 1);
+    to.Grid()->setFocus();
+    QTest::keyClick(to.Grid(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
+    QCOMPARE(to.Cells(), copied);
+    QCOMPARE(to.History().StepCount(), 1);
 }
 
 void EditingTest::cutAndClearEmptyTheChannels()
