@@ -3,6 +3,8 @@
 // thread goes without running its event loop while the transfer runs.
 // A 1 ms timer on that thread records the largest gap between its ticks.
 // Run by hand (needs no screen): bench/bench_transfer_ui [--runs N] [--unpaced]
+// [--events]; --events names every event that thread took more than 5 ms
+// over, with the processor time it spent on it (the rest it waited).
 #include "editing/document_session.h"
 #include "image/memory_image.h"
 #include "link/radio_transfer_commands.h"
@@ -23,7 +25,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 using namespace rp16;
@@ -177,6 +181,49 @@ RunResult IdleBaseline(int durationMs)
 
 }  // namespace
 
+namespace {
+
+long long Nanoseconds(clockid_t clock)
+{
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return ts.tv_sec * 1'000'000'000LL + ts.tv_nsec;
+}
+
+// With --events: every event the user-interface thread handles, timed by
+// the wall clock and by that thread's processor time.
+class EventTimingApplication : public QApplication {
+public:
+    EventTimingApplication(int& argc, char** argv) : QApplication(argc, argv)
+    {
+        watching_ = arguments().contains(QStringLiteral("--events"));
+    }
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (!watching_ || depth_ > 0)
+            return QApplication::notify(receiver, event);
+        const int type = event->type();  // the event may be gone afterwards
+        const char* receiverClass = receiver->metaObject()->className();
+        const long long wall = Nanoseconds(CLOCK_MONOTONIC);
+        const long long cpu = Nanoseconds(CLOCK_THREAD_CPUTIME_ID);
+        ++depth_;
+        const bool handled = QApplication::notify(receiver, event);
+        --depth_;
+        const double wallMs = double(Nanoseconds(CLOCK_MONOTONIC) - wall) / 1e6;
+        if (wallMs > 5.0)
+            std::fprintf(stderr, "  event %d to %s: %.2f ms, %.2f ms of it on the processor\n", type, receiverClass,
+                         wallMs, double(Nanoseconds(CLOCK_THREAD_CPUTIME_ID) - cpu) / 1e6);
+        return handled;
+    }
+
+private:
+    bool watching_ = false;
+    int depth_ = 0;
+};
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -184,7 +231,7 @@ int main(int argc, char* argv[])
     // The backups the transfers keep go to a folder of the run's own.
     QTemporaryDir backups;
     qputenv("RP16_BACKUP_DIR", QFile::encodeName(backups.path()));
-    QApplication app(argc, argv);
+    EventTimingApplication app(argc, argv);
     int runs = 10;
     const QStringList args = app.arguments();
     const int at = int(args.indexOf(QStringLiteral("--runs")));

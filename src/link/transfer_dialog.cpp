@@ -51,9 +51,9 @@ TransferDialog::TransferDialog(Reporter& messages, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(hintText_);
     layout->addSpacing(8);
-    layout->addWidget(StageText);
+    layout->addWidget(StageText, 0, Qt::AlignHCenter);
     layout->addWidget(ProgressBar);
-    layout->addWidget(PercentText);
+    layout->addWidget(PercentText, 0, Qt::AlignHCenter);
     layout->addSpacing(8);
     layout->addWidget(buttons);
     setMinimumWidth(420);
@@ -92,8 +92,26 @@ void TransferDialog::PrepareOnce()
                                 "The radio's channels and settings will be replaced by the ones in this window.")
                                      .arg(PortName)
                                  + SafeguardsHint());
+    FixSizeForTexts(StageText, QStringList{JobStageText(JobStage::Reading), JobStageText(JobStage::BackingUp),
+                                           JobStageText(JobStage::Writing), JobStageText(JobStage::Verifying)});
+    FixSizeForTexts(PercentText,
+                    QStringList{QString::fromLatin1(ReadFromRadio != 0 ? ReadPercentFormat : WritePercentFormat).arg(100)});
     // A wrapped text needs the height that goes with the dialog's width.
     resize(width(), heightForWidth(width()));
+}
+
+void TransferDialog::FixSizeForTexts(QLabel* label, const QStringList& texts)
+{
+    // A label of a fixed size takes a new text without a new layout of the
+    // dialog, whose wrapped hint makes one costly: the percentage changes
+    // with nearly every block.
+    QSize size;
+    for (const QString& text : texts) {
+        label->setText(text);
+        size = size.expandedTo(label->sizeHint());
+    }
+    label->clear();
+    label->setFixedSize(size);
 }
 
 void TransferDialog::StartTransfer()
@@ -173,7 +191,11 @@ void TransferDialog::ShowBlockDone(int jobDone)
     // The text first, so that whoever watches the bar sees them agree.
     const char* format = ReadFromRadio != 0 ? ReadPercentFormat : WritePercentFormat;
     PercentText->setText(QString::fromLatin1(format).arg(p * 100 / n));
+    // The bar would paint itself at once on every step it can show; held
+    // back, it is drawn with the percentage in the window's next paint.
+    ProgressBar->setUpdatesEnabled(false);
     ProgressBar->setValue(p);
+    ProgressBar->setUpdatesEnabled(true);
 }
 
 void TransferDialog::ShowFailure(const QString& message, const QString& backupPath)

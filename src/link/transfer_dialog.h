@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -87,6 +88,7 @@ private:
     void ShowFailure(const QString& message, const QString& backupPath);
     void CloseAtTheEnd(bool succeeded);
     void PrepareOnce();
+    static void FixSizeForTexts(QLabel* label, const QStringList& texts);
     TransferJob Job() const;
     QString SafeguardsHint() const;
 

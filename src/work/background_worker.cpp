@@ -114,18 +114,22 @@ BackgroundWorker::StartResult BackgroundWorker::Start(Job job, Claim claim, QThr
         return StartResult::Busy;
     stop_ = false;
     context_ = std::make_shared<Context>(*this, stop_, nap_);
-    thread_ = QThread::create([this, job = std::move(job), context = context_, link = std::move(link)]() mutable {
-        const bool succeeded = job(*context);
+    auto succeeded = std::make_shared<std::atomic<bool>>(false);
+    thread_ = QThread::create([job = std::move(job), context = context_, link = std::move(link), succeeded]() mutable {
+        *succeeded = job(*context);
         // Everything the job opened is closed by now.
         link.reset();
-        QMetaObject::invokeMethod(
-            this,
-            [this, succeeded] {
-                succeeded_ = succeeded;
-                Finish();
-            },
-            Qt::QueuedConnection);
     });
+    // Told once the thread has done all but its last cleaning up, so that
+    // Finish does not hold the window's thread waiting on a thread that
+    // still has things to do (or no processor to do them on).
+    connect(
+        thread_, &QThread::finished, this,
+        [this, succeeded] {
+            succeeded_ = *succeeded;
+            Finish();
+        },
+        Qt::QueuedConnection);
     thread_->start(priority);
     if (!thread_->isRunning() && !thread_->isFinished()) {
         delete thread_;  // the job with it, and its claim
