@@ -392,24 +392,6 @@ antwortet. Strg+C beendet mit einer Zusammenfassung.</translation>
         <translation>die Abbilddatei DATEI über ANSCHLUSS in das Funkgerät schreiben, mit Sicherung und Prüfung</translation>
     </message>
     <message>
-        <source>PORT is a device such as /dev/ttyUSB0; a bare name such as ttyUSB0 is
-looked for under /dev. The port printed by rp16-sim works as well.
-FILE &quot;-&quot; is standard input.
-
-Examples:
-  rp16-cli write ttyUSB0 radio.img
-  rp16-cli write --repeat ttyUSB0 club.img
-  rp16-cli read ttyUSB0 - | rp16-cli write ttyUSB1 -</source>
-        <translation>ANSCHLUSS ist ein Gerät wie /dev/ttyUSB0; ein bloßer Name wie ttyUSB0 wird
-unter /dev gesucht. Auch der von rp16-sim ausgegebene Anschluss geht.
-DATEI „-“ ist die Standardeingabe.
-
-Beispiele:
-  rp16-cli write ttyUSB0 funk.img
-  rp16-cli write --repeat ttyUSB0 verein.img
-  rp16-cli read ttyUSB0 - | rp16-cli write ttyUSB1 -</translation>
-    </message>
-    <message>
         <source>--lang needs a value: %1</source>
         <translation>--lang braucht einen Wert: %1</translation>
     </message>
@@ -834,6 +816,54 @@ Beispiele:
   rp16-cli import funk.rp16 kanaele.csv
   rp16-cli export funk.rp16 - | sed s/88.5/67.0/ |
     rp16-cli import funk.rp16 -</translation>
+    </message>
+    <message>
+        <source>Report: %1</source>
+        <translation>Bericht: %1</translation>
+    </message>
+    <message>
+        <source>--report and --label go with --repeat</source>
+        <translation>--report und --label gehören zu --repeat</translation>
+    </message>
+    <message>
+        <source>--label names the row in its report: give --report FILE too</source>
+        <translation>--label benennt die Reihe in ihrem Bericht: geben Sie auch --report DATEI an</translation>
+    </message>
+    <message>
+        <source>with --repeat: keep a report, one CSV line per radio
+(time, radio, label, backup, written, verified,
+failure); FILE must not exist yet</source>
+        <translation>mit --repeat: einen Bericht führen, eine CSV-Zeile je
+Funkgerät (Zeit, Funkgerät, Bezeichnung, Sicherung,
+geschrieben, geprüft, Fehler); DATEI darf es noch nicht geben</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>a label for the row, in every line of its report</source>
+        <translation>eine Bezeichnung der Reihe, in jeder Zeile ihres Berichts</translation>
+    </message>
+    <message>
+        <source>PORT is a device such as /dev/ttyUSB0; a bare name such as ttyUSB0 is
+looked for under /dev. The port printed by rp16-sim works as well.
+FILE &quot;-&quot; is standard input.
+
+Examples:
+  rp16-cli write ttyUSB0 radio.img
+  rp16-cli write --repeat ttyUSB0 club.img
+  rp16-cli write --repeat --report spring.csv --label Scouts ttyUSB0 club.img
+  rp16-cli read ttyUSB0 - | rp16-cli write ttyUSB1 -</source>
+        <translation>ANSCHLUSS ist ein Gerät wie /dev/ttyUSB0; ein bloßer Name wie ttyUSB0 wird
+unter /dev gesucht. Auch der von rp16-sim ausgegebene Anschluss geht.
+DATEI „-“ ist die Standardeingabe.
+
+Beispiele:
+  rp16-cli write ttyUSB0 funk.img
+  rp16-cli write --repeat ttyUSB0 verein.img
+  rp16-cli write --repeat --report fruehjahr.csv --label Pfadfinder ttyUSB0 verein.img
+  rp16-cli read ttyUSB0 - | rp16-cli write ttyUSB1 -</translation>
     </message>
 </context>
 </TS>

@@ -304,17 +304,6 @@ a summary.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PORT is a device such as /dev/ttyUSB0; a bare name such as ttyUSB0 is
-looked for under /dev. The port printed by rp16-sim works as well.
-FILE &quot;-&quot; is standard input.
-
-Examples:
-  rp16-cli write ttyUSB0 radio.img
-  rp16-cli write --repeat ttyUSB0 club.img
-  rp16-cli read ttyUSB0 - | rp16-cli write ttyUSB1 -</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>--lang needs a value: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -652,6 +641,44 @@ Examples:
   rp16-cli import radio.rp16 channels.csv
   rp16-cli export radio.rp16 - | sed s/88.5/67.0/ |
     rp16-cli import radio.rp16 -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--report and --label go with --repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--label names the row in its report: give --report FILE too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with --repeat: keep a report, one CSV line per radio
+(time, radio, label, backup, written, verified,
+failure); FILE must not exist yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a label for the row, in every line of its report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PORT is a device such as /dev/ttyUSB0; a bare name such as ttyUSB0 is
+looked for under /dev. The port printed by rp16-sim works as well.
+FILE &quot;-&quot; is standard input.
+
+Examples:
+  rp16-cli write ttyUSB0 radio.img
+  rp16-cli write --repeat ttyUSB0 club.img
+  rp16-cli write --repeat --report spring.csv --label Scouts ttyUSB0 club.img
+  rp16-cli read ttyUSB0 - | rp16-cli write ttyUSB1 -</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

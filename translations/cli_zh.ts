@@ -375,23 +375,6 @@ a summary.</source>
         <translation>通过端口将映像文件写入电台，先备份，后校验</translation>
     </message>
     <message>
-        <source>PORT is a device such as /dev/ttyUSB0; a bare name such as ttyUSB0 is
-looked for under /dev. The port printed by rp16-sim works as well.
-FILE &quot;-&quot; is standard input.
-
-Examples:
-  rp16-cli write ttyUSB0 radio.img
-  rp16-cli write --repeat ttyUSB0 club.img
-  rp16-cli read ttyUSB0 - | rp16-cli write ttyUSB1 -</source>
-        <translation>端口是 /dev/ttyUSB0 这样的设备；只写 ttyUSB0 这样的名称时在 /dev 下查找。
-rp16-sim 输出的端口也可以使用。文件为“-”时从标准输入读取。
-
-示例：
-  rp16-cli write ttyUSB0 radio.img
-  rp16-cli write --repeat ttyUSB0 club.img
-  rp16-cli read ttyUSB0 - | rp16-cli write ttyUSB1 -</translation>
-    </message>
-    <message>
         <source>--lang needs a value: %1</source>
         <translation>--lang 需要一个值：%1</translation>
     </message>
@@ -802,6 +785,53 @@ CRLF 或 LF，空行，英文、德文或中文的标题和文本，以及 462.5
   rp16-cli import radio.rp16 channels.csv
   rp16-cli export radio.rp16 - | sed s/88.5/67.0/ |
     rp16-cli import radio.rp16 -</translation>
+    </message>
+    <message>
+        <source>Report: %1</source>
+        <translation>报告：%1</translation>
+    </message>
+    <message>
+        <source>--report and --label go with --repeat</source>
+        <translation>--report 和 --label 需与 --repeat 一起使用</translation>
+    </message>
+    <message>
+        <source>--label names the row in its report: give --report FILE too</source>
+        <translation>--label 是报告中这一批的标签：请同时给出 --report 文件</translation>
+    </message>
+    <message>
+        <source>with --repeat: keep a report, one CSV line per radio
+(time, radio, label, backup, written, verified,
+failure); FILE must not exist yet</source>
+        <translation>与 --repeat 一起：记录报告，每台电台一行 CSV
+（时间、电台、标签、备份、已写入、已校验、失败原因）；
+文件必须尚不存在</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>a label for the row, in every line of its report</source>
+        <translation>这一批的标签，写在报告的每一行中</translation>
+    </message>
+    <message>
+        <source>PORT is a device such as /dev/ttyUSB0; a bare name such as ttyUSB0 is
+looked for under /dev. The port printed by rp16-sim works as well.
+FILE &quot;-&quot; is standard input.
+
+Examples:
+  rp16-cli write ttyUSB0 radio.img
+  rp16-cli write --repeat ttyUSB0 club.img
+  rp16-cli write --repeat --report spring.csv --label Scouts ttyUSB0 club.img
+  rp16-cli read ttyUSB0 - | rp16-cli write ttyUSB1 -</source>
+        <translation>端口是 /dev/ttyUSB0 这样的设备；只写 ttyUSB0 这样的名称时在 /dev 下查找。
+rp16-sim 输出的端口也可以使用。文件为“-”时从标准输入读取。
+
+示例：
+  rp16-cli write ttyUSB0 radio.img
+  rp16-cli write --repeat ttyUSB0 club.img
+  rp16-cli write --repeat --report spring.csv --label 童军 ttyUSB0 club.img
+  rp16-cli read ttyUSB0 - | rp16-cli write ttyUSB1 -</translation>
     </message>
 </context>
 </TS>

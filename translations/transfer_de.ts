@@ -233,6 +233,22 @@
         <source>The transfer was stopped on request, between two blocks.</source>
         <translation>Die Übertragung wurde auf Wunsch angehalten, zwischen zwei Blöcken.</translation>
     </message>
+    <message>
+        <source>The row&apos;s report could not be written: %1</source>
+        <translation>Der Bericht der Reihe konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The report needs a file name.</source>
+        <translation>Der Bericht braucht einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>%1 exists already; a report never replaces a file. Choose another name.</source>
+        <translation>%1 gibt es schon; ein Bericht ersetzt nie eine Datei. Wählen Sie einen anderen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>rp16::ConnectionTestCommand</name>
@@ -437,6 +453,34 @@
     <message>
         <source>The row could not be started: the system has no room for another thread. Close other programs and try again.</source>
         <translation>Die Reihe konnte nicht gestartet werden: Das System kann keinen weiteren Thread anlegen. Schließen Sie andere Programme und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Failures</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>for instance: Scouts, spring camp</source>
+        <translation>zum Beispiel: Pfadfinder, Frühjahrslager</translation>
+    </message>
+    <message>
+        <source>Label for the report</source>
+        <translation>Bezeichnung für den Bericht</translation>
+    </message>
+    <message>
+        <source>&amp;Label for the report (optional):</source>
+        <translation>&amp;Bezeichnung für den Bericht (freiwillig):</translation>
+    </message>
+    <message>
+        <source>Open &amp;Report</source>
+        <translation>Bericht ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>No program opened the report. It is in %1</source>
+        <translation>Kein Programm hat den Bericht geöffnet. Er steht in %1</translation>
+    </message>
+    <message>
+        <source>The report is in %1</source>
+        <translation>Der Bericht steht in %1</translation>
     </message>
 </context>
 <context>

@@ -230,6 +230,22 @@
         <source>The transfer was stopped on request, between two blocks.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The row&apos;s report could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report needs a file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 exists already; a report never replaces a file. Choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>rp16::ConnectionTestCommand</name>
@@ -433,6 +449,34 @@
     </message>
     <message>
         <source>The row could not be started: the system has no room for another thread. Close other programs and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for instance: Scouts, spring camp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label for the report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Label for the report (optional):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program opened the report. It is in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report is in %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -233,6 +233,22 @@
         <source>The transfer was stopped on request, between two blocks.</source>
         <translation>传输已应要求在两个数据块之间停止。</translation>
     </message>
+    <message>
+        <source>The row&apos;s report could not be written: %1</source>
+        <translation>无法写入这一批的报告：%1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>The report needs a file name.</source>
+        <translation>报告需要一个文件名。</translation>
+    </message>
+    <message>
+        <source>%1 exists already; a report never replaces a file. Choose another name.</source>
+        <translation>%1 已存在；报告从不替换已有文件。请另选一个名称。</translation>
+    </message>
 </context>
 <context>
     <name>rp16::ConnectionTestCommand</name>
@@ -437,6 +453,34 @@
     <message>
         <source>The row could not be started: the system has no room for another thread. Close other programs and try again.</source>
         <translation>无法开始批量写入：系统无法再创建线程。请关闭其他程序后重试。</translation>
+    </message>
+    <message>
+        <source>Failures</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>for instance: Scouts, spring camp</source>
+        <translation>例如：童军春季营</translation>
+    </message>
+    <message>
+        <source>Label for the report</source>
+        <translation>报告的标签</translation>
+    </message>
+    <message>
+        <source>&amp;Label for the report (optional):</source>
+        <translation>报告的标签（可选）(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>Open &amp;Report</source>
+        <translation>打开报告(&amp;R)</translation>
+    </message>
+    <message>
+        <source>No program opened the report. It is in %1</source>
+        <translation>没有程序打开该报告。报告位于 %1</translation>
+    </message>
+    <message>
+        <source>The report is in %1</source>
+        <translation>报告位于 %1</translation>
     </message>
 </context>
 <context>

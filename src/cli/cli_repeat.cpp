@@ -3,8 +3,10 @@
 #include "cli/cli_progress.h"
 #include "cli/interrupt_watch.h"
 #include "link/row_of_radios.h"
+#include "link/row_report.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <optional>
 
@@ -22,6 +24,7 @@ constexpr const char* kNoRadioText = QT_TRANSLATE_NOOP("cli",
 constexpr const char* kSummaryText = QT_TRANSLATE_NOOP("cli", "%1 written, %2 failed.");
 constexpr const char* kFailureLineText = QT_TRANSLATE_NOOP("cli", "Radio %1: %2");
 constexpr const char* kVerifiedText = QT_TRANSLATE_NOOP("cli", "Verified.");
+constexpr const char* kReportText = QT_TRANSLATE_NOOP("cli", "Report: %1");
 
 // What a Ctrl+C during the write says at once.
 QByteArray WriteGoesOnNotice()
@@ -99,6 +102,9 @@ public:
 
     bool PauseOrStop(int ms) override { return pauseOrStop_ ? pauseOrStop_(ms) : interrupt_->WaitFor(ms); }
 
+    // Whether the report could not be written after some radio.
+    bool ReportFailed() const { return reportFailed_; }
+
 private:
     void ShowRowStep(RowStage stage, int radio, const QString& message)
     {
@@ -118,6 +124,10 @@ private:
         case RowStage::WaitingForRadio:
             context_.err << CliText(kNoRadioText).arg(request_.portName) << '\n';
             break;
+        case RowStage::ReportNotWritten:
+            context_.err << "rp16-cli write: " << message << '\n';
+            reportFailed_ = true;
+            break;
         }
         context_.err.flush();
     }
@@ -128,24 +138,36 @@ private:
     std::optional<InterruptWatch> interrupt_;  // Ctrl+C, unless pauseOrStop_ stands for it
     ProgressReport progress_;
     bool backupShown_ = false;
+    bool reportFailed_ = false;
 };
 
 }  // namespace
 
 int RunRepeatedWrite(const SafeWriteRequest& request, const PortOpener& openPort, CliContext& context,
-                     const PauseOrStop& pauseOrStop)
+                     const PauseOrStop& pauseOrStop, RowReport* report)
 {
     RowOfRadiosResult row;
+    bool reportFailed = false;
     {
         RowOnTerminal terminal(request, context, pauseOrStop);
-        row = WriteRowOfRadios(request, openPort, terminal);
+        RadioDone keepInReport;
+        if (report)
+            keepInReport = [&](int radio, const JobOutcome& outcome) {
+                return report->Add(RadioReportLineOf(radio, outcome, request.verify, report->Label()));
+            };
+        row = WriteRowOfRadios(request, openPort, terminal, keepInReport);
+        reportFailed = terminal.ReportFailed();
     }
 
     context.err << CliText(kSummaryText).arg(row.written).arg(row.failures.size()) << '\n';
     for (const RadioFailure& failure : row.failures)
         context.err << CliText(kFailureLineText).arg(failure.radio).arg(failure.message) << '\n';
     context.err.flush();
-    return row.failures.isEmpty() ? ExitOk : ExitFailure;
+    if (report && report->Written()) {
+        context.out << CliText(kReportText).arg(QDir::toNativeSeparators(report->Path())) << '\n';
+        context.out.flush();
+    }
+    return row.failures.isEmpty() && !reportFailed ? ExitOk : ExitFailure;
 }
 
 }  // namespace rp16::cli

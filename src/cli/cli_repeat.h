@@ -7,6 +7,10 @@
 #include "link/next_radio.h"
 #include "link/safe_write_job.h"
 
+namespace rp16 {
+class RowReport;
+}
+
 namespace rp16::cli {
 
 // One safe write with its progress on stderr, "Backup: PATH" once the
@@ -22,8 +26,10 @@ JobOutcome RunWriteJob(const SafeWriteRequest& request, const PortOpener& openPo
 // program gets SIGTERM or SIGHUP (taken between radios: a radio being
 // written is finished first). Exit 0 when every radio was written, 1 when
 // any failed. pauseOrStop makes the waits between radios instead of real
-// ones that a signal ends (a test lets them pass).
+// ones that a signal ends (a test lets them pass). With a report, each radio
+// tried gets its line in it, "Report: PATH" ends the output on stdout, and a
+// report that could not be written fails the command (exit 1) too.
 int RunRepeatedWrite(const SafeWriteRequest& request, const PortOpener& openPort, CliContext& context,
-                     const PauseOrStop& pauseOrStop = {});
+                     const PauseOrStop& pauseOrStop = {}, RowReport* report = nullptr);
 
 }  // namespace rp16::cli

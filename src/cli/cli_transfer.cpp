@@ -10,10 +10,13 @@
 #include "cli/interrupt_watch.h"
 #include "image/image_file.h"
 #include "link/backed_up_read.h"
+#include "link/row_report.h"
 #include "link/safe_write_job.h"
 #include "link/traced_port.h"
 
 #include <QCoreApplication>
+
+#include <optional>
 
 namespace rp16::cli {
 
@@ -111,6 +114,17 @@ int RunWrite(const CliCommand& command, const QStringList& args, CliContext& con
                                                 context);
         status != ExitOk)
         return status;
+    // A report is the row's: one line per radio.
+    if ((parsed.Has("report") || parsed.Has("label")) && !parsed.Has("repeat"))
+        return UsageError(command, QCoreApplication::translate("cli", "--report and --label go with --repeat"),
+                          context);
+    if (parsed.Has("label") && !parsed.Has("report"))
+        return UsageError(command,
+                          QCoreApplication::translate("cli", "--label names the row in its report: give --report FILE too"),
+                          context);
+    if (const int status = RefuseStandardStream(command, parsed.Value("report"), QStringLiteral("--report"), context);
+        status != ExitOk)
+        return status;
     ProtocolTrace trace(QLatin1String(command.name));
     if (const int status = TakeTraceOption(command, parsed, trace, context); status != ExitOk)
         return status;
@@ -131,8 +145,17 @@ int RunWrite(const CliCommand& command, const QStringList& args, CliContext& con
         if (const int status = RefuseWrongChannels(command, request.image, path, context); status != ExitOk)
             return status;
     const PortOpener openPort = TracingOpener(trace);
-    if (parsed.Has("repeat"))
-        return FinishTrace(command, trace, RunRepeatedWrite(request, openPort, context), context);
+    if (parsed.Has("repeat")) {
+        std::optional<RowReport> report;
+        if (parsed.Has("report")) {
+            report = RowReport::AtPath(parsed.Value("report"));
+            report->SetLabel(parsed.Value("label"));
+            if (const QString problem = report->Check(); !problem.isEmpty())
+                return Failure(command, problem, context);
+        }
+        return FinishTrace(command, trace,
+                           RunRepeatedWrite(request, openPort, context, {}, report ? &*report : nullptr), context);
+    }
 
     InterruptWatch interrupt;
     const JobOutcome outcome = RunWriteJob(request, openPort, context, &interrupt);
@@ -188,6 +211,12 @@ constexpr CommandOption kWriteOptions[] = {
          "it is written as soon as it answers. Ctrl+C ends with\n"
          "a summary.")},
     {"trace", 0, QT_TRANSLATE_NOOP("cli", "LOG"), QT_TRANSLATE_NOOP("cli", "write every byte both ways into LOG")},
+    {"report", 0, QT_TRANSLATE_NOOP("cli", "FILE"), QT_TRANSLATE_NOOP("cli",
+         "with --repeat: keep a report, one CSV line per radio\n"
+         "(time, radio, label, backup, written, verified,\n"
+         "failure); FILE must not exist yet")},
+    {"label", 0, QT_TRANSLATE_NOOP("cli", "TEXT"), QT_TRANSLATE_NOOP("cli",
+         "a label for the row, in every line of its report")},
     {"force", 0, nullptr, QT_TRANSLATE_NOOP("cli",
          "write the image even when the check before the write\n"
          "finds channels that would reach the radio wrongly")},
@@ -224,6 +253,7 @@ const CliCommand WriteCommand{
      "Examples:\n"
      "  rp16-cli write ttyUSB0 radio.img\n"
      "  rp16-cli write --repeat ttyUSB0 club.img\n"
+     "  rp16-cli write --repeat --report spring.csv --label Scouts ttyUSB0 club.img\n"
      "  rp16-cli read ttyUSB0 - | rp16-cli write ttyUSB1 -"),
     RunWrite,
 };

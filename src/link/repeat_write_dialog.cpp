@@ -4,11 +4,17 @@
 #include "link/protocol_trace.h"
 #include "link/radio_job.h"
 #include "link/row_of_radios.h"
+#include "link/row_report.h"
 #include "link/traced_port.h"
 #include "work/background_worker.h"
 
+#include <QDateTime>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -49,6 +55,18 @@ RepeatWriteDialog::RepeatWriteDialog(QWidget* parent) : QDialog(parent), worker_
     failureList_->setReadOnly(true);
     failureList_->setPlaceholderText(tr("Failures are listed here."));
     failureList_->setMaximumHeight(110);
+    failureList_->setAccessibleName(tr("Failures"));
+
+    labelEdit_ = new QLineEdit(this);
+    labelEdit_->setObjectName(QStringLiteral("RowLabel"));
+    labelEdit_->setPlaceholderText(tr("for instance: Scouts, spring camp"));
+    labelEdit_->setAccessibleName(tr("Label for the report"));
+    auto* labelCaption = new QLabel(tr("&Label for the report (optional):"), this);
+    labelCaption->setBuddy(labelEdit_);
+    reportText_ = new QLabel(this);
+    reportText_->setObjectName(QStringLiteral("ReportText"));
+    reportText_->setWordWrap(true);
+    reportText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* buttons = new QDialogButtonBox(this);
     startButton_ = buttons->addButton(tr("&Start"), QDialogButtonBox::AcceptRole);
@@ -57,20 +75,30 @@ RepeatWriteDialog::RepeatWriteDialog(QWidget* parent) : QDialog(parent), worker_
     stopButton_ = buttons->addButton(tr("S&top"), QDialogButtonBox::ActionRole);
     stopButton_->setObjectName(QStringLiteral("StopButton"));
     stopButton_->setEnabled(false);
+    openReportButton_ = buttons->addButton(tr("Open &Report"), QDialogButtonBox::ActionRole);
+    openReportButton_->setObjectName(QStringLiteral("OpenReportButton"));
+    openReportButton_->setEnabled(false);
+    openReportButton_->setAutoDefault(false);
     closeButton_ = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
     closeButton_->setObjectName(QStringLiteral("CloseButton"));
     connect(startButton_, &QPushButton::clicked, this, &RepeatWriteDialog::StartRow);
     connect(stopButton_, &QPushButton::clicked, this, &RepeatWriteDialog::StopRow);
+    connect(openReportButton_, &QPushButton::clicked, this, &RepeatWriteDialog::OpenReport);
     connect(closeButton_, &QPushButton::clicked, this, &RepeatWriteDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(hintText_);
+    auto* labelRow = new QHBoxLayout;
+    labelRow->addWidget(labelCaption);
+    labelRow->addWidget(labelEdit_, 1);
+    layout->addLayout(labelRow);
     layout->addSpacing(8);
     layout->addWidget(countText_);
     layout->addWidget(statusText_);
     layout->addWidget(stageText_);
     layout->addWidget(progressBar_);
     layout->addWidget(failureList_);
+    layout->addWidget(reportText_);
     layout->addWidget(buttons);
     setMinimumWidth(460);
     ShowCount();
@@ -103,6 +131,29 @@ void RepeatWriteDialog::SetRunning(bool running)
     startButton_->setEnabled(!running);
     stopButton_->setEnabled(running);
     closeButton_->setEnabled(!running);
+    labelEdit_->setEnabled(!running);
+    openReportButton_->setEnabled(!running && !ReportPath().isEmpty());
+}
+
+QString RepeatWriteDialog::ReportPath() const
+{
+    return report_ && report_->Written() ? report_->Path() : QString();
+}
+
+void RepeatWriteDialog::ShowReportProblem(const QString& problem)
+{
+    failureList_->appendPlainText(problem);
+}
+
+void RepeatWriteDialog::OpenReport()
+{
+    const QString path = ReportPath();
+    if (path.isEmpty())
+        return;
+    const QUrl url = QUrl::fromLocalFile(path);
+    const bool opened = OpenUrl ? OpenUrl(url) : QDesktopServices::openUrl(url);
+    if (!opened)
+        reportText_->setText(tr("No program opened the report. It is in %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void RepeatWriteDialog::StartRow()
@@ -126,10 +177,22 @@ void RepeatWriteDialog::StartRow()
         openPort = TracingOpener(*trace_, OpenPort);
     }
     auto row = std::make_shared<RowOfRadiosResult>();
+    // A report of its own for each row; a report that cannot be begun is
+    // said, and the radios are written all the same.
+    auto report = std::make_shared<RowReport>(
+        RowReport::InFolder(ReportFolder.isEmpty() ? RowReportFolder() : ReportFolder,
+                            RowReportFileName(QDateTime::currentDateTime(), PortName)));
+    report->SetLabel(labelEdit_->text().trimmed());
+    reportText_->clear();
+    if (const QString problem = report->Check(); !problem.isEmpty())
+        ShowReportProblem(problem);
     worker_->SetNap(Nap);
+    const bool verify = request.verify;
     const auto started = worker_->Start(
-        [request, openPort, row](WorkContext& work) {
-            *row = WriteRowOfRadios(request, openPort, work);
+        [request, openPort, row, report, verify](WorkContext& work) {
+            *row = WriteRowOfRadios(request, openPort, work, [&](int radio, const JobOutcome& outcome) {
+                return report->Add(RadioReportLineOf(radio, outcome, verify, report->Label()));
+            });
             return row->failures.isEmpty();
         },
         BackgroundWorker::Claim::RadioLink);
@@ -142,6 +205,7 @@ void RepeatWriteDialog::StartRow()
         return;
     }
     row_ = row;
+    report_ = report;
     shownRadio_ = 0;
     ShowCount();
     SetRunning(true);
@@ -178,6 +242,7 @@ void RepeatWriteDialog::ShowProgress(const WorkProgress& progress)
     case RowStage::RadioWritten: ShowRadioFinished(progress.item, true, QString()); return;
     case RowStage::RadioFailed:
     case RowStage::PortUnusable: ShowRadioFinished(progress.item, false, progress.text); return;
+    case RowStage::ReportNotWritten: ShowReportProblem(progress.text); return;
     }
 }
 
@@ -232,6 +297,8 @@ void RepeatWriteDialog::ShowRowEnded()
     SetRunning(false);
     stageText_->clear();
     statusText_->setText(tr("Ended: %1 written, %2 failed.").arg(written).arg(failed));
+    if (const QString path = ReportPath(); !path.isEmpty())
+        reportText_->setText(tr("The report is in %1").arg(QDir::toNativeSeparators(path)));
     if (trace_) {
         trace_->Note(QStringLiteral("result: ") + statusText_->text());
         trace_.reset();

@@ -24,10 +24,11 @@ WorkProgress RadioFinishedStep(int radio, const JobOutcome& outcome)
 
 bool IsRowStage(int stage)
 {
-    return stage >= int(RowStage::WaitingForRadio) && stage <= int(RowStage::PortUnusable);
+    return stage >= int(RowStage::WaitingForRadio) && stage <= int(RowStage::ReportNotWritten);
 }
 
-RowOfRadiosResult WriteRowOfRadios(const SafeWriteRequest& request, const PortOpener& openPort, WorkContext& work)
+RowOfRadiosResult WriteRowOfRadios(const SafeWriteRequest& request, const PortOpener& openPort, WorkContext& work,
+                                   const RadioDone& radioDone)
 {
     const PauseOrStop pauseOrStop = [&work](int ms) { return work.PauseOrStop(ms); };
     RowOfRadiosResult result;
@@ -47,6 +48,9 @@ RowOfRadiosResult WriteRowOfRadios(const SafeWriteRequest& request, const PortOp
         else
             result.failures.append({radio, outcome.message});
         work.Progress(RadioFinishedStep(radio, outcome));
+        if (radioDone)
+            if (const QString problem = radioDone(radio, outcome); !problem.isEmpty())
+                work.Progress(RowStep(RowStage::ReportNotWritten, radio, problem));
         if (outcome.portUnusable || pauseOrStop(0))
             break;
         if (!WaitForNextRadio(request.portName, openPort, pauseOrStop))

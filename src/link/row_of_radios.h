@@ -33,6 +33,7 @@ enum class RowStage {
     RadioWritten,           // item is written (and checked)
     RadioFailed,            // item failed; text says why
     PortUnusable,           // item found the port unusable; text says why, and the row ends
+    ReportNotWritten,       // after item: what RadioDone returned (the report could not be written)
 };
 bool IsRowStage(int stage);
 
@@ -41,7 +42,11 @@ bool IsRowStage(int stage);
 // row waits for one. A port that cannot be opened ends the row: no radio can
 // be reached through it. Between radios the row waits through
 // work.PauseOrStop, asked with 0 after each radio, so that a stop given
-// during a write ends the row once that radio is finished.
-RowOfRadiosResult WriteRowOfRadios(const SafeWriteRequest& request, const PortOpener& openPort, WorkContext& work);
+// during a write ends the row once that radio is finished. radioDone, if
+// given, is told of each radio tried as it is done (a report keeps it); a
+// text it returns is told as ReportNotWritten.
+using RadioDone = std::function<QString(int radio, const JobOutcome& outcome)>;
+RowOfRadiosResult WriteRowOfRadios(const SafeWriteRequest& request, const PortOpener& openPort, WorkContext& work,
+                                   const RadioDone& radioDone = {});
 
 }  // namespace rp16

@@ -17,12 +17,14 @@
 #include "link/traced_port.h"
 #include "link/transfer_exchange.h"
 #include "link/link_texts.h"
+#include "link/row_report.h"
 #include "link/write_verification.h"
 #include "sim/virtual_radio.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QCoreApplication>
@@ -693,11 +695,28 @@ private Q_SLOTS:
         CliHere cli(0);
         RadioRowPlayer player(radio, corruptBlocks, cli.err);
         ProtocolTrace trace(QStringLiteral("write"));
+        QTemporaryDir dir;
+        RowReport report = RowReport::AtPath(dir.filePath(QStringLiteral("row.csv")));
+        report.SetLabel(QStringLiteral("club"));
         const int status = cli::RunRepeatedWrite(WriteRequest(radio.PortPath(), PatternImage(2)),
                                                  TracingOpener(trace), cli.context,
-                                                 [&](int) { return player.PauseOrStop(); });
+                                                 [&](int) { return player.PauseOrStop(); }, &report);
         QCOMPARE(status, exitCode);
         QVERIFY2(cli.err.contains(summary), qPrintable(cli.err.right(500)));
+        // The report has a line for each radio: written, and checked or not.
+        QVERIFY2(cli.out.endsWith(QStringLiteral("Report: %1\n").arg(report.Path())), qPrintable(cli.out.right(300)));
+        const QStringList lines = QString::fromUtf8(FileBytes(report.Path())).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), corruptBlocks.size() + 2);  // the header, the radios, and the end of the last line
+        for (int n = 1; n <= corruptBlocks.size(); ++n) {
+            const QStringList fields = lines[n].split(u',');
+            QCOMPARE(fields.value(1), QString::number(n));
+            QCOMPARE(fields.value(2), QStringLiteral("club"));
+            QVERIFY2(QFileInfo(fields.value(3)).fileName().contains(QStringLiteral("-before-write")), qPrintable(lines[n]));
+            QCOMPARE(fields.value(4), QStringLiteral("yes"));
+            const bool good = corruptBlocks[n - 1] < 0;
+            QCOMPARE(fields.value(5), good ? QStringLiteral("yes") : QStringLiteral("no"));
+            QCOMPARE(fields.value(6).isEmpty(), good);
+        }
 
         // Each radio got its own backup, of its own memory.
         const QStringList backups = BackupFiles();
@@ -708,6 +727,164 @@ private Q_SLOTS:
         for (int n = 1; n <= corruptBlocks.size(); ++n)
             QVERIFY2(backedUp.contains(ImageBytes(PatternImage(10 + n))), qPrintable(QString::number(n)));
         QCOMPARE(cli.out.count(QStringLiteral("Verified.")), int(corruptBlocks.count(-1)));
+    }
+
+    // A radio's line in the row's report, from how its write ended.
+    void reportLineOfARadio_data()
+    {
+        QTest::addColumn<bool>("succeeded");
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<bool>("verifyAsked");
+        QTest::addColumn<QString>("fields");  // written, verified, failure
+        QTest::newRow("written and checked") << true << int(JobStage::Verifying) << true << QStringLiteral("yes,yes,");
+        QTest::newRow("check turned off") << true << int(JobStage::Writing) << false << QStringLiteral("yes,off,");
+        QTest::newRow("check failed") << false << int(JobStage::Verifying) << true
+                                      << QStringLiteral("yes,no,\"Verifying failed: 8 bytes differ, see \"\"x\"\"\"");
+        QTest::newRow("write failed") << false << int(JobStage::Writing) << true
+                                      << QStringLiteral("no,no,\"Verifying failed: 8 bytes differ, see \"\"x\"\"\"");
+        QTest::newRow("backup failed") << false << int(JobStage::BackingUp) << false
+                                       << QStringLiteral("no,off,\"Verifying failed: 8 bytes differ, see \"\"x\"\"\"");
+    }
+    void reportLineOfARadio()
+    {
+        QFETCH(bool, succeeded);
+        QFETCH(int, stage);
+        QFETCH(bool, verifyAsked);
+        QFETCH(QString, fields);
+        JobOutcome outcome;
+        outcome.succeeded = succeeded;
+        outcome.stage = JobStage(stage);
+        outcome.backupPath = QStringLiteral("/b/20260314-090507-ttyUSB0-before-write.rp16");
+        if (!succeeded)
+            outcome.message = QStringLiteral("Verifying failed: 8 bytes differ, see \"x\"");
+        const QDateTime time(QDate(2026, 3, 14), QTime(9, 5, 7));
+        const RadioReportLine line = RadioReportLineOf(3, outcome, verifyAsked, QStringLiteral("Scouts, spring"), time);
+        QCOMPARE(QString::fromUtf8(RowReportCsv({line})),
+                 QStringLiteral("Time,Radio,Label,Backup,Written,Verified,Failure\r\n"
+                                "2026-03-14 09:05:07,3,\"Scouts, spring\",/b/20260314-090507-ttyUSB0-before-write.rp16,")
+                     + fields + QStringLiteral("\r\n"));
+    }
+
+    // The report is written whole after each radio, over its own file only:
+    // a file that stands at the chosen name is refused before the row, and
+    // one changed or put in place meanwhile is left alone.
+    void reportNeverReplacesAnotherFile()
+    {
+        QTemporaryDir dir;
+        const QString taken = dir.filePath(QStringLiteral("taken.csv"));
+        QVERIFY(WriteFile(taken, "somebody's table"));
+        QVERIFY2(RowReport::AtPath(taken).Check().contains(QStringLiteral("exists already")),
+                 qPrintable(RowReport::AtPath(taken).Check()));
+        QVERIFY(!RowReport::AtPath(dir.filePath(QStringLiteral("no/such/folder.csv"))).Check().isEmpty());
+
+        const QString path = dir.filePath(QStringLiteral("row.csv"));
+        RowReport report = RowReport::AtPath(path);
+        QVERIFY(report.Check().isEmpty());
+        QVERIFY(!report.Written());
+        JobOutcome good;
+        good.succeeded = true;
+        QVERIFY(report.Add(RadioReportLineOf(1, good, true, QString())).isEmpty());
+        QVERIFY(report.Add(RadioReportLineOf(2, good, true, QString())).isEmpty());
+        QCOMPARE(report.Path(), path);
+        QCOMPARE(FileBytes(path).count("\r\n"), 3);
+
+        // Opened in a spreadsheet and saved between two radios.
+        QVERIFY(WriteFile(path, "edited by hand"));
+        QVERIFY(report.Add(RadioReportLineOf(3, good, true, QString())).isEmpty());
+        QCOMPARE(FileBytes(path), QByteArray("edited by hand"));
+        QCOMPARE(report.Path(), dir.filePath(QStringLiteral("row-2.csv")));
+        QCOMPARE(FileBytes(report.Path()).count("\r\n"), 4);  // every line so far
+
+        // In the data folder, a name of the same second takes the next number.
+        const QString folder = dir.filePath(QStringLiteral("reports"));
+        RowReport first = RowReport::InFolder(folder, QStringLiteral("a.csv"));
+        RowReport second = RowReport::InFolder(folder, QStringLiteral("a.csv"));
+        QVERIFY(first.Check().isEmpty());
+        QVERIFY(first.Add(RadioReportLineOf(1, good, true, QString())).isEmpty());
+        QVERIFY(second.Add(RadioReportLineOf(1, good, false, QString())).isEmpty());
+        QCOMPARE(QFileInfo(first.Path()).fileName(), QStringLiteral("a.csv"));
+        QCOMPARE(QFileInfo(second.Path()).fileName(), QStringLiteral("a-2.csv"));
+        QCOMPARE(RowReportFileName(QDateTime(QDate(2026, 3, 14), QTime(9, 5, 7)), QStringLiteral("/dev/ttyUSB0")),
+                 QStringLiteral("20260314-090507-ttyUSB0-write-several.csv"));
+    }
+
+    // rp16-cli write --repeat --report FILE --label TEXT as a process: a
+    // line per radio, and "Report: FILE" at the end.
+    void rowKeepsAReport()
+    {
+        VirtualRadio radio({}, PatternImage(11));
+        QVERIFY(radio.Start());
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("fleet.rp16"));
+        QVERIFY(WriteImageFile(file, PatternImage(2)).Ok());
+        const QString report = dir.filePath(QStringLiteral("spring.csv"));
+
+        QProcess cli;
+        QString err;
+        QVERIFY(testing::StartProcess(
+            cli, {BinPath("rp16-cli"),
+                  {QStringLiteral("write"), QStringLiteral("--repeat"), QStringLiteral("--force"), QStringLiteral("--report"),
+                   report, QStringLiteral("--label"), QStringLiteral("Scouts, spring"), radio.PortPath(), file}}));
+        auto seen = [&](const QString& text) {
+            err += QString::fromUtf8(cli.readAllStandardError());
+            return err.contains(text);
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(seen(QStringLiteral("Radio 1 done.")), qPrintable(err.right(300)), 20000);
+        ::kill(pid_t(cli.processId()), SIGINT);
+        QVERIFY(cli.waitForFinished(10000));
+        const QString out = QString::fromUtf8(cli.readAllStandardOutput());
+        QCOMPARE(cli.exitCode(), 0);
+        QVERIFY2(out.endsWith(QStringLiteral("Report: %1\n").arg(report)), qPrintable(out));
+        const QStringList lines = QString::fromUtf8(FileBytes(report)).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.value(0), QStringLiteral("Time,Radio,Label,Backup,Written,Verified,Failure"));
+        const QRegularExpression line(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d,1,\"Scouts, spring\",(.+),yes,yes,$"));
+        const QRegularExpressionMatch match = line.match(lines.value(1));
+        QVERIFY2(match.hasMatch(), qPrintable(lines.value(1)));
+        QCOMPARE(FileBytes(match.captured(1)), ImageBytes(PatternImage(11)));  // the radio's backup
+        QCOMPARE(lines.size(), 3);
+    }
+
+    // What is wrong with the report's options is found before the radio is asked.
+    void reportRefusedBeforeSending_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the file exists") << QStringList{QStringLiteral("--repeat"), QStringLiteral("--report"), QStringLiteral("EXISTING")}
+                                         << QStringLiteral("en") << 1
+                                         << QStringLiteral("exists already; a report never replaces a file. Choose another name.");
+        QTest::newRow("the file exists, German")
+            << QStringList{QStringLiteral("--repeat"), QStringLiteral("--report"), QStringLiteral("EXISTING")} << QStringLiteral("de") << 1
+            << QStringLiteral("gibt es schon; ein Bericht ersetzt nie eine Datei. Wählen Sie einen anderen Namen.");
+        QTest::newRow("the file exists, Chinese")
+            << QStringList{QStringLiteral("--repeat"), QStringLiteral("--report"), QStringLiteral("EXISTING")} << QStringLiteral("zh") << 1
+            << QStringLiteral("已存在；报告从不替换已有文件。请另选一个名称。");
+        QTest::newRow("without --repeat") << QStringList{QStringLiteral("--report"), QStringLiteral("new.csv")}
+                                          << QStringLiteral("en") << 2 << QStringLiteral("--report and --label go with --repeat");
+        QTest::newRow("a label without a report") << QStringList{QStringLiteral("--repeat"), QStringLiteral("--label"), QStringLiteral("x")}
+                                                  << QStringLiteral("en") << 2 << QStringLiteral("give --report FILE too");
+    }
+    void reportRefusedBeforeSending()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, language);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        VirtualRadio radio({}, PatternImage(1));
+        QVERIFY(radio.Start());
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("fleet.rp16"));
+        QVERIFY(WriteImageFile(file, PatternImage(2)).Ok());
+        const QString existing = dir.filePath(QStringLiteral("existing.csv"));
+        QVERIFY(WriteFile(existing, "kept"));
+        options.replaceInStrings(QStringLiteral("EXISTING"), existing);
+        const Run run = RunCli(QStringList{QStringLiteral("write"), QStringLiteral("--force"), QStringLiteral("--lang"), language}
+                               + options + QStringList{radio.PortPath(), file});
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QCOMPARE(radio.Received(), QByteArray());
+        QCOMPARE(FileBytes(existing), QByteArray("kept"));
     }
 
     // Started before the first radio is on: no radio is counted, the row

@@ -199,6 +199,15 @@ public:
     QStringList messages;
 };
 
+// Saves a picture of widget when RP16_SCREENSHOT_DIR names a folder, for
+// the manual and the review; does nothing otherwise.
+void Screenshot(QWidget* widget, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("RP16_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        widget->grab().save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
 QAction* FindAction(const QList<QAction*>& actions, const QString& name)
 {
     for (QAction* a : actions) {
@@ -872,6 +881,63 @@ private Q_SLOTS:
             QVERIFY(std::equal(w.image.bytes.begin(), w.image.bytes.begin() + WriteBlockCount * BlockLength,
                                radio->Memory().bytes.begin()));
         }
+    }
+
+    // Each radio of the row gets its line in the row's report, with the
+    // label typed before Start; Open Report opens it once the row has ended.
+    void SeveralRadiosKeepAReport_data()
+    {
+        QTest::addColumn<int>("languageIndex");
+        QTest::addColumn<QString>("reportIn");
+        QTest::newRow("English") << 0 << QStringLiteral("The report is in ");
+        QTest::newRow("German") << 1 << QStringLiteral("Der Bericht steht in ");
+        QTest::newRow("Chinese") << 2 << QStringLiteral("报告位于 ");
+    }
+    void SeveralRadiosKeepAReport()
+    {
+        QFETCH(int, languageIndex);
+        QFETCH(QString, reportIn);
+        const TestLanguage language(languageIndex);
+        auto radio = StartRadio(ChannelImage(11));
+        QTemporaryDir reports;
+        RepeatWriteDialog dialog;
+        dialog.PortName = radio->PortPath();
+        dialog.Image = ChannelImage(1);
+        dialog.BackupFolder = qEnvironmentVariable("RP16_BACKUP_DIR");
+        dialog.ReportFolder = reports.path();
+        dialog.Nap = [](std::chrono::milliseconds) { std::this_thread::yield(); };
+        QList<QUrl> opened;
+        dialog.OpenUrl = [&](const QUrl& url) {
+            opened.append(url);
+            return true;
+        };
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!dialog.OpenReportButton()->isEnabled());
+        QTest::keyClicks(dialog.LabelEdit(), QStringLiteral("Scouts, spring"));
+
+        QTest::mouseClick(dialog.StartButton(), Qt::LeftButton);
+        QVERIFY(!dialog.LabelEdit()->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.Written, 1, 20000);
+        QTest::mouseClick(dialog.StopButton(), Qt::LeftButton);
+        QTRY_VERIFY(dialog.CloseButton()->isEnabled());
+
+        const QString path = dialog.ReportPath();
+        QVERIFY2(path.startsWith(reports.path()) && path.endsWith(QStringLiteral("-write-several.csv")), qPrintable(path));
+        QCOMPARE(dialog.ReportText()->text(), reportIn + path);
+        QVERIFY(dialog.OpenReportButton()->isEnabled());
+        Screenshot(&dialog, QStringLiteral("club-several-radios-report-%1").arg(languageIndex));
+        QTest::mouseClick(dialog.OpenReportButton(), Qt::LeftButton);
+        QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QStringLiteral("Time,Radio,Label,Backup,Written,Verified,Failure"));
+        QVERIFY2(lines[1].contains(QStringLiteral(",1,\"Scouts, spring\",")) && lines[1].endsWith(QStringLiteral(",yes,yes,")),
+                 qPrintable(lines[1]));
+        QTest::mouseClick(dialog.CloseButton(), Qt::LeftButton);
     }
 
     void SeveralRadiosOneAfterAnother()
