@@ -3,6 +3,7 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_json.h"
 #include "link/diagnosis_texts.h"
+#include "link/port_hints.h"
 #include "ports/port_listing.h"
 #include "texts/printable_text.h"
 
@@ -47,7 +48,7 @@ int RunPorts(const CliCommand& command, const QStringList& args, CliContext& con
         return ExitOk;
     }
     if (ports.isEmpty()) {
-        context.out << LinkText(NoPortsPresentText) << '\n' << LinkText(UsbCableNamesText) << '\n';
+        context.out << LinkText(NoPortsPresentText) << '\n' << CableNamesHint() << '\n';
         return ExitOk;
     }
     QList<QStringList> rows{{CliText(kPortHeader), CliText(kDescriptionHeader),

@@ -1,5 +1,7 @@
 #include "cli/cli_progress.h"
 
+#include <QDir>
+
 #include <cstdio>
 
 #include <unistd.h>
@@ -71,7 +73,7 @@ void ProgressReport::Finish()
 void PrintBackupPath(const QString& path, CliContext& context, bool onStandardError)
 {
     QTextStream& stream = onStandardError ? context.err : context.out;
-    stream << CliText(kBackupText).arg(path) << '\n';
+    stream << CliText(kBackupText).arg(QDir::toNativeSeparators(path)) << '\n';
     stream.flush();
 }
 

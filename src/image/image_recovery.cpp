@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cerrno>
@@ -56,10 +57,16 @@ QString RecoveryFolder()
 {
     if (qEnvironmentVariableIsSet("RP16_RECOVERY_DIR"))
         return qEnvironmentVariable("RP16_RECOVERY_DIR");
+#ifdef Q_OS_WIN
+    // %LOCALAPPDATA%, beside the backups and logs: copies of unsaved work
+    // belong to this machine and do not roam.
+    const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#else
     const QString state = qEnvironmentVariable("XDG_STATE_HOME");
     const QString home = !state.isEmpty() && QDir::isAbsolutePath(state)
         ? state
         : QDir::homePath() + QStringLiteral("/.local/state");
+#endif
     return QDir::cleanPath(home + QStringLiteral("/rp16/recovery"));
 }
 

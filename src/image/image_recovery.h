@@ -20,7 +20,7 @@ class LockFile;
 
 // RP16_RECOVERY_DIR when it is set (set and empty: keep nothing, as the
 // tests do), else $XDG_STATE_HOME/rp16/recovery, by default
-// ~/.local/state/rp16/recovery.
+// ~/.local/state/rp16/recovery; on Windows %LOCALAPPDATA%\rp16\recovery.
 QString RecoveryFolder();
 
 // A recovery image left behind by a copy of rp16 that is no longer running.

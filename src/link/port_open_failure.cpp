@@ -2,6 +2,7 @@
 
 #include "link/diagnosis_texts.h"
 #include "link/link_texts.h"
+#include "link/port_hints.h"
 #include "texts/printable_text.h"
 
 
@@ -27,27 +28,7 @@ QStringList MissingPortLines(const PortOpenFailure& failure)
         ports.append(PortWithIdentity(port));
     return {ports.isEmpty() ? LinkText(NoPortsPresentText)
                             : LinkText(PresentPortsText).arg(ports.join(QStringLiteral(", "))),
-            LinkText(UsbCableNamesText)};
-}
-
-QStringList BusyPortLines(const PortOpenFailure& failure)
-{
-    QStringList lines;
-    if (!failure.holders.isEmpty()) {
-        lines.append(LinkText(HeldByText).arg(ProcessList(failure.holders)));
-        const QStringList fixes = GrabberFixes(failure.holders);
-        lines.append(fixes.isEmpty() ? QStringList{LinkText(CloseOtherProgramText)} : fixes);
-        return lines;
-    }
-    // The holder may belong to another user, whose descriptors are hidden;
-    // a port-taking service that runs is then the likely one.
-    if (!failure.grabbers.isEmpty()) {
-        lines.append(LinkText(MayHoldText).arg(ProcessList(failure.grabbers)));
-        lines.append(GrabberFixes(failure.grabbers));
-        return lines;
-    }
-    lines.append(LinkText(CloseOtherProgramText));
-    return lines;
+            CableNamesHint()};
 }
 
 }  // namespace
@@ -76,22 +57,6 @@ QString ProcessList(const QList<PortHolder>& processes)
     return names.join(QStringLiteral(", "));
 }
 
-QStringList GrabberFixes(const QList<PortHolder>& processes)
-{
-    bool modemManager = false;
-    bool brltty = false;
-    for (const PortHolder& process : processes) {
-        modemManager = modemManager || process.name == QLatin1String("ModemManager");
-        brltty = brltty || process.name == QLatin1String("brltty");
-    }
-    QStringList fixes;
-    if (modemManager)
-        fixes.append(LinkText(ModemManagerFixText));
-    if (brltty)
-        fixes.append(LinkText(BrlttyFixText));
-    return fixes;
-}
-
 QString PortOpenFailedMessage(const PortOpenFailure& failure)
 {
     QStringList lines{LinkText(PortOpenFailedText)};
@@ -112,14 +77,12 @@ QString PortOpenFailedMessage(const PortOpenFailure& failure)
         break;
     case PortOpenReason::Busy:
         lines.append(LinkText(PortBusyText).arg(failure.path));
-        lines.append(BusyPortLines(failure));
+        lines.append(BusyPortHints(failure));
         break;
     case PortOpenReason::PermissionDenied: {
         QString reason = LinkText(PermissionDeniedText).arg(failure.path);
-        if (!failure.group.isEmpty()) {
-            const QString user = failure.userName.isEmpty() ? QStringLiteral("$USER") : failure.userName;
-            reason += QLatin1Char(' ') + LinkText(JoinGroupText).arg(failure.group, user);
-        }
+        if (const QString hint = PermissionHint(failure); !hint.isEmpty())
+            reason += QLatin1Char(' ') + hint;
         lines.append(reason);
         break;
     }

@@ -2,6 +2,7 @@
 // what the device manager knows of each: its description, maker, and for a
 // USB cable the vendor and product id and the serial number.
 #include "ports/port_listing.h"
+#include "ports/serial_comm_win.h"
 #include "ports/usb_device_ids.h"
 
 #include <QHash>
@@ -10,21 +11,27 @@
 #include <setupapi.h>
 #include <devguid.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace rp16 {
 
 namespace {
 
-// The COM names the system has now; the value names are the devices
-// (\Device\Serial0, \Device\VCP0), the data their COM names.
-QStringList SerialCommNames()
+struct SerialCommEntry {
+    QString device;  // \Device\Serial0
+    QString name;    // COM1
+};
+
+// The COM ports the system has now: the value names are the devices, the
+// data their COM names.
+QList<SerialCommEntry> SerialCommEntries()
 {
-    QStringList names;
+    QList<SerialCommEntry> entries;
     HKEY key = nullptr;
     if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_QUERY_VALUE, &key)
         != ERROR_SUCCESS)
-        return names;
+        return entries;
     for (DWORD index = 0;; ++index) {
         wchar_t valueName[512];
         DWORD valueNameLength = DWORD(std::size(valueName));
@@ -38,12 +45,16 @@ QStringList SerialCommNames()
         if (r != ERROR_SUCCESS || type != REG_SZ)
             continue;
         data[dataBytes / sizeof(wchar_t)] = L'\0';
-        const QString name = QString::fromWCharArray(data).trimmed();
-        if (!name.isEmpty() && !names.contains(name, Qt::CaseInsensitive))
-            names.append(name);
+        SerialCommEntry entry{QString::fromWCharArray(valueName, int(valueNameLength)),
+                              QString::fromWCharArray(data).trimmed()};
+        const bool listed = std::any_of(entries.cbegin(), entries.cend(), [&](const SerialCommEntry& e) {
+            return e.name.compare(entry.name, Qt::CaseInsensitive) == 0;
+        });
+        if (!entry.name.isEmpty() && !listed)
+            entries.append(entry);
     }
     RegCloseKey(key);
-    return names;
+    return entries;
 }
 
 QString DeviceProperty(HDEVINFO set, SP_DEVINFO_DATA& device, DWORD property)
@@ -120,9 +131,9 @@ QList<PresentPort> ListPresentPorts(const PortRoots&)
     }
 
     QList<PresentPort> ports;
-    for (const QString& name : SerialCommNames()) {
-        PresentPort port = known.value(name.toUpper());
-        port.name = name;
+    for (const SerialCommEntry& entry : SerialCommEntries()) {
+        PresentPort port = known.value(entry.name.toUpper());
+        port.name = entry.name;
         ports.append(port);
     }
     SortPortsByName(ports);
@@ -139,6 +150,15 @@ QString ByIdNameFor(const QString&, const PortRoots&)
 QString DevicePathFor(const QString& portPath)
 {
     return portPath;
+}
+
+QString SerialCommDeviceFor(const QString& comName)
+{
+    const QString bare = comName.startsWith(QLatin1String("\\\\.\\")) ? comName.mid(4) : comName;
+    for (const SerialCommEntry& entry : SerialCommEntries())
+        if (entry.name.compare(bare, Qt::CaseInsensitive) == 0)
+            return entry.device;
+    return {};
 }
 
 }  // namespace rp16

@@ -70,6 +70,13 @@ QString ConfigHome(const QString& xdgConfigHome, const QString& homeDirectory)
     return QDir::cleanPath(homeDirectory + QStringLiteral("/.config"));
 }
 
+QString WindowsAppData(const QString& appData, const QString& homeDirectory)
+{
+    if (!appData.isEmpty() && QDir::isAbsolutePath(appData))
+        return QDir::cleanPath(appData);
+    return QDir::cleanPath(homeDirectory + QStringLiteral("/AppData/Roaming"));
+}
+
 QString ChooseSettingsFile(const QString& programDirectory, bool settingsFileInProgramDirectory,
                            const QString& configHome)
 {
@@ -82,8 +89,13 @@ QString ChooseSettingsFile(const QString& programDirectory, bool settingsFileInP
 QString SettingsFileLocation(const QString& programDirectory)
 {
     const QString inProgramDirectory = programDirectory + QString::fromLatin1(SettingsFileName);
-    return ChooseSettingsFile(programDirectory, QFileInfo(inProgramDirectory).isFile(),
-                              ConfigHome(qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath()));
+#ifdef Q_OS_WIN
+    // %APPDATA%: settings roam with the user's profile, as Windows keeps them.
+    const QString configHome = WindowsAppData(qEnvironmentVariable("APPDATA"), QDir::homePath());
+#else
+    const QString configHome = ConfigHome(qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath());
+#endif
+    return ChooseSettingsFile(programDirectory, QFileInfo(inProgramDirectory).isFile(), configHome);
 }
 
 int LanguageIndexFor(const QString& languageValue)

@@ -30,6 +30,9 @@ QString ProgramDirectory(const QString& executablePath);
 // The user's configuration folder: XDG_CONFIG_HOME when it holds an
 // absolute path (a relative one is to be ignored), otherwise ~/.config.
 QString ConfigHome(const QString& xdgConfigHome, const QString& homeDirectory);
+// The same on Windows: %APPDATA% when it holds an absolute path, otherwise
+// AppData\Roaming in the user's profile.
+QString WindowsAppData(const QString& appData, const QString& homeDirectory);
 
 // The settings file: an rp16.ini that already stands in the program
 // directory (a portable copy someone set up on purpose), otherwise
