@@ -1,5 +1,7 @@
 #include "exchange/csv_codec.h"
 
+#include "exchange/gb18030_text.h"
+
 #include <QStringDecoder>
 
 #include <array>
@@ -29,13 +31,13 @@ QString Decode(const QByteArray& bytes, CsvEncoding encoding, bool& hadErrors)
     QByteArrayView data(bytes);
     if (data.startsWith("\xEF\xBB\xBF"))
         data = data.sliced(3);
-    QStringDecoder decoder = encoding == CsvEncoding::Gb18030
-        ? QStringDecoder("GB18030", QStringDecoder::Flag::Stateless)
-        : QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    if (!decoder.isValid()) {  // a Qt without that code page
-        hadErrors = true;
-        return QString();
+    if (encoding == CsvEncoding::Gb18030) {
+        std::optional<QString> text = DecodeGb18030(data, hadErrors);
+        if (!text)  // a system without that code page
+            hadErrors = true;
+        return text.value_or(QString());
     }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(data);
     hadErrors = decoder.hasError();
     return text;

@@ -74,8 +74,13 @@ QString TinyText()
 
 double StrtodInCLocale(const QString& text)
 {
+#ifdef Q_OS_WIN
+    static const _locale_t c = _create_locale(LC_ALL, "C");
+    return _strtod_l(text.toLatin1().constData(), nullptr, c);
+#else
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     return strtod_l(text.toLatin1().constData(), nullptr, c);
+#endif
 }
 
 }  // namespace
@@ -211,7 +216,8 @@ private Q_SLOTS:
         // A German C locale uses ',' as its decimal point; our reading must not.
         const char* previous = std::setlocale(LC_NUMERIC, nullptr);
         const QByteArray saved(previous ? previous : "C");
-        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        // Windows names it German_Germany.
+        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "German_Germany"))
             QSKIP("de_DE.UTF-8 is not installed");
         const double number = LeadingNumber(QStringLiteral("145.5125"));
         const QString text = FrequencyText(14551250);

@@ -24,6 +24,10 @@
 #include <QStringEncoder>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 using namespace rp16;
 
 namespace {
@@ -36,8 +40,18 @@ QByteArray U(const char* text)
 // The text as a Chinese Windows program saves it.
 QByteArray Gb18030(const char* text)
 {
+#ifdef Q_OS_WIN
+    // Qt on Windows has no GB18030 of its own; the system's code page 54936
+    // is it (Wine has only GBK, 936, which is the same for these texts).
+    const std::wstring wide = QString::fromUtf8(text).toStdWString();
+    QByteArray bytes(int(wide.size()) * 4, '\0');
+    bytes.resize(WideCharToMultiByte(IsValidCodePage(54936) ? 54936 : 936, 0, wide.data(), int(wide.size()),
+                                     bytes.data(), int(bytes.size()), nullptr, nullptr));
+    return bytes;
+#else
     QStringEncoder encoder("GB18030");
     return encoder.encode(QString::fromUtf8(text));
+#endif
 }
 
 // A new image as saving a new document gives it: empty channels, both

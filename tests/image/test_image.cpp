@@ -5,6 +5,7 @@
 #include "image/image_recovery.h"
 #include "image/memory_image.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,15 +15,28 @@
 #include <csignal>
 #include <future>
 
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace rp16;
 
 namespace {
+
+// Whether mode bits deny us anything: not as root, who reads and writes
+// everything, and not on Windows, where they are no access rights.
+bool PermissionsHold()
+{
+#ifdef Q_OS_WIN
+    return false;
+#else
+    return geteuid() != 0;
+#endif
+}
 
 QByteArray Pattern(int size)
 {
@@ -118,7 +132,7 @@ private Q_SLOTS:
         QVERIFY(!missing.reason.isEmpty());
         QVERIFY(ImageFileMessage(missing).contains(missing.reason));
 
-        if (geteuid() != 0) {  // root reads everything
+        if (PermissionsHold()) {
             const QString path = dir.filePath(QStringLiteral("locked.img"));
             WriteRaw(path, Pattern(ImageSize));
             QFile::setPermissions(path, QFileDevice::WriteOwner);
@@ -153,7 +167,7 @@ private Q_SLOTS:
         const QString roFile = roDir + QStringLiteral("/kept.img");
         WriteRaw(roFile, Pattern(ImageSize));
         QFile::setPermissions(roDir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        if (geteuid() != 0) {
+        if (PermissionsHold()) {
             QCOMPARE(WriteImageFile(roFile, DefaultImage()).status, ImageFileStatus::CannotWrite);
             QFile f(roFile);
             QVERIFY(f.open(QIODevice::ReadOnly));
@@ -171,6 +185,9 @@ private Q_SLOTS:
         MemoryImage edited = DefaultImage();
         edited[500] = 0x42;
 
+#ifdef Q_OS_WIN
+        QSKIP("a copy killed without any clean-up is made with fork(), which Windows lacks");
+#else
         ImageRecovery running(folder);
         QVERIFY(running.Keep(DefaultImage(), QStringLiteral("/radios/running.rp16")).Ok());
         const pid_t child = fork();
@@ -202,6 +219,7 @@ private Q_SLOTS:
         QVERIFY(!off.Enabled());
         QVERIFY(off.Keep(edited, QString()).Ok());
         QVERIFY(FindLeftRecoveries(QString()).isEmpty());
+#endif
     }
 
     // A recovery image whose lock is not one of ours (garbage, a FIFO) is
@@ -224,21 +242,36 @@ private Q_SLOTS:
         QVERIFY(WriteImageFile(base + QStringLiteral(".rp16"), edited).Ok());
         WriteRaw(base + QStringLiteral(".origin"), "/radios/club.rp16");
         if (lock == QLatin1String("fifo")) {
+#ifdef Q_OS_WIN
+            QSKIP("Windows has no FIFO among its files");
+#else
             QCOMPARE(mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
+#endif
         } else {
             QByteArray garbage(200, '\0');
             for (int i = 0; i < garbage.size(); ++i)
                 garbage[i] = char((i * 97 + 13) & 0xFF);
             WriteRaw(lockPath, garbage);
         }
+#ifdef Q_OS_WIN
+        QFile lockFile(lockPath);
+        QVERIFY(lockFile.open(QIODevice::ReadWrite));
+        QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        lockFile.close();
+#else
         const struct timeval old[2] = {{time(nullptr) - 60, 0}, {time(nullptr) - 60, 0}};
         QCOMPARE(lutimes(QFile::encodeName(lockPath).constData(), old), 0);
+#endif
 
         auto search = std::async(std::launch::async, [&] { return FindLeftRecoveries(dir.path()); });
         if (search.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+#ifndef Q_OS_WIN
             const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_NONBLOCK);
             search.wait();
             ::close(fd);
+#else
+            search.wait();
+#endif
             QFAIL("the search waited on the lock");
         }
         const QList<LeftRecovery> left = search.get();
