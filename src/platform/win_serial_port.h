@@ -28,6 +28,8 @@ public:
     int Read(std::uint8_t* buffer, int count) override;
     int BytesWaiting() override;
 
+    HANDLE Handle() const { return handle_; }
+
     // The line settings Configure makes of the settings read from the port.
     static DCB ConfiguredSettings(const DCB& asRead);
     // The time-outs Configure sets.
