@@ -7,6 +7,8 @@
 # first run takes a while; after that it is cached).
 #   RP16_WINDOWS_DIR    the build folder (default build-windows)
 #   RP16_WINDOWS_TESTS  ON (default) also builds the tests that run under Wine
+#   RP16_HOST_BUILD_DIR a Linux build of rp16 whose rp16-make-preset serves
+#                       (default: <build folder>/host, made here)
 #   RP16_JOBS           parallel compile jobs (default: all processors)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -20,12 +22,19 @@ out=$(cd "$out" && pwd)
 
 # The preset images are made during the build by a generator that must run
 # here: the generator alone, built for this machine.
-cmake -S . -B "$out/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DRP16_BUILD_BENCH=OFF >/dev/null
-cmake --build "$out/host" --target rp16-make-preset -j"$jobs"
+host=${RP16_HOST_BUILD_DIR:-$out/host}
+if [ ! -f "$host/CMakeCache.txt" ]; then
+  cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DRP16_BUILD_BENCH=OFF >/dev/null
+fi
+cmake --build "$host" --target rp16-make-preset -j"$jobs"
+host=$(cd "$host" && pwd)
 
+# -O2 as on Linux. ctest runs the tests under Wine (tools/windows/test.sh).
 "$qt/bin/qt-cmake" -S . -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DRP16_HOST_MAKE_PRESET="$out/host/tools/rp16-make-preset" \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DRP16_HOST_MAKE_PRESET="$host/tools/rp16-make-preset" \
   -DBUILD_TESTING="${RP16_WINDOWS_TESTS:-ON}" -DRP16_BUILD_BENCH=OFF \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tools/windows/wine-test.sh" \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$out/build" -j"$jobs"
 

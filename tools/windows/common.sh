@@ -15,7 +15,7 @@ rp16_windows_packages=(
   cmake ninja-build dpkg-dev
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   wine wine64 nsis zip unzip
-  xvfb xauth imagemagick poppler-utils fonts-dejavu-core fonts-noto-cjk
+  xvfb xauth x11-utils xdotool imagemagick poppler-utils fonts-dejavu-core fonts-noto-cjk
 )
 
 rp16_as_root() {
