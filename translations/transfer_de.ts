@@ -249,6 +249,14 @@
         <source>%1 exists already; a report never replaces a file. Choose another name.</source>
         <translation>%1 gibt es schon; ein Bericht ersetzt nie eine Datei. Wählen Sie einen anderen Namen.</translation>
     </message>
+    <message>
+        <source>A USB cable gets a COM port (COM3, COM4 …) once its driver is installed. The Device Manager (right-click the Start button) shows its number under &quot;Ports (COM &amp; LPT)&quot;; its properties can change it (Port Settings, Advanced). A cable with a warning sign, or under &quot;Other devices&quot;, needs the driver from the cable&apos;s maker.</source>
+        <translation>Ein USB-Kabel erhält eine COM-Schnittstelle (COM3, COM4 …), sobald sein Treiber installiert ist. Der Geräte-Manager (Rechtsklick auf die Start-Schaltfläche) zeigt ihre Nummer unter „Anschlüsse (COM &amp; LPT)“; in den Eigenschaften lässt sie sich ändern (Anschlusseinstellungen, Erweitert). Ein Kabel mit Warnzeichen oder unter „Andere Geräte“ braucht den Treiber vom Hersteller des Kabels.</translation>
+    </message>
+    <message>
+        <source>Windows does not say which program holds it. Process Explorer from Microsoft finds it: Find, Find Handle or DLL, then search for %1.</source>
+        <translation>Windows sagt nicht, welches Programm sie belegt. Der Process Explorer von Microsoft findet es: Find, Find Handle or DLL, dann nach %1 suchen.</translation>
+    </message>
 </context>
 <context>
     <name>rp16::ConnectionTestCommand</name>

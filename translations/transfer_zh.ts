@@ -249,6 +249,14 @@
         <source>%1 exists already; a report never replaces a file. Choose another name.</source>
         <translation>%1 已存在；报告从不替换已有文件。请另选一个名称。</translation>
     </message>
+    <message>
+        <source>A USB cable gets a COM port (COM3, COM4 …) once its driver is installed. The Device Manager (right-click the Start button) shows its number under &quot;Ports (COM &amp; LPT)&quot;; its properties can change it (Port Settings, Advanced). A cable with a warning sign, or under &quot;Other devices&quot;, needs the driver from the cable&apos;s maker.</source>
+        <translation>USB 数据线安装驱动程序后会获得一个 COM 端口（COM3、COM4 ……）。设备管理器（右键单击“开始”按钮）在“端口 (COM 和 LPT)”下显示其编号，并可在其属性中更改（端口设置 → 高级）。带有警告标志或位于“其他设备”下的数据线需要安装数据线制造商提供的驱动程序。</translation>
+    </message>
+    <message>
+        <source>Windows does not say which program holds it. Process Explorer from Microsoft finds it: Find, Find Handle or DLL, then search for %1.</source>
+        <translation>Windows 不会显示是哪个程序占用了它。Microsoft 的 Process Explorer 可以找到它：Find → Find Handle or DLL，然后搜索 %1。</translation>
+    </message>
 </context>
 <context>
     <name>rp16::ConnectionTestCommand</name>

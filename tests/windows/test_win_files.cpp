@@ -6,6 +6,7 @@
 #include "files/whole_file.h"
 #include "image/image_recovery.h"
 #include "program/startup_settings.h"
+#include "test_language.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,10 +99,10 @@ private Q_SLOTS:
         if (oldSize >= 0)
             QVERIFY(WriteRaw(path, Pattern(oldSize, 1)));
         const FileResult written = WriteWholeFile(path, Pattern(newSize, 2));
-        QVERIFY2(written.Ok(), qPrintable(FileMessage(written, 0)));
+        QVERIFY2(written.Ok(), qPrintable(FileMessage(written)));
         QByteArray data;
         const FileResult read = ReadWholeFile(path, 1024, data);
-        QVERIFY2(read.Ok(), qPrintable(FileMessage(read, 0)));
+        QVERIFY2(read.Ok(), qPrintable(FileMessage(read)));
         QCOMPARE(data, Pattern(newSize, 2).left(1024));
         QCOMPARE(Others(QFileInfo(path).absolutePath(), {QFileInfo(path).fileName()}), QStringList());
         QCOMPARE(KindOf(path), FileKind::Regular);
@@ -139,8 +140,10 @@ private Q_SLOTS:
         for (const FileResult& r : {read, check, write}) {
             QCOMPARE(r.status, FileStatus::NotRegular);
             QCOMPARE(r.kind, kind);
-            for (int language = 0; language < 3; ++language)
-                QVERIFY(FileMessage(r, language).contains(QDir::toNativeSeparators(path)));
+            for (int language = 0; language < LanguageCount(); ++language) {
+                const TestLanguage inForce(language);
+                QVERIFY(FileMessage(r).contains(QDir::toNativeSeparators(path)));
+            }
         }
         QCOMPARE(data, QByteArray("untouched"));
         QCOMPARE(KindOf(path), kind);

@@ -8,6 +8,7 @@
 #include "platform/win_serial_port.h"
 #include "ports/port_listing.h"
 #include "ports/usb_device_ids.h"
+#include "test_language.h"
 
 #include <QDir>
 #include <QFile>
@@ -259,7 +260,8 @@ private Q_SLOTS:
         PortOpenFailure failure;
         failure.reason = PortOpenReason::Busy;
         failure.path = QStringLiteral("COM1");
-        for (int language = 0; language < 3; ++language) {
+        for (int language = 0; language < LanguageCount(); ++language) {
+            const TestLanguage inForce(language);
             const QString message = PortOpenFailedMessage(failure, language);
             QVERIFY2(message.contains(QStringLiteral("Process Explorer")), qPrintable(message));
             QVERIFY2(message.contains(QStringLiteral("\\Device\\Serial0")), qPrintable(message));
