@@ -240,7 +240,7 @@ private Q_SLOTS:
         const PortOpenResult opened = OpenSerialPort(name);
         QVERIFY(!opened.Ok());
         QCOMPARE(opened.failure.reason, reason);
-        const QString message = PortOpenFailedMessage(opened.failure, 0);
+        const QString message = PortOpenFailedMessage(opened.failure);
         QVERIFY2(message.startsWith(QStringLiteral("The serial port cannot be opened.")), qPrintable(message));
         // Nothing of Linux in what Windows users read.
         for (const char* linux : {"/dev/", "udev", "dialout", "sudo", "ModemManager"})
@@ -262,7 +262,7 @@ private Q_SLOTS:
         failure.path = QStringLiteral("COM1");
         for (int language = 0; language < LanguageCount(); ++language) {
             const TestLanguage inForce(language);
-            const QString message = PortOpenFailedMessage(failure, language);
+            const QString message = PortOpenFailedMessage(failure);
             QVERIFY2(message.contains(QStringLiteral("Process Explorer")), qPrintable(message));
             QVERIFY2(message.contains(QStringLiteral("\\Device\\Serial0")), qPrintable(message));
         }
