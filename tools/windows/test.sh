@@ -120,7 +120,7 @@ wine reg query 'HKCU\Software\Classes\rp16.image\shell\open\command' 2>/dev/null
 step "installed for the current user into $program"
 
 cli="$program\\rp16-cli.exe"
-[ "$(wine "$cli" --version | tr -d '\r')" = "rp16-cli $version" ] || fail "rp16-cli.exe --version"
+[ "$(wine "$cli" --version | head -n 1 | tr -d '\r')" = "rp16-cli $version" ] || fail "rp16-cli.exe --version"
 start_radio "$install_prefix" COM5 --image "$radio_image"
 work=$profile/Documents
 cd "$work"
