@@ -43,6 +43,11 @@ BOOL WINAPI OnConsoleEvent(DWORD event)
         RequestTransferStop(signal);
     }
     SetEvent(pressedEvent);
+    // A closed console ends the process as soon as the handler returns; the
+    // system grants five seconds, time for the transfer to reach a block
+    // boundary and close the port (the process ends sooner when it is done).
+    if (event == CTRL_CLOSE_EVENT)
+        Sleep(4500);
     return TRUE;
 }
 

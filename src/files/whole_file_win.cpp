@@ -6,6 +6,7 @@
 #include "files/whole_file.h"
 
 #include "files/win_error_text.h"
+#include "files/win_path.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,20 +24,6 @@ namespace {
 
 // Symbolic links followed; at most this many, as the system allows.
 constexpr int kMaxLinks = 31;
-
-// The path as Win32 takes it: backslashes, absolute, and beyond MAX_PATH
-// in the form that lifts the limit.
-std::wstring Native(const QString& path)
-{
-    QString native = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    if (native.size() >= MAX_PATH - 12 && !native.startsWith(QLatin1String("\\\\"))) {
-        native = QStringLiteral("\\\\?\\") + native;
-    } else if (native.size() >= MAX_PATH - 12 && native.startsWith(QLatin1String("\\\\"))
-               && !native.startsWith(QLatin1String("\\\\?\\")) && !native.startsWith(QLatin1String("\\\\.\\"))) {
-        native = QStringLiteral("\\\\?\\UNC\\") + native.mid(2);
-    }
-    return native.toStdWString();
-}
 
 struct Handle {
     HANDLE h = INVALID_HANDLE_VALUE;
@@ -79,26 +66,6 @@ FileResult NotRegular(const QString& path, FileKind kind)
     return r;
 }
 
-// A name that the system takes for a device wherever it stands (NUL,
-// COM1, C:\work\con.txt on older systems) or a path into the device or
-// pipe namespace: never a file on a disk.
-FileKind DeviceKindOfName(const QString& path)
-{
-    const std::wstring given = QDir::toNativeSeparators(path).toStdWString();
-    wchar_t full[MAX_PATH * 4];
-    const DWORD length = GetFullPathNameW(given.c_str(), DWORD(std::size(full)), full, nullptr);
-    const QString resolved = length > 0 && length < std::size(full) ? QString::fromWCharArray(full, int(length))
-                                                                    : QDir::toNativeSeparators(path);
-    if (resolved.startsWith(QLatin1String("\\\\.\\pipe\\"), Qt::CaseInsensitive)
-        || resolved.startsWith(QLatin1String("\\\\?\\pipe\\"), Qt::CaseInsensitive))
-        return FileKind::Fifo;
-    if (resolved.startsWith(QLatin1String("\\\\.\\")))
-        return FileKind::Device;
-    if (resolved.startsWith(QLatin1String("\\\\?\\GLOBALROOT"), Qt::CaseInsensitive))
-        return FileKind::Device;
-    return FileKind::Regular;
-}
-
 // What stands at path, with whether it exists; links followed.
 FileKind KindAt(const QString& path, DWORD* error = nullptr)
 {
@@ -106,7 +73,7 @@ FileKind KindAt(const QString& path, DWORD* error = nullptr)
         return device;
     WIN32_FILE_ATTRIBUTE_DATA data{};
     // The attributes of the link's target, not of the link.
-    Handle h(CreateFileW(Native(path).c_str(), FILE_READ_ATTRIBUTES,
+    Handle h(CreateFileW(Win32Path(path).c_str(), FILE_READ_ATTRIBUTES,
                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                          FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!h.Ok()) {
@@ -115,7 +82,7 @@ FileKind KindAt(const QString& path, DWORD* error = nullptr)
             *error = e;
         // A file another program holds without sharing still exists.
         if ((e == ERROR_SHARING_VIOLATION || e == ERROR_ACCESS_DENIED)
-            && GetFileAttributesExW(Native(path).c_str(), GetFileExInfoStandard, &data))
+            && GetFileAttributesExW(Win32Path(path).c_str(), GetFileExInfoStandard, &data))
             return (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? FileKind::Directory : FileKind::Regular;
         return FileKind::Missing;
     }
@@ -187,7 +154,7 @@ bool SetLength(HANDLE h, qint64 length) { return SeekTo(h, length) && SetEndOfFi
 // check); others may read it meanwhile, but nobody may write it.
 HANDLE OpenOnDisk(const QString& path, DWORD access, DWORD& error)
 {
-    const HANDLE h = CreateFileW(Native(path).c_str(), access, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    const HANDLE h = CreateFileW(Win32Path(path).c_str(), access, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                  FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         error = GetLastError();
@@ -217,7 +184,7 @@ HANDLE CreateTemporaryBeside(const QString& target, QString& tempPath, DWORD& er
                                                     + QStringLiteral(".tmp")
                                               : QStringLiteral(".rp16-") + random + QStringLiteral(".tmp");
         tempPath = info.absolutePath() + QLatin1Char('/') + name;
-        const HANDLE h = CreateFileW(Native(tempPath).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        const HANDLE h = CreateFileW(Win32Path(tempPath).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                      FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h != INVALID_HANDLE_VALUE)
             return h;
@@ -246,13 +213,13 @@ FileResult ReplaceThroughTemporary(const QString& path, const QString& target, c
         ok = false;
         error = GetLastError();
     }
-    if (ok && !MoveFileExW(Native(tempPath).c_str(), Native(target).c_str(),
+    if (ok && !MoveFileExW(Win32Path(tempPath).c_str(), Win32Path(target).c_str(),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         ok = false;
         error = GetLastError();
     }
     if (!ok) {
-        DeleteFileW(Native(tempPath).c_str());
+        DeleteFileW(Win32Path(tempPath).c_str());
         return Failure(FileStatus::CannotWrite, path, error);
     }
     return Success(path);
@@ -309,7 +276,7 @@ bool FolderTakesNewFile(const QString& folder, DWORD& error)
     if (!h.Ok())
         return false;
     h.Close();
-    DeleteFileW(Native(probe).c_str());
+    DeleteFileW(Win32Path(probe).c_str());
     return true;
 }
 
@@ -317,7 +284,7 @@ bool FolderTakesNewFile(const QString& folder, DWORD& error)
 // opening it for writing (which changes nothing) is allowed.
 bool FileTakesWrite(const QString& target, DWORD& error)
 {
-    const DWORD attributes = GetFileAttributesW(Native(target).c_str());
+    const DWORD attributes = GetFileAttributesW(Win32Path(target).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
         error = ERROR_ACCESS_DENIED;
         return false;
@@ -418,7 +385,7 @@ FileStamp StampOf(const QString& path)
     FileStamp stamp;
     if (path.isEmpty() || DeviceKindOfName(path) != FileKind::Regular)
         return stamp;
-    Handle h(CreateFileW(Native(path).c_str(), FILE_READ_ATTRIBUTES,
+    Handle h(CreateFileW(Win32Path(path).c_str(), FILE_READ_ATTRIBUTES,
                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                          FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     BY_HANDLE_FILE_INFORMATION info{};

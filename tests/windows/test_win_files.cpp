@@ -2,17 +2,21 @@
 // (a complete new file or the old one as it was; only files on a disk,
 // never a device or a pipe; read-only and locked files kept), names in any
 // script and beyond MAX_PATH, and where the settings file lives.
+#include "files/lock_file.h"
+#include "files/new_file.h"
 #include "files/settings_file.h"
 #include "files/whole_file.h"
 #include "image/image_recovery.h"
 #include "program/startup_settings.h"
 #include "test_language.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -213,6 +217,76 @@ private Q_SLOTS:
         QVERIFY(WriteWholeFile(path, Pattern(1024, 2)).Ok());
         QVERIFY(!(StampOf(path) == first));
         QVERIFY(StampOf(QStringLiteral("NUL")).IsNull());
+    }
+
+    // A backup or a log takes the first free name of its series and never
+    // replaces what stands there.
+    void newFilesTakeTheNextFreeName()
+    {
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("20250101-COM5-read.rp16"));
+        QVERIFY(WriteRaw(first, Pattern(1024, 1)));
+        const FileResult second = WriteNewFile(SeriesOf(first), Pattern(1024, 2));
+        QVERIFY2(second.Ok(), qPrintable(FileMessage(second)));
+        QCOMPARE(QFileInfo(second.path).fileName(), QStringLiteral("20250101-COM5-read-2.rp16"));
+        QCOMPARE(ReadRaw(first), Pattern(1024, 1));
+        QCOMPARE(ReadRaw(second.path), Pattern(1024, 2));
+
+        QFile log;
+        const FileResult third = CreateNewFile(SeriesOf(first), log);
+        QVERIFY2(third.Ok(), qPrintable(FileMessage(third)));
+        QCOMPARE(QFileInfo(third.path).fileName(), QStringLiteral("20250101-COM5-read-3.rp16"));
+        QVERIFY(log.write("log line\n") == 9);
+        log.close();
+        QCOMPARE(ReadRaw(third.path), QByteArray("log line\n"));
+        QCOMPARE(Others(dir.path(), {QStringLiteral("20250101-COM5-read.rp16"), QStringLiteral("20250101-COM5-read-2.rp16"),
+                                     QStringLiteral("20250101-COM5-read-3.rp16")}),
+                 QStringList());
+        // A device's name is no file of a series.
+        QFile device;
+        const FileResult nul = CreateNewFile(SeriesOf(QStringLiteral("NUL")), device);
+        QVERIFY(nul.Ok() ? QFileInfo(nul.path).fileName() != QLatin1String("NUL") : true);
+        if (nul.Ok()) {
+            device.close();
+            QFile::remove(nul.path);
+        }
+    }
+
+    // Held while a copy holds it, free once it lets go; one left behind by a
+    // copy that is gone (or garbage, a few seconds old) is taken over.
+    void locksHeldAndLeftBehind()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rp16.ini.lock"));
+        QCOMPARE(LockStateOf(path), LockState::Missing);
+        {
+            rp16::LockFile mine(path);
+            QVERIFY(mine.TryLock());
+            QCOMPARE(LockStateOf(path), LockState::Held);
+            rp16::LockFile other(path);
+            QVERIFY(!other.TryLock(100));
+            QVERIFY(!RemoveLeftLock(path));
+            QVERIFY(QFileInfo::exists(path));
+        }
+        QCOMPARE(LockStateOf(path), LockState::Missing);
+
+        // Left by a process that is gone: taken over at once.
+        QVERIFY(WriteRaw(path, QByteArray("999999\nrp16\n") + QSysInfo::machineHostName().toUtf8() + "\n"));
+        QCOMPARE(LockStateOf(path), LockState::LeftBehind);
+        {
+            rp16::LockFile mine(path);
+            QVERIFY(mine.TryLock());
+        }
+        // Garbage: held while it is fresh, left behind once it is old.
+        QVERIFY(WriteRaw(path, Pattern(200, 3)));
+        QCOMPARE(LockStateOf(path), LockState::Held);
+        QFile garbage(path);
+        QVERIFY(garbage.open(QIODevice::ReadWrite));
+        QVERIFY(garbage.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        garbage.close();
+        QCOMPARE(LockStateOf(path), LockState::LeftBehind);
+        QVERIFY(RemoveLeftLock(path));
+        QCOMPARE(LockStateOf(path), LockState::Missing);
     }
 
     void settingsFileUpdated()

@@ -16,6 +16,7 @@
 #   RP16_HOST_BUILD_DIR  a Linux build of rp16 whose rp16-sim and
 #                      rp16-make-preset serve here (default: one of its own)
 #   RP16_SCREENS_DIR   where the screenshots go (default <build>/screens)
+#   RP16_WINDOWS_TEST_PARTS  which of the three to run (default "tests installer zip")
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
@@ -76,7 +77,11 @@ start_radio() {
   fail "rp16-sim did not come up on $com"
 }
 
+parts=" ${RP16_WINDOWS_TEST_PARTS:-tests installer zip} "
+part() { [[ $parts == *" $1 "* ]]; }
+
 # ---- 1. the tests built for Windows ----------------------------------------
+if part tests; then
 tests_prefix=$out/wine-tests
 new_prefix "$tests_prefix"
 export WINEPREFIX=$tests_prefix
@@ -92,8 +97,10 @@ WINEPATH=$(winepath -w "$qt/bin") RP16_TEST_RADIO_PORT=COM5 RP16_TEST_SILENT_POR
   ctest --test-dir "$out/build" --output-on-failure -j"$(nproc)" || fail "the tests under Wine"
 wineserver -k
 step "the tests built for Windows pass under Wine"
+fi
 
 # ---- 2. the installer ------------------------------------------------------
+radio_image=$out/build/share/rp16/presets/pmr446.rp16
 # A screen for the prefixes from here on: a prefix's first program fixes
 # the display its windows go to.
 display=:$((90 + RANDOM % 100))
@@ -101,6 +108,19 @@ Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 export DISPLAY=$display
 for i in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+key() { xdotool key --delay 60 "$@"; sleep 0.7; }
+wait_for_file() { for i in $(seq 150); do [ -s "$1" ] && return 0; sleep 0.2; done; return 1; }
+# The first window of a prefix waits for Wine to learn the fonts.
+wait_for_window() {
+  for i in $(seq 600); do
+    xdotool search --name "$1" 2>/dev/null | head -n 1 | grep . && return 0
+    sleep 0.2
+  done
+  import -window root "$screens/windows-failed.png"
+  return 1
+}
+
+if part installer; then
 install_prefix=$out/wine-install
 new_prefix "$install_prefix"
 export WINEPREFIX=$install_prefix
@@ -131,8 +151,20 @@ timeout 120 wine "$cli" write COM5 frs.rp16 >"$work/write.txt" 2>&1 || { cat "$w
 grep -q "Backup: C:" "$work/write.txt" || fail "the write named no backup"
 timeout 120 wine "$cli" read COM5 back.rp16 >/dev/null 2>&1 || fail "reading back"
 cmp -n 992 "$work/back.rp16" "$work/frs.rp16" || fail "the radio does not hold what was written"
+# Ctrl+C ends a transfer between two blocks, as on Linux (Wine hands the
+# signal to the console's handler): a slow radio, stopped once it is under way.
+start_radio "$install_prefix" COM7 --image "$radio_image" --answer-delay 40
+wine "$cli" read COM7 stopped.rp16 >"$work/stop.txt" 2>&1 &
+reader=$!
+for i in $(seq 300); do grep -q '10 %' "$work/stop.txt" && break; sleep 0.1; done
+kill -INT "$reader"
+status=0
+wait "$reader" || status=$?
+[ "$status" = 130 ] || { cat "$work/stop.txt"; fail "Ctrl+C during a read: exit $status, not 130"; }
+grep -q 'stopped on request' "$work/stop.txt" || { cat "$work/stop.txt"; fail "Ctrl+C during a read: no message"; }
+[ ! -e "$work/stopped.rp16" ] || fail "a stopped read wrote its file"
 cd "$root"
-step "the installed rp16-cli.exe reads the radio's 1024 bytes and writes with backup and check"
+step "the installed rp16-cli.exe reads the radio's 1024 bytes, writes with backup and check, and stops on Ctrl+C"
 
 # The desktop program, as a person uses it with the keyboard.
 
@@ -183,7 +215,7 @@ for lang in en de zh; do
   wait_for_file "$work/smoke-$lang.pdf" || fail "rp16.exe exported no PDF ($lang)"
   import -window root "$screens/windows-$lang-pdf.png"
   key ctrl+q
-  wineserver -w
+  timeout 60 wineserver -w || fail "rp16.exe did not end after Ctrl+Q ($lang)"
   # Channel 1 (image row 1) with its new first frequency, 446.10000 MHz:
   # 44610000 steps of 10 Hz in packed BCD, lowest digit pair first.
   [ "$(od -An -tx1 -j16 -N4 "$work/smoke-$lang.rp16" | tr -d ' \n')" = "00006144" ] \
@@ -207,8 +239,10 @@ leftover=$(find "$install_prefix/drive_c" -iname '*rp16*' \
 [ -z "$leftover" ] || fail "the uninstaller left $leftover"
 step "the uninstaller leaves nothing of rp16 but the user's settings and backups"
 wineserver -k
+fi
 
 # ---- 3. the portable zip ---------------------------------------------------
+if part zip; then
 zip_prefix=$out/wine-zip
 new_prefix "$zip_prefix"
 export WINEPREFIX=$zip_prefix
@@ -221,10 +255,11 @@ portable=$unpacked/rp16-$version
 wait_for_window rp16 >/dev/null || fail "no window of the portable rp16"
 sleep 2
 key ctrl+q
-wineserver -w
+timeout 60 wineserver -w || fail "the portable rp16.exe did not end after Ctrl+Q"
 # The window's place, stored at the end, went into the rp16.ini beside it.
 grep -q 'Maximized' "$portable/rp16.ini" || fail "the portable copy kept no settings beside the program"
 [ -z "$(find "$zip_prefix/drive_c/users" -path '*AppData/Roaming/rp16*' | head -n 1)" ] \
   || fail "the portable copy kept settings in the profile"
 step "the portable copy keeps its settings beside the program"
+fi
 step "all passed"
