@@ -238,7 +238,14 @@ private Q_SLOTS:
     // is written in place; one they may not is refused, naming both.
     void folderThatTakesNoNewFiles()
     {
+        // rp16-cli in a folder of the user's, copied while the test may still
+        // read the build tree.
+        const QString cli = Cli();
+        const ChildStaging stage = [&](const QString& home) -> QString {
+            return StageFile(cli, home, QStringLiteral("bin/rp16-cli")) ? QString() : QStringLiteral("cannot copy ") + cli;
+        };
         RP16_EXPECT_CHILD(AsOrdinaryUser([](const QString& home) -> QString {
+            const QString staged = home + QStringLiteral("/bin/rp16-cli");
             const QString folder = home + QStringLiteral("/locked");
             const QString mine = folder + QStringLiteral("/mine.rp16");
             const QString kept = folder + QStringLiteral("/kept.rp16");
@@ -246,12 +253,12 @@ private Q_SLOTS:
                 || chmod(QFile::encodeName(kept).constData(), 0444) != 0
                 || chmod(QFile::encodeName(folder).constData(), 0555) != 0)
                 return QStringLiteral("set-up failed");
-            ProgramRun run = RunProgram(Cli(), Arguments(S({"set", "FILE", "1", "1", "446"}), mine, {}));
+            ProgramRun run = RunProgram(staged, Arguments(S({"set", "FILE", "1", "1", "446"}), mine, {}));
             if (run.status != 0)
                 return QStringLiteral("writable file: ") + QString::fromUtf8(run.err);
             if (ReadRaw(mine).size() != 1024 || ReadRaw(mine) == Image(1))
                 return QStringLiteral("the writable file was not written");
-            run = RunProgram(Cli(), Arguments(S({"read", "/dev/null", "FILE"}), kept, {}));
+            run = RunProgram(staged, Arguments(S({"read", "/dev/null", "FILE"}), kept, {}));
             const QString err = QString::fromUtf8(run.err);
             if (run.status != 1 || !err.contains(kept) || !err.contains(folder))
                 return QStringLiteral("read-only file: status %1, %2").arg(run.status).arg(err);
@@ -259,7 +266,7 @@ private Q_SLOTS:
                 return QStringLiteral("the read-only file changed");
             chmod(QFile::encodeName(folder).constData(), 0755);
             return {};
-        }));
+        }, stage));
     }
 };
 

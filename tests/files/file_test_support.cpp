@@ -1,7 +1,9 @@
 #include "file_test_support.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -118,6 +120,19 @@ bool EnterMountNamespace(QString& why)
     return true;
 }
 
+// Hands folder and everything in it to the user.
+bool HandOver(const QString& folder, uid_t user)
+{
+    if (chown(QFile::encodeName(folder).constData(), user, user) != 0)
+        return false;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        if (lchown(QFile::encodeName(it.next()).constData(), user, user) != 0)
+            return false;
+    return true;
+}
+
 }  // namespace
 
 ChildOutcome InSmallFileSystem(const ChildCheck& check)
@@ -168,13 +183,26 @@ bool FillFileSystem(const QString& folder)
     return error == ENOSPC;
 }
 
-ChildOutcome AsOrdinaryUser(const ChildCheck& check)
+bool StageFile(const QString& source, const QString& folder, const QString& relativePath)
+{
+    const QString target = folder + QLatin1Char('/') + relativePath;
+    return QDir().mkpath(QFileInfo(target).absolutePath()) && QFile::copy(source, target);
+}
+
+ChildOutcome AsOrdinaryUser(const ChildCheck& check, const ChildStaging& stage)
 {
     QByteArray folder = QFile::encodeName(QDir::tempPath()) + "/rp16-user-XXXXXX";
     if (!mkdtemp(folder.data()))
         return {ChildOutcome::Failed, QStringLiteral("mkdtemp failed")};
+    if (stage) {
+        const QString why = stage(QFile::decodeName(folder));
+        if (!why.isEmpty()) {
+            QDir(QFile::decodeName(folder)).removeRecursively();
+            return {ChildOutcome::Failed, QStringLiteral("staging for the child failed: ") + why};
+        }
+    }
     const bool root = geteuid() == 0;
-    if (root && chown(folder.constData(), kNobody, kNobody) != 0)
+    if (root && !HandOver(QFile::decodeName(folder), kNobody))
         return {ChildOutcome::Failed, QStringLiteral("chown failed")};
     const ChildOutcome outcome = InChild([&](QString& text) {
         if (root && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {

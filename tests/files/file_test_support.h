@@ -31,10 +31,21 @@ ChildOutcome InSmallFileSystem(const ChildCheck& check);
 // Fills the file system holding folder to its last byte.
 bool FillFileSystem(const QString& folder);
 
+// Puts into folder what a check needs from the build (a program, its
+// translations); the empty text when it could, otherwise what failed.
+using ChildStaging = std::function<QString(const QString& folder)>;
+
 // Runs check in a child process as the ordinary user "nobody" (uid 65534)
 // when the tests run as root, as the user itself otherwise; folder is a
-// fresh folder that user owns. Skipped where the user cannot be changed.
-ChildOutcome AsOrdinaryUser(const ChildCheck& check);
+// fresh folder that user owns. stage runs first, still as the test's own
+// user, and what it puts into the folder is handed over to the child's
+// user: the build tree may lie in a folder closed to everyone else. Skipped
+// where the user cannot be changed.
+ChildOutcome AsOrdinaryUser(const ChildCheck& check, const ChildStaging& stage = {});
+
+// Copies the file at source to folder/relativePath (folders made as need
+// be), keeping its permissions; false when it could not.
+bool StageFile(const QString& source, const QString& folder, const QString& relativePath);
 
 // A program run to its end from a child process (no event loop there).
 struct ProgramRun {

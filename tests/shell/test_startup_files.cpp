@@ -130,13 +130,18 @@ private Q_SLOTS:
     {
         const QString program = Built("rp16");
         const QString translations = qEnvironmentVariable("RP16_DATA_DIR") + QStringLiteral("/translations");
+        // rp16 and its translations as installed, in a folder the user owns,
+        // copied while the test may still read the build tree.
+        const ChildStaging stage = [&](const QString& home) -> QString {
+            for (const char* language : {"de", "en"}) {
+                const QString qm = QStringLiteral("/%1.qm").arg(QLatin1String(language));
+                if (!StageFile(translations + qm, home, QStringLiteral("share/rp16/translations") + qm))
+                    return QStringLiteral("cannot copy %1").arg(translations + qm);
+            }
+            return StageFile(program, home, QStringLiteral("bin/rp16")) ? QString()
+                                                                         : QStringLiteral("cannot copy ") + program;
+        };
         RP16_EXPECT_CHILD(AsOrdinaryUser([&](const QString& home) -> QString {
-            // rp16 and its translations as installed, in a folder this user owns.
-            if (!QDir().mkpath(home + QStringLiteral("/bin")) || !QDir().mkpath(home + QStringLiteral("/share/rp16/translations"))
-                || !QFile::copy(program, home + QStringLiteral("/bin/rp16"))
-                || !QFile::copy(translations + QStringLiteral("/de.qm"), home + QStringLiteral("/share/rp16/translations/de.qm"))
-                || !QFile::copy(translations + QStringLiteral("/en.qm"), home + QStringLiteral("/share/rp16/translations/en.qm")))
-                return QStringLiteral("cannot copy rp16 for the user");
             const QString settings = home + QStringLiteral("/locked.ini");
             const QByteArray text = "[Language]\nLanguage=de\n[Port]\nPort=/dev/ttyUSB1\n";
             if (!WriteText(settings, text) || chmod(QFile::encodeName(settings).constData(), 0) != 0)
@@ -162,7 +167,7 @@ private Q_SLOTS:
             if (ReadText(settings) != text)
                 return QStringLiteral("the settings file changed");
             return {};
-        }));
+        }, stage));
     }
 
     void controlCharactersInTheLanguageAreShownEscaped()
