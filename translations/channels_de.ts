@@ -116,6 +116,18 @@
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
+    <message>
+        <source>Print a second page with the function settings, the DTMF code and the digit code</source>
+        <translation>Eine zweite Seite mit den Funktionseinstellungen, dem DTMF-Code und dem Zifferncode drucken</translation>
+    </message>
+    <message>
+        <source>Function settings</source>
+        <translation>Funktionseinstellungen</translation>
+    </message>
+    <message>
+        <source>Print Function Se&amp;ttings</source>
+        <translation>Funktionseinstellun&amp;gen drucken</translation>
+    </message>
 </context>
 <context>
     <name>rp16::ChannelTableModel</name>

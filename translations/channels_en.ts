@@ -116,6 +116,18 @@
         <source>PDF files (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Print a second page with the function settings, the DTMF code and the digit code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Function Se&amp;ttings</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>rp16::ChannelTableModel</name>

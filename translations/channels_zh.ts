@@ -116,6 +116,18 @@
         <source>PDF files (*.pdf)</source>
         <translation>PDF 文件 (*.pdf)</translation>
     </message>
+    <message>
+        <source>Print a second page with the function settings, the DTMF code and the digit code</source>
+        <translation>另打印一页，列出功能设置、DTMF 码和数字码</translation>
+    </message>
+    <message>
+        <source>Function settings</source>
+        <translation>功能设置</translation>
+    </message>
+    <message>
+        <source>Print Function Se&amp;ttings</source>
+        <translation>打印功能设置(&amp;T)</translation>
+    </message>
 </context>
 <context>
     <name>rp16::ChannelTableModel</name>

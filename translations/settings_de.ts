@@ -96,5 +96,21 @@
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Option %1</translation>
+    </message>
+    <message>
+        <source>DTMF code</source>
+        <translation>DTMF-Code</translation>
+    </message>
+    <message>
+        <source>Digit code</source>
+        <translation>Zifferncode</translation>
+    </message>
 </context>
 </TS>

@@ -96,5 +96,21 @@
         <source>%1 s</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DTMF code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digit code</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -96,5 +96,21 @@
         <source>%1 s</source>
         <translation>%1 秒</translation>
     </message>
+    <message>
+        <source>(none)</source>
+        <translation>（无）</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>选项 %1</translation>
+    </message>
+    <message>
+        <source>DTMF code</source>
+        <translation>DTMF 码</translation>
+    </message>
+    <message>
+        <source>Digit code</source>
+        <translation>数字码</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "channels/channel_table.h"
 #include "channels/channel_table_model.h"
 #include "program/reporter.h"
+#include "texts/languages.h"
 #include "widgets/command_icon.h"
 
 #include <QAction>
@@ -18,6 +19,8 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+
+#include <algorithm>
 
 namespace rp16 {
 
@@ -39,6 +42,48 @@ ChannelPrintCommands::ChannelPrintCommands(ChannelTableModel& model, Reporter& m
     exportPdf_ = new QAction(MenuIcon(QStringLiteral("document-export")), tr("&Export as PDF..."), this);
     exportPdf_->setObjectName(QStringLiteral("ExportPdfAction"));
     connect(exportPdf_, &QAction::triggered, this, &ChannelPrintCommands::ExportPdf);
+
+    settingsPage_ = new QAction(tr("Print Function Se&ttings"), this);
+    settingsPage_->setObjectName(QStringLiteral("PrintFunctionSettingsAction"));
+    settingsPage_->setCheckable(true);
+    settingsPage_->setStatusTip(tr("Print a second page with the function settings, the DTMF code and the digit code"));
+}
+
+int ChannelPrintCommands::PageCount() const
+{
+    return settingsRows_ && settingsPage_->isChecked() ? 2 : 1;
+}
+
+QLocale::Script ChannelPrintCommands::Script() const
+{
+    const int language = model_.WorkingCopy().LanguageIndex();
+    const QList<Language>& languages = Languages();
+    return language >= 0 && language < languages.size() ? QLocale(languages[language].code).script()
+                                                        : QLocale::LatinScript;
+}
+
+void ChannelPrintCommands::PaintPages(QPainter& painter, QPagedPaintDevice& device, int first, int last)
+{
+    const int pages = PageCount();
+    first = first > 0 ? first : 1;
+    last = last > 0 ? std::min(last, pages) : pages;
+    bool painted = false;
+    for (int page = first; page <= last; ++page) {
+        if (painted)
+            device.newPage();
+        if (page == 1)
+            PaintChannelPage(painter, model_.TextRows(), PrintTitle(), Script());
+        else
+            PaintChannelPage(painter, settingsRows_(), FunctionSettingsTitle(), Script());
+        painted = true;
+    }
+}
+
+void ChannelPrintCommands::PreparePrinter(QPrinter& printer) const
+{
+    PrepareChannelPage(printer);
+    printer.setFromTo(1, PageCount());
+    printer.setDocName(PrintJobName());
 }
 
 void ChannelPrintCommands::Say(const QString& caption, const QString& text)
@@ -57,6 +102,7 @@ QString ChannelPrintCommands::PrintTitle() const
     const ChannelWorkingCopy& copy = model_.WorkingCopy();
     ChannelPageTitle title;
     title.documentName = PrintJobName();
+    title.unsaved = documentModified_ && documentModified_();
     title.date = QDate::currentDate();
     title.channelPlanLabel = tr("Channel plan:");
     title.channelPlan = FirstSelectorEntries().value(copy.FirstSelector());
@@ -65,15 +111,22 @@ QString ChannelPrintCommands::PrintTitle() const
     return ChannelPageTitleText(title);
 }
 
+QString ChannelPrintCommands::FunctionSettingsTitle() const
+{
+    ChannelPageTitle title;
+    title.documentName = PrintJobName();
+    title.unsaved = documentModified_ && documentModified_();
+    title.date = QDate::currentDate();
+    return FurtherPageTitleText(title, tr("Function settings"));
+}
+
 void ChannelPrintCommands::Print()
 {
     model_.TakePendingEdits();
     QPrinter printer(QPrinter::HighResolution);
-    PrepareChannelPage(printer);
-    printer.setFromTo(1, 1);
-    printer.setDocName(PrintJobName());
+    PreparePrinter(printer);
     QPrintDialog dialog(&printer, window_);
-    dialog.setMinMax(1, 1);
+    dialog.setMinMax(1, PageCount());
     if (dialog.exec() != QDialog::Accepted)
         return;
     QPainter painter;
@@ -81,21 +134,20 @@ void ChannelPrintCommands::Print()
         Say(tr("Print"), tr("The printer could not be started."));
         return;
     }
-    PaintChannelPage(painter, model_.TextRows(), PrintTitle());
+    const bool range = printer.printRange() == QPrinter::PageRange;
+    PaintPages(painter, printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0);
 }
 
 void ChannelPrintCommands::PrintPreview()
 {
     model_.TakePendingEdits();
     QPrinter printer(QPrinter::HighResolution);
-    PrepareChannelPage(printer);
-    printer.setFromTo(1, 1);
-    printer.setDocName(PrintJobName());
+    PreparePrinter(printer);
     QPrintPreviewDialog preview(&printer, window_);
     preview.setWindowTitle(tr("Print Preview: %1").arg(PrintJobName()));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
         QPainter painter(target);
-        PaintChannelPage(painter, model_.TextRows(), PrintTitle());
+        PaintPages(painter, *target);
     });
     preview.exec();
 }
@@ -138,7 +190,7 @@ bool ChannelPrintCommands::ExportPdfTo(const QString& path, FileResult* result)
             }
             return false;
         }
-        PaintChannelPage(painter, model_.TextRows(), PrintTitle());
+        PaintPages(painter, writer);
         painter.end();
     }
     const FileResult written = WriteWholeFile(path, pdf.data());

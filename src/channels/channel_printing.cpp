@@ -14,11 +14,22 @@ int PrintFontPixelSize(int dpiY)
     return (14 * dpiY + 36) / 72;
 }
 
-QFont PrintFont(int dpiY)
+QStringList PrintFontFamilies(QLocale::Script script)
+{
+    QStringList families{QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
+                         QStringLiteral("Consolas"), QStringLiteral("Courier New")};
+    if (script == QLocale::SimplifiedHanScript)
+        families += {QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("Noto Sans CJK SC"),
+                     QStringLiteral("Source Han Sans SC"), QStringLiteral("WenQuanYi Zen Hei Mono"),
+                     QStringLiteral("Microsoft YaHei"), QStringLiteral("SimSun")};
+    families.append(QStringLiteral("Monospace"));
+    return families;
+}
+
+QFont PrintFont(int dpiY, QLocale::Script script)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
-                      QStringLiteral("Monospace")});
+    font.setFamilies(PrintFontFamilies(script));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setWeight(QFont::Normal);
@@ -51,18 +62,32 @@ std::array<int, 8> PrintColumnLefts(const QList<QStringList>& rows, const QFontM
     return lefts;
 }
 
-QString ChannelPageTitleText(const ChannelPageTitle& title)
+namespace {
+
+QString TitleText(const ChannelPageTitle& title, const QStringList& rest)
 {
-    const QString separator = QStringLiteral("  \u00B7  ");
-    return title.documentName + separator + title.date.toString(Qt::ISODate) + separator
-           + title.channelPlanLabel + u' ' + title.channelPlan + separator + title.bandLabel + u' ' + title.band;
+    const QString name = title.unsaved ? u'*' + title.documentName : title.documentName;
+    return (QStringList{name, title.date.toString(Qt::ISODate)} + rest).join(QStringLiteral("  \u00B7  "));
 }
 
-void PaintChannelPage(QPainter& painter, const QList<QStringList>& rows, const QString& title)
+}  // namespace
+
+QString ChannelPageTitleText(const ChannelPageTitle& title)
+{
+    return TitleText(title, {title.channelPlanLabel + u' ' + title.channelPlan, title.bandLabel + u' ' + title.band});
+}
+
+QString FurtherPageTitleText(const ChannelPageTitle& title, const QString& heading)
+{
+    return TitleText(title, {heading});
+}
+
+void PaintChannelPage(QPainter& painter, const QList<QStringList>& rows, const QString& title,
+                      QLocale::Script script)
 {
     const int dpiY = painter.device()->logicalDpiY();
     painter.save();
-    const QFont font = PrintFont(dpiY);
+    const QFont font = PrintFont(dpiY, script);
     painter.setFont(font);
     // Metrics of the font as the device itself reports them.
     const QFontMetrics metrics(font, painter.device());

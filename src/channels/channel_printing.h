@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QFont>
 #include <QList>
+#include <QLocale>
 #include <QStringList>
 
 #include <array>
@@ -25,8 +26,15 @@ inline constexpr std::array<int, 8> PrintColumnPositions{2, 8, 20, 32, 42, 52, 6
 // inch, halves rounded up: 600 → 117, 300 → 58, 90 → 18.
 int PrintFontPixelSize(int dpiY);
 
+// The faces of the printing font for texts of script, the first one that has
+// a character drawing it: a fixed-pitch face, and for Chinese a Simplified
+// Chinese one after it (Noto Sans CJK SC where installed; Microsoft YaHei or
+// SimSun on Windows), so that Han characters take their Chinese forms and not
+// those of a Japanese face that the system's fallback may pick.
+QStringList PrintFontFamilies(QLocale::Script script);
+
 // The fixed-pitch printing font for a device with dpiY pixels per inch.
-QFont PrintFont(int dpiY);
+QFont PrintFont(int dpiY, QLocale::Script script = QLocale::LatinScript);
 
 // The table is 75 average character widths wide, some 630 points with a
 // fixed-pitch face at 14 points: wider than a portrait A4 or Letter page, so
@@ -40,23 +48,32 @@ void PrepareChannelPage(QPagedPaintDevice& device);
 std::array<int, 8> PrintColumnLefts(const QList<QStringList>& rows, const QFontMetrics& metrics);
 
 // What the title line says: the document's file name ("New image" when it
-// has none, in the caller's language), the date, the channel plan and the band.
+// has none, in the caller's language) with the unsaved mark when it has
+// changes not saved, the date, the channel plan and the band.
 struct ChannelPageTitle {
     QString documentName;
+    bool unsaved = false;
     QDate date;
     QString channelPlanLabel;  // e.g. "Channel plan:"
     QString channelPlan;
     QString bandLabel;         // e.g. "Band (MHz):"
     QString band;
 };
-// "radio.rp16 · 2024-05-01 · Channel plan: PMR446 · Band (MHz): 400-470";
-// the date in ISO form, which reads the same in every language.
+// "radio.rp16 · 2024-05-01 · Channel plan: PMR446 · Band (MHz): 400-470",
+// "*radio.rp16 · …" with changes not saved, as the window's title marks
+// them; the date in ISO form, which reads the same in every language.
 QString ChannelPageTitleText(const ChannelPageTitle& title);
+
+// The title line of a further page: "radio.rp16 · 2024-05-01 · heading",
+// the document's name marked as on the first page.
+QString FurtherPageTitleText(const ChannelPageTitle& title, const QString& heading);
 
 // Paints title on the first line (if not empty, shortened to the page's
 // width) and rows (row r, column c = rows[r][c]; columns beyond 7 are
 // ignored) with the painter's device coordinates: row r's text top at
-// (r + 2) × line height, column c at PrintColumnLefts.
-void PaintChannelPage(QPainter& painter, const QList<QStringList>& rows, const QString& title = QString());
+// (r + 2) × line height, column c at PrintColumnLefts; in the printing font
+// for texts of script.
+void PaintChannelPage(QPainter& painter, const QList<QStringList>& rows, const QString& title = QString(),
+                      QLocale::Script script = QLocale::LatinScript);
 
 }  // namespace rp16

@@ -12,6 +12,7 @@
 #include "link/protocol_trace.h"
 #include "link/radio_transfer_commands.h"
 #include "settings/settings_commands.h"
+#include "settings/settings_printout.h"
 #include "backup/backup_folder.h"
 #include "shell/document_recovery.h"
 #include "shell/help_commands.h"
@@ -147,7 +148,18 @@ ImageView* Application::CreateView()
 {
     session_.OpenTable();
     auto* view = new ChannelView(session_.Model(), session_.Image(), state_.programDirectory, reporter_);
-    view->Printing().SetDocumentFileName([this] { return session_.FileName(); });
+    ChannelPrintCommands& printing = view->Printing();
+    printing.SetDocumentFileName([this] { return session_.FileName(); });
+    printing.SetDocumentModified([this] { return session_.Document().IsModified(); });
+    printing.SetFunctionSettingsRows([this] { return FunctionSettingsPrintRows(session_.Image()); });
+    // The choice of the second page is kept, as the transfer safeguards are.
+    QAction* settingsPage = printing.FunctionSettingsPageAction();
+    settingsPage->setChecked(session_.Profile().Read(QStringLiteral("Print"), QStringLiteral("FunctionSettingsPage"))
+                             == QLatin1String("1"));
+    QObject::connect(settingsPage, &QAction::toggled, view, [this](bool on) {
+        session_.Profile().Write(QStringLiteral("Print"), QStringLiteral("FunctionSettingsPage"),
+                                 on ? QStringLiteral("1") : QStringLiteral("0"));
+    });
     auto* edits = new EditCommands(session_, *view);
     MainFrame* frame = frame_.get();
     session_.SetWindow(frame);
@@ -176,12 +188,11 @@ ImageView* Application::CreateView()
     commands.radio += {log->Action(), separator(), settings.functionSettings, settings.digitCode};
     // The view's own and the Edit menu's around them.
     QAction* preset = view->Presets().LoadPresetAction();
-    const ChannelPrintCommands& printing = view->Printing();
     commands.toolBar = {edits->UndoAction(), edits->RedoAction(), preset, transfers->ReadAction(),
                         transfers->WriteAction(), settings.functionSettings, settings.digitCode,
                         printing.PrintAction()};
     commands.file = QList<QAction*>{preset, separator(), printing.PrintAction(), printing.PrintPreviewAction(),
-                                    printing.ExportPdfAction()}
+                                    printing.ExportPdfAction(), settingsPage}
                     + (new ExchangeCommands(session_, view))->Actions();
     commands.edit = edits->EditMenu();
     view->SetCommands(commands);

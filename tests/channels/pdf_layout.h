@@ -18,6 +18,7 @@ namespace rp16::testing {
 struct PdfWord {
     QString text;
     double xMin, yMin, xMax, yMax;
+    int page = 0;  // from 0
 };
 
 struct PdfLayout {
@@ -39,11 +40,13 @@ inline PdfLayout ReadPdfLayout(const QString& path)
     layout.width = page.match(out).captured(1).toDouble();
     static const QRegularExpression word(QStringLiteral(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    for (auto it = word.globalMatch(out); it.hasNext();) {
-        const auto m = it.next();
-        layout.words.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
-                             m.captured(3).toDouble(), m.captured(4).toDouble()});
-    }
+    const QStringList pages = out.split(QStringLiteral("<page "));
+    for (qsizetype p = 1; p < pages.size(); ++p)
+        for (auto it = word.globalMatch(pages[p]); it.hasNext();) {
+            const auto m = it.next();
+            layout.words.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                                 m.captured(3).toDouble(), m.captured(4).toDouble(), int(p - 1)});
+        }
     return layout;
 }
 
@@ -59,9 +62,12 @@ inline QList<PdfWord> WordsOnLine(const PdfLayout& layout, double y, double tole
 
 // The words in lines, top to bottom, each line's words left to right; words
 // whose tops lie within tolerance points of each other share a line.
-inline QList<QList<PdfWord>> LinesOf(const PdfLayout& layout, double tolerance = 1.0)
+inline QList<QList<PdfWord>> LinesOf(const PdfLayout& layout, double tolerance = 1.0, int page = 0)
 {
-    QList<PdfWord> words = layout.words;
+    QList<PdfWord> words;
+    for (const PdfWord& w : layout.words)
+        if (w.page == page)
+            words.append(w);
     std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
         return a.yMin != b.yMin ? a.yMin < b.yMin : a.xMin < b.xMin;
     });
@@ -74,6 +80,18 @@ inline QList<QList<PdfWord>> LinesOf(const PdfLayout& layout, double tolerance =
     for (QList<PdfWord>& line : lines)
         std::sort(line.begin(), line.end(), [](const PdfWord& a, const PdfWord& b) { return a.xMin < b.xMin; });
     return lines;
+}
+
+// The names of the fonts the PDF holds, as pdffonts lists them.
+inline QStringList PdfFontNames(const QString& path)
+{
+    const ProcessResult run = RunProcess({QStringLiteral("pdffonts"), {path}});
+    QStringList names;
+    const QStringList lines = run.Out().split(u'\n');
+    for (qsizetype i = 2; i < lines.size(); ++i)  // after the heading and its rule
+        if (!lines[i].trimmed().isEmpty())
+            names.append(lines[i].section(u' ', 0, 0));
+    return names;
 }
 
 // The document title that pdfinfo reports.

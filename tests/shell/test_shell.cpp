@@ -455,6 +455,37 @@ private Q_SLOTS:
         QCOMPARE(CheckedPort(*again.Frame()), 5);
     }
 
+    // File > Print Function Settings is checked by a click in the menu and
+    // stays so at the next start.
+    void printFunctionSettingsIsKept()
+    {
+        const QString settings = SettingsFile(QStringLiteral("[Language]\nLanguage=en\n"));
+        {
+            RecordingReporter reporter;
+            Application app(reporter);
+            QVERIFY(app.Start(Args(settings)));
+            MainFrame& frame = *app.Frame();
+            QAction* page = nullptr;
+            for (QAction* action : frame.FileMenu()->actions())
+                if (action->objectName() == QLatin1String("PrintFunctionSettingsAction"))
+                    page = action;
+            QVERIFY(page);
+            QVERIFY(!page->isChecked());
+            ClickMenuAction(frame.FileMenu(), page);
+            QTRY_VERIFY(page->isChecked());
+            QCOMPARE(Setting(settings, QStringLiteral("Print/FunctionSettingsPage")), QStringLiteral("1"));
+            app.End();
+        }
+        RecordingReporter reporter;
+        Application again(reporter);
+        QVERIFY(again.Start(Args(settings)));
+        bool checked = false;
+        for (QAction* action : again.Frame()->FileMenu()->actions())
+            if (action->objectName() == QLatin1String("PrintFunctionSettingsAction"))
+                checked = action->isChecked();
+        QVERIFY(checked);
+    }
+
     // Without --settings the program keeps its file in the configuration
     // folder, creating it on the first write, even though its own folder
     // (the build tree) could take the file.
