@@ -116,6 +116,88 @@ QString WriteBackupBackText(const QString& backupPath, const QString& portName)
     return QCoreApplication::translate("link", kWriteBackText).arg(shown, ShellWord(portName), ShellWord(shown));
 }
 
+namespace {
+
+// Stage 1: the radio's memory read and saved as the backup. False, with
+// outcome's message, when the write must not go on.
+bool BackUp(const SafeWriteRequest& request, StageRunner& stages, const SerialPort& port, JobOutcome& outcome)
+{
+    MemoryImage previous = request.image;
+    const TransferResult read = stages.Run(JobStage::BackingUp, TransferDirection::Read, previous);
+    outcome.radioSilent = read == TransferResult::NoAnswer;
+    if (read != TransferResult::Succeeded) {
+        outcome.message =
+            QCoreApplication::translate("link", kBackupFailedText).arg(TransferFailureText(read, port, OwnPid()));
+        return false;
+    }
+    const BackupResult saved = SaveBackup(request.backupFolder, request.portName, BackupKind::BeforeWrite, previous);
+    if (!saved.Ok()) {
+        outcome.message = QCoreApplication::translate("link", kBackupFailedText).arg(saved.message);
+        return false;
+    }
+    outcome.backupPath = saved.path;
+    stages.backupPath = saved.path;
+    return true;
+}
+
+// Stage 2: the image into the radio.
+bool Write(const SafeWriteRequest& request, StageRunner& stages, const SerialPort& port, JobOutcome& outcome)
+{
+    outcome.stage = JobStage::Writing;
+    MemoryImage sent = request.image;
+    const TransferResult written = stages.Run(JobStage::Writing, TransferDirection::Write, sent);
+    outcome.radioSilent = !request.backup && written == TransferResult::NoAnswer;
+    if (written == TransferResult::Succeeded)
+        return true;
+    if (written == TransferResult::Stopped) {
+        QString stopped = WriteStoppedText(stages.StageDone());
+        if (outcome.backupPath.isEmpty())
+            stopped += QLatin1Char(' ') + WriteAgainText();
+        outcome.message = WithBackupHint(stopped, request, outcome.backupPath);
+        return false;
+    }
+    outcome.message = WithBackupHint(
+        QCoreApplication::translate("link", kWriteFailedText).arg(TransferFailureText(written, port, OwnPid())),
+        request, outcome.backupPath);
+    return false;
+}
+
+// What the read-back says is wrong, or the empty text. The radio was just
+// written: no reason given here may say that nothing has changed, as a
+// plain read's failure would.
+QString ReadBackProblem(TransferResult read, const MemoryImage& sent, const MemoryImage& readBack)
+{
+    const QString verifyFailed = QCoreApplication::translate("link", kVerifyFailedText);
+    switch (read) {
+    case TransferResult::Succeeded: break;
+    case TransferResult::Stopped: return VerifyStoppedText() + QLatin1Char(' ') + UnverifiedText();
+    case TransferResult::NoAnswer:
+        return verifyFailed.arg(QCoreApplication::translate("link", kNoAnswerAfterWriteText)) + QLatin1Char(' ')
+            + UnverifiedText();
+    case TransferResult::NotReady: return verifyFailed.arg(LinkText(NotReadyText)) + QLatin1Char(' ') + UnverifiedText();
+    case TransferResult::ReadFailed:
+    case TransferResult::WriteFailed: return verifyFailed.arg(ReadBackFailedText()) + QLatin1Char(' ') + UnverifiedText();
+    }
+    if (const WriteDifference difference = CompareWritten(sent, readBack); difference.Any())
+        return verifyFailed.arg(WriteDifferenceText(difference, sent, readBack));
+    return {};
+}
+
+// Stage 3: the radio read again and compared.
+bool Verify(const SafeWriteRequest& request, StageRunner& stages, JobOutcome& outcome)
+{
+    outcome.stage = JobStage::Verifying;
+    MemoryImage readBack = request.image;
+    const TransferResult read = stages.Run(JobStage::Verifying, TransferDirection::Read, readBack, VerifyAnswerWindowMs);
+    const QString problem = ReadBackProblem(read, request.image, readBack);
+    if (problem.isEmpty())
+        return true;
+    outcome.message = WithBackupHint(problem, request, outcome.backupPath);
+    return false;
+}
+
+}  // namespace
+
 JobOutcome RunSafeWrite(const SafeWriteRequest& request, const PortOpener& openPort, const JobProgress& progress)
 {
     JobOutcome outcome;
@@ -133,68 +215,12 @@ JobOutcome RunSafeWrite(const SafeWriteRequest& request, const PortOpener& openP
     }
     opened.port->Configure();
     StageRunner stages(*opened.port, progress, SafeWriteBlockCount(request));
-
-    if (request.backup) {
-        MemoryImage previous = request.image;
-        const TransferResult read = stages.Run(JobStage::BackingUp, TransferDirection::Read, previous);
-        outcome.radioSilent = read == TransferResult::NoAnswer;
-        if (read != TransferResult::Succeeded) {
-            outcome.message = QCoreApplication::translate("link", kBackupFailedText).arg(TransferFailureText(read, *opened.port, OwnPid()));
-            return outcome;
-        }
-        const BackupResult saved =
-            SaveBackup(request.backupFolder, request.portName, BackupKind::BeforeWrite, previous);
-        if (!saved.Ok()) {
-            outcome.message = QCoreApplication::translate("link", kBackupFailedText).arg(saved.message);
-            return outcome;
-        }
-        outcome.backupPath = saved.path;
-        stages.backupPath = saved.path;
-    }
-
-    outcome.stage = JobStage::Writing;
-    MemoryImage sent = request.image;
-    const TransferResult written = stages.Run(JobStage::Writing, TransferDirection::Write, sent);
-    outcome.radioSilent = !request.backup && written == TransferResult::NoAnswer;
-    if (written == TransferResult::Stopped) {
-        QString stopped = WriteStoppedText(stages.StageDone());
-        if (outcome.backupPath.isEmpty())
-            stopped += QLatin1Char(' ') + WriteAgainText();
-        outcome.message = WithBackupHint(stopped, request, outcome.backupPath);
+    if (request.backup && !BackUp(request, stages, *opened.port, outcome))
         return outcome;
-    }
-    if (written != TransferResult::Succeeded) {
-        outcome.message =
-            WithBackupHint(QCoreApplication::translate("link", kWriteFailedText).arg(TransferFailureText(written, *opened.port, OwnPid())),
-                           request, outcome.backupPath);
+    if (!Write(request, stages, *opened.port, outcome))
         return outcome;
-    }
-
-    if (request.verify) {
-        outcome.stage = JobStage::Verifying;
-        MemoryImage readBack = request.image;
-        const TransferResult read =
-            stages.Run(JobStage::Verifying, TransferDirection::Read, readBack, VerifyAnswerWindowMs);
-        // The radio was just written: no reason given here may say that
-        // nothing has changed, as a plain read's failure would.
-        const QString verifyFailed = QCoreApplication::translate("link", kVerifyFailedText);
-        QString problem;
-        if (read == TransferResult::Stopped)
-            problem = VerifyStoppedText() + QLatin1Char(' ') + UnverifiedText();
-        else if (read == TransferResult::NoAnswer)
-            problem = verifyFailed.arg(QCoreApplication::translate("link", kNoAnswerAfterWriteText)) + QLatin1Char(' ')
-                + UnverifiedText();
-        else if (read == TransferResult::NotReady)
-            problem = verifyFailed.arg(LinkText(NotReadyText)) + QLatin1Char(' ') + UnverifiedText();
-        else if (read != TransferResult::Succeeded)
-            problem = verifyFailed.arg(ReadBackFailedText()) + QLatin1Char(' ') + UnverifiedText();
-        else if (const WriteDifference difference = CompareWritten(request.image, readBack); difference.Any())
-            problem = verifyFailed.arg(WriteDifferenceText(difference, request.image, readBack));
-        if (!problem.isEmpty()) {
-            outcome.message = WithBackupHint(problem, request, outcome.backupPath);
-            return outcome;
-        }
-    }
+    if (request.verify && !Verify(request, stages, outcome))
+        return outcome;
     outcome.succeeded = true;
     return outcome;
 }
