@@ -61,6 +61,33 @@
         <source>Channel %1, %2: %3</source>
         <translation>Kanal %1, %2: %3</translation>
     </message>
+    <message>
+        <source>%1 is below the band: set to the band edge %2</source>
+        <translation>%1 liegt unter dem Band: auf den Bandrand %2 gesetzt</translation>
+    </message>
+    <message>
+        <source>%1 is above the band: set to the band edge %2</source>
+        <translation>%1 liegt über dem Band: auf den Bandrand %2 gesetzt</translation>
+    </message>
+    <message>
+        <source>%1 moved to %2, the channel step below</source>
+        <translation>%1 auf %2 verschoben, den nächsttieferen Schritt des Kanalrasters</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2</source>
+        <translation>Kanal %1, %2</translation>
+    </message>
+    <message>
+        <source>outside the band %1 MHz</source>
+        <translation>außerhalb des Bandes %1 MHz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s) outside the band %1 MHz, marked in the grid: %2</source>
+        <translation>
+            <numerusform>%n Kanal außerhalb des Bandes %1 MHz, in der Tabelle markiert: %2</numerusform>
+            <numerusform>%n Kanäle außerhalb des Bandes %1 MHz, in der Tabelle markiert: %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>rp16::ChannelPrintCommands</name>

@@ -61,6 +61,33 @@
         <source>Channel %1, %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is below the band: set to the band edge %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is above the band: set to the band edge %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 moved to %2, the channel step below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>outside the band %1 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s) outside the band %1 MHz, marked in the grid: %2</source>
+        <translation>
+            <numerusform>%n channel outside the band %1 MHz, marked in the grid: %2</numerusform>
+            <numerusform>%n channels outside the band %1 MHz, marked in the grid: %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>rp16::ChannelPrintCommands</name>

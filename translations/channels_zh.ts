@@ -61,6 +61,32 @@
         <source>Channel %1, %2: %3</source>
         <translation>信道 %1，%2：%3</translation>
     </message>
+    <message>
+        <source>%1 is below the band: set to the band edge %2</source>
+        <translation>%1 低于频段：已设为频段边界 %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the band: set to the band edge %2</source>
+        <translation>%1 高于频段：已设为频段边界 %2</translation>
+    </message>
+    <message>
+        <source>%1 moved to %2, the channel step below</source>
+        <translation>%1 已移至 %2（下方最近的信道步进）</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2</source>
+        <translation>信道 %1，%2</translation>
+    </message>
+    <message>
+        <source>outside the band %1 MHz</source>
+        <translation>超出频段 %1 MHz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s) outside the band %1 MHz, marked in the grid: %2</source>
+        <translation>
+            <numerusform>%n 个信道超出频段 %1 MHz，已在表格中标出：%2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>rp16::ChannelPrintCommands</name>

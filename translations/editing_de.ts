@@ -44,10 +44,6 @@
         <translation>Ausschnei&amp;den</translation>
     </message>
     <message>
-        <source>Copy the selected cells and clear their channels</source>
-        <translation>Die gewählten Zellen kopieren und ihre Kanäle leeren</translation>
-    </message>
-    <message>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
@@ -58,14 +54,6 @@
     <message>
         <source>Paste tab-separated cells from the current cell on, each as if typed</source>
         <translation>Zellen mit Tabulatoren ab der aktuellen Zelle einfügen, jede wie eingetippt</translation>
-    </message>
-    <message>
-        <source>Cl&amp;ear Channels</source>
-        <translation>Kanäle &amp;leeren</translation>
-    </message>
-    <message>
-        <source>Empty the channels of the selected cells</source>
-        <translation>Die Kanäle der gewählten Zellen leeren</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
@@ -143,13 +131,6 @@
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
-    <message numerus="yes">
-        <source>Clear %n channel(s)</source>
-        <translation>
-            <numerusform>%n Kanal leeren</numerusform>
-            <numerusform>%n Kanäle leeren</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Insert Channel</source>
         <translation>Kanal einfügen</translation>
@@ -192,6 +173,43 @@
     <message>
         <source>Copy the selected cells as tab-separated text</source>
         <translation>Die gewählten Zellen als Text mit Tabulatoren kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the selected cells, then clear them</source>
+        <translation>Die gewählten Zellen kopieren, dann leeren</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear Cells</source>
+        <translation>Zellen &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Clear the selected cells: tones and options to their defaults; a cleared Frequency 1 deletes its channel</source>
+        <translation>Die gewählten Zellen leeren: Töne und Optionen auf ihre Vorgaben; eine geleerte Frequenz 1 löscht ihren Kanal</translation>
+    </message>
+    <message>
+        <source>Line %1: &quot;%2&quot; is no channel: write a number from 1 to 16</source>
+        <translation>Zeile %1: „%2“ ist kein Kanal: schreiben Sie eine Zahl von 1 bis 16</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more.</source>
+        <translation>
+            <numerusform>… und %n weitere.</numerusform>
+            <numerusform>… und %n weitere.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pasted frequencies were moved into the band or onto the channel steps; the first: %1</source>
+        <translation>
+            <numerusform>%n eingefügte Frequenz wurde ins Band oder auf das Kanalraster verschoben: %1</numerusform>
+            <numerusform>%n eingefügte Frequenzen wurden ins Band oder auf das Kanalraster verschoben; die erste: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear %n cell(s)</source>
+        <translation>
+            <numerusform>%n Zelle leeren</numerusform>
+            <numerusform>%n Zellen leeren</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -44,10 +44,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy the selected cells and clear their channels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Copy</source>
         <translation type="unfinished"></translation>
     </message>
@@ -57,14 +53,6 @@
     </message>
     <message>
         <source>Paste tab-separated cells from the current cell on, each as if typed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cl&amp;ear Channels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Empty the channels of the selected cells</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -143,13 +131,6 @@
         <source>Paste</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>Clear %n channel(s)</source>
-        <translation>
-            <numerusform>Clear %n channel</numerusform>
-            <numerusform>Clear %n channels</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Insert Channel</source>
         <translation type="unfinished"></translation>
@@ -192,6 +173,43 @@
     <message>
         <source>Copy the selected cells as tab-separated text</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selected cells, then clear them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear Cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the selected cells: tones and options to their defaults; a cleared Frequency 1 deletes its channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: &quot;%2&quot; is no channel: write a number from 1 to 16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more.</source>
+        <translation>
+            <numerusform>… and %n more.</numerusform>
+            <numerusform>… and %n more.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pasted frequencies were moved into the band or onto the channel steps; the first: %1</source>
+        <translation>
+            <numerusform>%n pasted frequency was moved into the band or onto the channel steps: %1</numerusform>
+            <numerusform>%n pasted frequencies were moved into the band or onto the channel steps; the first: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear %n cell(s)</source>
+        <translation>
+            <numerusform>Clear %n cell</numerusform>
+            <numerusform>Clear %n cells</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -44,10 +44,6 @@
         <translation>剪切(&amp;T)</translation>
     </message>
     <message>
-        <source>Copy the selected cells and clear their channels</source>
-        <translation>复制所选单元格并清空其信道</translation>
-    </message>
-    <message>
         <source>&amp;Copy</source>
         <translation>复制(&amp;C)</translation>
     </message>
@@ -58,14 +54,6 @@
     <message>
         <source>Paste tab-separated cells from the current cell on, each as if typed</source>
         <translation>从当前单元格起粘贴以制表符分隔的单元格，每个都如同键入</translation>
-    </message>
-    <message>
-        <source>Cl&amp;ear Channels</source>
-        <translation>清空信道(&amp;E)</translation>
-    </message>
-    <message>
-        <source>Empty the channels of the selected cells</source>
-        <translation>清空所选单元格所在的信道</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
@@ -139,12 +127,6 @@
         <source>Paste</source>
         <translation>粘贴</translation>
     </message>
-    <message numerus="yes">
-        <source>Clear %n channel(s)</source>
-        <translation>
-            <numerusform>清空 %n 个信道</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Insert Channel</source>
         <translation>插入信道</translation>
@@ -186,6 +168,40 @@
     <message>
         <source>Copy the selected cells as tab-separated text</source>
         <translation>将所选单元格复制为以制表符分隔的文本</translation>
+    </message>
+    <message>
+        <source>Copy the selected cells, then clear them</source>
+        <translation>复制所选单元格，然后清除它们</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear Cells</source>
+        <translation>清除单元格(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Clear the selected cells: tones and options to their defaults; a cleared Frequency 1 deletes its channel</source>
+        <translation>清除所选单元格：亚音和选项恢复默认；清除频率 1 即删除其信道</translation>
+    </message>
+    <message>
+        <source>Line %1: &quot;%2&quot; is no channel: write a number from 1 to 16</source>
+        <translation>第 %1 行：“%2”不是信道：请写 1 到 16 之间的数字</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more.</source>
+        <translation>
+            <numerusform>……另有 %n 个。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pasted frequencies were moved into the band or onto the channel steps; the first: %1</source>
+        <translation>
+            <numerusform>%n 个粘贴的频率已移入频段或信道步进；第一个：%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear %n cell(s)</source>
+        <translation>
+            <numerusform>清除 %n 个单元格</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -28,9 +28,13 @@ FrequencyOutcome CommitFrequencyText(ChannelTexts& row, int column, const QStrin
             row = NewChannelRow(text, languageIndex);
         else
             row[TextIndex(column)] = text;
-    } else {
+    } else if (wasEmpty) {
         // Only the first frequency can start a channel.
-        row[TextIndex(column)] = wasEmpty ? QString() : text;
+        row[TextIndex(column)] = QString();
+    } else {
+        // An unused second frequency is stored as a zero count, and shows so
+        // from the start: the cell never says what reopening would not.
+        row[TextIndex(column)] = text.isEmpty() ? FrequencyText(0) : text;
     }
     return taken.outcome;
 }

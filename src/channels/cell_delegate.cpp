@@ -1,6 +1,9 @@
 #include "channels/cell_delegate.h"
 
+#include "channels/channel_table_model.h"
+
 #include <QApplication>
+#include <QPainter>
 #include <QTableView>
 
 namespace rp16 {
@@ -32,6 +35,23 @@ void CellDelegate::destroyEditor(QWidget* editor, const QModelIndex& /*index*/) 
     // Kept for the next edit: its lists are filled once.
     editor->hide();
     inUse_ = false;
+}
+
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    if (!index.data(ChannelTableModel::OutsideBandRole).toBool())
+        return;
+    const QRect cell = option.rect;
+    const int side = qMax(6, cell.height() / 3);
+    const QPolygon corner{{cell.right() - side + 1, cell.top()}, {cell.right() + 1, cell.top()},
+                          {cell.right() + 1, cell.top() + side}};
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QColor(200, 30, 30));
+    painter->drawPolygon(corner);
+    painter->restore();
 }
 
 void CellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,

@@ -121,25 +121,25 @@ NormalisedFrequency NormaliseFrequency(const QString& typed, BandLimits limits)
 {
     const double product = std::trunc(DecimalProduct(LeadingNumber(typed), 100000));
     std::uint32_t count = 0;
-    bool atEdge = false;
+    FrequencyOutcome edge = FrequencyOutcome::AsTyped;
     if (std::isnan(product) || product == 0.0) {
         count = 0;
     } else if (product < 0.0) {
         // Below every band: the lower edge.
         count = limits.lower;
-        atEdge = true;
+        edge = FrequencyOutcome::MovedToLowerEdge;
     } else if (product > static_cast<double>(kMaxCount)) {
         count = limits.upper;
-        atEdge = true;
+        edge = FrequencyOutcome::MovedToUpperEdge;
     } else {
         count = static_cast<std::uint32_t>(product);
         if (count > limits.upper) {
             count = limits.upper;
-            atEdge = true;
+            edge = FrequencyOutcome::MovedToUpperEdge;
         }
         if (count < limits.lower) {
             count = limits.lower;
-            atEdge = true;
+            edge = FrequencyOutcome::MovedToLowerEdge;
         }
     }
     bool snapped = false;
@@ -149,7 +149,7 @@ NormalisedFrequency NormaliseFrequency(const QString& typed, BandLimits limits)
     }
     if (count == 0)
         return {QString(), FrequencyOutcome::Emptied};
-    const FrequencyOutcome outcome = atEdge    ? FrequencyOutcome::MovedToBandEdge
+    const FrequencyOutcome outcome = edge != FrequencyOutcome::AsTyped ? edge
                                      : snapped ? FrequencyOutcome::MovedToRaster
                                                : FrequencyOutcome::AsTyped;
     return {FrequencyText(count), outcome};

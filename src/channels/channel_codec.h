@@ -41,10 +41,11 @@ std::uint32_t CountFromNumber(double number, double scale);
 
 std::uint32_t SnapToChannelRaster(std::uint32_t count);
 
-// What taking a typed frequency did to it: kept, moved to the nearer band
-// edge, moved down onto the 5 kHz or 6.25 kHz raster, or emptied (zero or no
-// number at all).
-enum class FrequencyOutcome { AsTyped, MovedToBandEdge, MovedToRaster, Emptied };
+// What taking a typed frequency did to it: kept, moved up to the lower band
+// edge (it lay below the band) or down to the upper one (above it), moved
+// down onto the 5 kHz or 6.25 kHz raster, or emptied (zero or no number at
+// all).
+enum class FrequencyOutcome { AsTyped, MovedToLowerEdge, MovedToUpperEdge, MovedToRaster, Emptied };
 
 struct NormalisedFrequency {
     QString text;  // empty when emptied

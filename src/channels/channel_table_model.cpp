@@ -1,6 +1,10 @@
 #include "channels/channel_table_model.h"
 
 #include "channels/channel_columns.h"
+#include "channels/commit_notice.h"
+
+#include <QBrush>
+#include <QColor>
 
 namespace rp16 {
 
@@ -32,6 +36,22 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const
         return copy_.Text(ChannelOf(index), ColumnOf(index));
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
+    default:
+        break;
+    }
+    if (!copy_.IsOutsideBand(ChannelOf(index), ColumnOf(index)))
+        return {};
+    switch (role) {
+    case OutsideBandRole:
+        return true;
+    case Qt::BackgroundRole:
+        return QBrush(QColor(255, 222, 222));
+    case Qt::ForegroundRole:
+        return QBrush(QColor(150, 0, 0));
+    case Qt::ToolTipRole:
+        return OutsideBandText(copy_.Text(ChannelOf(index), ColumnOf(index)), copy_.BandText());
+    case Qt::AccessibleDescriptionRole:
+        return CellRemark(ChannelOf(index), ColumnOf(index));
     default:
         return {};
     }
@@ -79,6 +99,8 @@ bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value,
         report = copy_.Commit(channel, column, text);
         return report.changed;
     });
+    if (report.Taken() && IsFrequencyMove(report.frequency))
+        Q_EMIT Notice(FrequencyMoveText(text, report.frequency, copy_.Text(channel, column)));
     return report.Taken();
 }
 
@@ -147,10 +169,22 @@ void ChannelTableModel::Refresh()
 void ChannelTableModel::ShowAll()
 {
     // Rows and columns stay as they are, so that the current cell and the
-    // selection keep their places.
-    Q_EMIT dataChanged(index(0, 0), index(ChannelCount - 1, ChannelTextCount - 1),
-                       {Qt::DisplayRole, Qt::EditRole});
+    // selection keep their places. Every role: a band chosen anew marks
+    // other cells.
+    Q_EMIT dataChanged(index(0, 0), index(ChannelCount - 1, ChannelTextCount - 1));
     Q_EMIT SelectorsChanged();
+}
+
+QString ChannelTableModel::CellRemark(int channel, int column) const
+{
+    return copy_.IsOutsideBand(channel, column) ? OutsideBandRemark(copy_.BandText()) : QString();
+}
+
+void ChannelTableModel::TellChannelsOutsideBand()
+{
+    const QString text = ChannelsOutsideBandText(copy_.ChannelsOutsideBand(), copy_.BandText());
+    if (!text.isEmpty())
+        Q_EMIT Notice(text);
 }
 
 QString ChannelTableModel::CellStepName(int channel, int column) const

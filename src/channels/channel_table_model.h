@@ -19,6 +19,11 @@ class ChannelTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    // True on a frequency cell whose value lies outside the chosen band; such
+    // a cell also gives its colours (Qt::BackgroundRole, Qt::ForegroundRole),
+    // a tooltip saying so, and that remark as Qt::AccessibleDescriptionRole.
+    static constexpr int OutsideBandRole = Qt::UserRole + 8;
+
     explicit ChannelTableModel(ChannelWorkingCopy& copy, QObject* parent = nullptr);
 
     // Where the steps go; without one, a change is made as it is.
@@ -71,6 +76,12 @@ public:
 
     // "Frequency 1 of channel 3": the name of a step that edits one cell.
     QString CellStepName(int channel, int column) const;
+    // What a screen reader adds to the cell's text: "outside the band 136-174
+    // MHz", or nothing.
+    QString CellRemark(int channel, int column) const;
+    // Says which channels lie outside the band now (Notice), if any: after the
+    // band changed.
+    void TellChannelsOutsideBand();
 
 Q_SIGNALS:
     // A change that the document counts as one (the unsaved mark).
@@ -81,6 +92,9 @@ Q_SIGNALS:
     void PendingEditsWanted();
     // The selectors may show other entries.
     void SelectorsChanged();
+    // A passing word about an edit that did not take a text as written ("9
+    // is below the band: set to the band edge 400.00000"), for the status line.
+    void Notice(const QString& text);
 
 private:
     void ShowAll();

@@ -35,8 +35,9 @@ ChannelView::ChannelView(ChannelTableModel& model, MemoryImage& image, QString p
                      [&copy, index] { return copy.SetFirstSelector(index); });
     });
     connect(bandSelector_, &QComboBox::activated, this, [this, &copy](int index) {
-        model_.Apply(tr("Band %1 MHz").arg(bandSelector_->itemText(index)),
-                     [&copy, index] { return copy.SetBandSelector(index); });
+        if (model_.Apply(tr("Band %1 MHz").arg(bandSelector_->itemText(index)),
+                         [&copy, index] { return copy.SetBandSelector(index); }))
+            model_.TellChannelsOutsideBand();
     });
     connect(&model_, &ChannelTableModel::Edited, this, &ImageView::Edited);
     connect(&model_, &ChannelTableModel::SelectorsChanged, this, &ChannelView::ShowSelectors);

@@ -155,6 +155,38 @@ bool ChannelWorkingCopy::ClearChannel(int channel)
     return true;
 }
 
+CommitReport ChannelWorkingCopy::ClearCell(int channel, int column)
+{
+    if (!ValidPlace(channel, column) || IsEmpty(channel))
+        return CommitReport{};
+    if (ColumnKindOf(column) == ColumnKind::Frequency)
+        return Commit(channel, column, QString());
+    return Commit(channel, column, NewChannelRow(Text(channel, FirstFrequencyColumn), languageIndex_)[TextIndex(column)]);
+}
+
+bool ChannelWorkingCopy::IsOutsideBand(int channel, int column) const
+{
+    return ColumnKindOf(column) == ColumnKind::Frequency && ValidPlace(channel, column)
+           && rp16::IsOutsideBand(Text(channel, column), Limits());
+}
+
+QList<int> ChannelWorkingCopy::ChannelsOutsideBand() const
+{
+    QList<int> channels;
+    for (int channel = 1; channel <= ChannelCount; ++channel)
+        for (int column = 1; column <= ChannelTextCount; ++column)
+            if (IsOutsideBand(channel, column)) {
+                channels.append(channel);
+                break;
+            }
+    return channels;
+}
+
+QString ChannelWorkingCopy::BandText() const
+{
+    return BandSelectorEntries().value(table_.bandSelector);
+}
+
 void ChannelWorkingCopy::SetRow(int channel, const ChannelTexts& texts)
 {
     if (channel >= 1 && channel <= ChannelCount)

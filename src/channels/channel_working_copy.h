@@ -9,6 +9,8 @@
 #include "channels/channel_table.h"
 #include "image/memory_image.h"
 
+#include <QList>
+
 namespace rp16 {
 
 enum class CommitRefusal {
@@ -63,6 +65,18 @@ public:
     // Empties the channel, as clearing its column 1 does. True when it held
     // anything.
     bool ClearChannel(int channel);
+    // Clears one cell as Delete does: a frequency as typing nothing (column
+    // 1 deletes the channel, column 2 becomes the zero of an unused second
+    // frequency), a tone or an option back to a new channel's default. A
+    // cell of an empty channel stays empty.
+    CommitReport ClearCell(int channel, int column);
+
+    // Whether the cell holds a frequency outside the band of the band
+    // selector; the channels that hold one, rising.
+    bool IsOutsideBand(int channel, int column) const;
+    QList<int> ChannelsOutsideBand() const;
+    // The band selector's entry, e.g. "136-174".
+    QString BandText() const;
 
     // Texts put in place as they are, without the rules: what the grid's own
     // cells or a step being undone hold.

@@ -1,6 +1,7 @@
 #include "channels/view_key_filter.h"
 
 #include "channels/channel_view.h"
+#include "channels/channel_columns.h"
 #include "channels/channel_grid.h"
 #include "widgets/input_method_refusal.h"
 
@@ -23,21 +24,39 @@ bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 bool IsDigit(int key) { return key >= Qt::Key_0 && key <= Qt::Key_9; }
 
+bool IsTab(int key, Qt::KeyboardModifiers modifiers)
+{
+    return (key == Qt::Key_Tab || key == Qt::Key_Backtab) && !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+// Tab moves on, Shift+Tab (a Backtab) back.
+KeyRule TabRule(int key, Qt::KeyboardModifiers modifiers)
+{
+    return key == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier) ? KeyRule::CommitLeft : KeyRule::CommitRight;
+}
+
 KeyRule FrequencyKeyRule(int key, Qt::KeyboardModifiers modifiers, bool typedEmpty)
 {
     if (IsEnter(key))
         return typedEmpty ? KeyRule::CommitDown : KeyRule::CommitRight;
     if (key == Qt::Key_Escape)
         return KeyRule::CancelEdit;
+    if (IsTab(key, modifiers))
+        return TabRule(key, modifiers);
     switch (key) {
+    // Moving and selecting inside the text, Shift and Ctrl included.
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
     case Qt::Key_Left:
     case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
         return KeyRule::Pass;
     default:
         break;
     }
+    if (key == Qt::Key_A && (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier)
+        return KeyRule::Pass;  // the whole text selected
     if (modifiers & Qt::KeypadModifier) {
         if (IsDigit(key))
             return KeyRule::Pass;
@@ -46,9 +65,36 @@ KeyRule FrequencyKeyRule(int key, Qt::KeyboardModifiers modifiers, bool typedEmp
             return KeyRule::DecimalPoint;
         return KeyRule::Discard;
     }
+    if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return KeyRule::Discard;
     if (IsDigit(key) || key == Qt::Key_Period)
-        return modifiers & Qt::ShiftModifier ? KeyRule::Discard : KeyRule::Pass;
+        return KeyRule::Pass;
+    // A decimal comma, as German and other desktops write it.
+    if (key == Qt::Key_Comma)
+        return KeyRule::DecimalPoint;
     return KeyRule::Discard;
+}
+
+KeyRule GridKeyRule(int key, Qt::KeyboardModifiers modifiers, int row, int col)
+{
+    if (IsEnter(key))
+        return KeyRule::OpenEditor;
+    if (key == Qt::Key_F2 && !(modifiers & ~Qt::KeypadModifier))
+        return KeyRule::EditKeepingText;
+    // Typing a digit starts an edit where one can be typed or picked by it:
+    // a frequency, or a tone of the list.
+    const ColumnKind kind = ColumnKindOf(col);
+    if (IsDigit(key) && !(modifiers & ~Qt::KeypadModifier)
+        && (kind == ColumnKind::Frequency || kind == ColumnKind::Tone))
+        return KeyRule::StartTyping;
+    // Shift+arrows widen the selection; they stay in the row.
+    if (modifiers & Qt::ShiftModifier)
+        return KeyRule::Pass;
+    if (key == Qt::Key_Right && col == ChannelView::LastColumn && row < ChannelView::LastRow)
+        return KeyRule::WrapToNextRow;
+    if (key == Qt::Key_Left && col == 1 && row > 1)
+        return KeyRule::WrapToPreviousRow;
+    return KeyRule::Pass;
 }
 
 }  // namespace
@@ -62,18 +108,11 @@ KeyRule KeyRuleFor(KeyFocus focus, int key, Qt::KeyboardModifiers modifiers, int
     case KeyFocus::ListEditor:
         if (key == Qt::Key_Escape)
             return KeyRule::CancelEdit;
+        if (IsTab(key, modifiers))
+            return TabRule(key, modifiers);
         return IsEnter(key) ? KeyRule::CommitRight : KeyRule::Pass;
     case KeyFocus::Grid:
-        if (IsEnter(key))
-            return KeyRule::OpenEditor;
-        // Shift+arrows widen the selection; they stay in the row.
-        if (modifiers & Qt::ShiftModifier)
-            return KeyRule::Pass;
-        if (key == Qt::Key_Right && col == ChannelView::LastColumn && row < ChannelView::LastRow)
-            return KeyRule::WrapToNextRow;
-        if (key == Qt::Key_Left && col == 1 && row > 1)
-            return KeyRule::WrapToPreviousRow;
-        return KeyRule::Pass;
+        return GridKeyRule(key, modifiers, row, col);
     }
     return KeyRule::Pass;
 }
@@ -104,8 +143,10 @@ bool ViewKeyFilter::eventFilter(QObject* watched, QEvent* event)
         // The window's commands work while an edit is open: the edit is
         // taken in first, then the command runs.
         // Kept from the editor too, which would claim Ctrl+Z or Ctrl+C for
-        // its own text.
-        if (IsWindowShortcut(static_cast<QKeyEvent*>(event))) {
+        // its own text; only what a text field does with its own text
+        // (Ctrl+A) stays the frequency editor's.
+        auto* pressed = static_cast<QKeyEvent*>(event);
+        if (!(watched == view_.FrequencyEditor() && FrequencyEditorKeeps(pressed)) && IsWindowShortcut(pressed)) {
             view_.CommitOpenEditor();
             event->ignore();
             return true;
@@ -164,14 +205,24 @@ bool ViewKeyFilter::FilterKey(QObject* watched, QKeyEvent* key)
         return true;
     case KeyRule::CommitDown:
     case KeyRule::CommitRight:
+    case KeyRule::CommitLeft:
         view_.CommitOpenEditor();
-        Queue(rule == KeyRule::CommitDown ? Qt::Key_Down : Qt::Key_Right);
+        Queue(rule == KeyRule::CommitDown ? Qt::Key_Down : rule == KeyRule::CommitLeft ? Qt::Key_Left : Qt::Key_Right);
         return true;
     case KeyRule::CancelEdit:
         view_.CancelOpenEditor();
         return true;
     case KeyRule::OpenEditor:
         view_.OpenCellEditor();
+        return true;
+    case KeyRule::EditKeepingText:
+        view_.OpenCellEditor();
+        if (frequency->isVisible())
+            frequency->end(false);
+        return true;
+    case KeyRule::StartTyping:
+        view_.OpenCellEditor();
+        StartTyping(key);
         return true;
     case KeyRule::WrapToNextRow:
         Queue(Qt::Key_Home);
@@ -183,6 +234,27 @@ bool ViewKeyFilter::FilterKey(QObject* watched, QKeyEvent* key)
         return false;
     }
     return false;
+}
+
+void ViewKeyFilter::StartTyping(const QKeyEvent* key)
+{
+    const QString digit(QChar(u'0' + (key->key() - Qt::Key_0)));
+    QLineEdit* frequency = view_.FrequencyEditor();
+    if (frequency->isVisible()) {
+        frequency->setText(digit);
+        return;
+    }
+    // A tone list goes to the first entry that begins with the digit.
+    QComboBox* tones = view_.ToneEditor();
+    if (tones->isVisible()) {
+        QKeyEvent typed(QEvent::KeyPress, key->key(), Qt::NoModifier, digit);
+        QCoreApplication::sendEvent(tones, &typed);
+    }
+}
+
+bool ViewKeyFilter::FrequencyEditorKeeps(const QKeyEvent* key) const
+{
+    return KeyRuleFor(KeyFocus::FrequencyEditor, key->key(), key->modifiers(), 0, 0, false) == KeyRule::Pass;
 }
 
 bool ViewKeyFilter::IsWindowShortcut(const QKeyEvent* key) const

@@ -21,8 +21,11 @@ enum class KeyRule {
     DecimalPoint,     // the keypad's decimal key: types a point whatever the layout
     CommitDown,       // take the edit, then move down
     CommitRight,      // take the edit, then move right
+    CommitLeft,       // take the edit, then move left
     CancelEdit,       // close the editor, the cell as it was
     OpenEditor,       // open the editor of the current cell
+    EditKeepingText,  // open it with the cell's text, the cursor at its end
+    StartTyping,      // open it, the key typed in place of the cell's text
     WrapToNextRow,    // ordinary handling, then Home and Down
     WrapToPreviousRow // ordinary handling, then End and Up
 };
@@ -31,6 +34,10 @@ enum class KeyFocus { FrequencyEditor, ListEditor, Grid };
 
 // row and col are the grid's current cell; typedEmpty tells whether the
 // frequency editor's text is empty.
+// The frequency editor edits like a text field (Home, End, Shift+arrows,
+// Ctrl+A) but takes only digits and a decimal point, a comma typed as the
+// point; Tab takes any edit and moves on. On the grid, F2 and a digit start
+// an edit.
 KeyRule KeyRuleFor(KeyFocus focus, int key, Qt::KeyboardModifiers modifiers, int row, int col,
                    bool typedEmpty);
 
@@ -45,6 +52,11 @@ protected:
 
 private:
     bool FilterKey(QObject* watched, QKeyEvent* key);
+    // The typed key goes into the editor just opened for the current cell.
+    void StartTyping(const QKeyEvent* key);
+    // Whether key is one the frequency editor keeps for itself even where a
+    // window command has it as its shortcut (Ctrl+A).
+    bool FrequencyEditorKeeps(const QKeyEvent* key) const;
     bool OpenContextMenu(QObject* watched, QContextMenuEvent* event);
     // Whether key is the shortcut of one of the window's commands.
     bool IsWindowShortcut(const QKeyEvent* key) const;

@@ -28,6 +28,8 @@ void DocumentSession::OpenTable()
     table_ = std::make_unique<Table>(state_.languageIndex, image_);
     FollowDocument(table_->history, document_);
     connect(&table_->model, &ChannelTableModel::Edited, this, &DocumentSession::Edited);
+    connect(&table_->model, &ChannelTableModel::Notice, this,
+            [this](const QString& text) { messages_.ShowStatus(text, ResultStatusMs); });
 }
 
 void DocumentSession::CommitEdits()

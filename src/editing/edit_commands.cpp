@@ -1,6 +1,7 @@
 #include "editing/edit_commands.h"
 
 #include "channels/channel_view.h"
+#include "channels/commit_notice.h"
 #include "channels/commit_refusal.h"
 #include "editing/cell_paste.h"
 #include "editing/cell_text_table.h"
@@ -48,7 +49,7 @@ EditCommands::EditCommands(DocumentSession& session, ChannelView& view)
     cut_ = MakeAction(tr("Cu&t"), "CutAction", &EditCommands::Cut);
     cut_->setIcon(MenuIcon(QStringLiteral("edit-cut")));
     cut_->setShortcut(QKeySequence::Cut);
-    cut_->setStatusTip(tr("Copy the selected cells and clear their channels"));
+    cut_->setStatusTip(tr("Copy the selected cells, then clear them"));
     copy_ = MakeAction(tr("&Copy"), "CopyAction", &EditCommands::Copy);
     copy_->setIcon(MenuIcon(QStringLiteral("edit-copy")));
     copy_->setShortcut(QKeySequence::Copy);
@@ -57,10 +58,11 @@ EditCommands::EditCommands(DocumentSession& session, ChannelView& view)
     paste_->setIcon(MenuIcon(QStringLiteral("edit-paste")));
     paste_->setShortcut(QKeySequence::Paste);
     paste_->setStatusTip(tr("Paste tab-separated cells from the current cell on, each as if typed"));
-    clear_ = MakeAction(tr("Cl&ear Channels"), "ClearChannelsAction", &EditCommands::ClearChannels);
+    clear_ = MakeAction(tr("Cl&ear Cells"), "ClearCellsAction", &EditCommands::ClearCells);
     clear_->setIcon(MenuIcon(QStringLiteral("edit-clear")));
     clear_->setShortcut(QKeySequence(Qt::Key_Delete));
-    clear_->setStatusTip(tr("Empty the channels of the selected cells"));
+    clear_->setStatusTip(tr("Clear the selected cells: tones and options to their defaults; a cleared "
+                            "Frequency 1 deletes its channel"));
     selectAll_ = MakeAction(tr("Select &All"), "SelectAllAction", &EditCommands::SelectAll);
     selectAll_->setShortcut(QKeySequence::SelectAll);
     selectAll_->setStatusTip(tr("Select every cell of the channel table"));
@@ -194,10 +196,7 @@ void EditCommands::Cut()
     if (!SelectedTexts(rows))
         return;
     QGuiApplication::clipboard()->setText(CellTextTable(rows));
-    qsizetype cells = 0;
-    for (const QStringList& row : rows)
-        cells += row.size();
-    ClearChannelsNamed(tr("Cut %n cell(s)", nullptr, int(cells)));
+    ClearCellsNamed(tr("Cut %n cell(s)", nullptr, SelectedCellCount()));
 }
 
 void EditCommands::Paste()
@@ -228,37 +227,74 @@ void EditCommands::PasteText(const QString& text)
     ReportPaste(result);
 }
 
+QString EditCommands::PasteRefusalLine(const PasteRefusal& refusal) const
+{
+    if (refusal.channel == 0)
+        return tr("Line %1: \"%2\" is no channel: write a number from 1 to 16")
+            .arg(refusal.line)
+            .arg(refusal.text);
+    return CellPlaceText(refusal.channel, refusal.column) + QStringLiteral(": ")
+           + CommitRefusalText(refusal.refusal, refusal.channel, refusal.column, refusal.text);
+}
+
 void EditCommands::ReportPaste(const PasteResult& result)
 {
+    // Listed each, up to a screenful.
+    constexpr int kShownRefusals = 20;
     QStringList lines;
     if (result.taken == 0)
         lines.append(tr("Nothing was pasted: the clipboard holds no cells that the channel table can take."));
     if (result.dropped > 0)
         lines.append(tr("%n cell(s) beyond channel 16 or column 7 were left out.", nullptr, result.dropped));
-    if (result.refused > 0) {
-        lines.append(tr("%n cell(s) could not be taken and were left as they were:", nullptr, result.refused));
-        lines.append(CommitRefusalText(result.firstRefusal, result.refusedChannel, result.refusedColumn,
-                                       result.refusedText));
+    if (result.Refused() > 0) {
+        lines.append(tr("%n cell(s) could not be taken and were left as they were:", nullptr, result.Refused()));
+        for (const PasteRefusal& refusal : result.refusals.mid(0, kShownRefusals))
+            lines.append(PasteRefusalLine(refusal));
+        if (result.Refused() > kShownRefusals)
+            lines.append(tr("… and %n more.", nullptr, result.Refused() - kShownRefusals));
     }
     if (!lines.isEmpty())
         Say(tr("Paste"), lines.join(u'\n'));
+    if (result.moves.isEmpty() || result.taken == 0)
+        return;
+    const PastedMove& first = result.moves.first();
+    const QString named = CellPlaceText(first.channel, first.column) + QStringLiteral(": ")
+                          + FrequencyMoveText(first.typed, first.outcome, first.taken);
+    session_.Messages().ShowStatus(
+        result.moves.size() == 1
+            ? named
+            : tr("%n pasted frequencies were moved into the band or onto the channel steps; the first: %1", nullptr,
+                 int(result.moves.size()))
+                  .arg(named),
+        ResultStatusMs);
 }
 
-bool EditCommands::ClearChannelsNamed(const QString& stepName)
+int EditCommands::SelectedCellCount() const
 {
-    const QList<int> channels = SelectedChannels();
+    int cells = 0;
+    for (const CellBlock& block : view_.Grid()->SelectedBlocks())
+        cells += (block.bottom - block.top + 1) * (block.right - block.left + 1);
+    return cells;
+}
+
+bool EditCommands::ClearCellsNamed(const QString& stepName)
+{
+    const QList<CellBlock> blocks = view_.Grid()->SelectedBlocks();
     return session_.ApplyEdit(stepName, [&] {
+        ChannelWorkingCopy& copy = session_.WorkingCopy();
         bool changed = false;
-        for (int channel : channels)
-            changed = session_.WorkingCopy().ClearChannel(channel) || changed;
+        for (const CellBlock& block : blocks)
+            for (int channel = qMax(1, block.top); channel <= qMin(ChannelView::LastRow, block.bottom); ++channel)
+                for (int column = qMax(1, block.left); column <= qMin(ChannelView::LastColumn, block.right); ++column)
+                    changed = copy.ClearCell(channel, column).changed || changed;
         return changed;
     });
 }
 
-void EditCommands::ClearChannels()
+void EditCommands::ClearCells()
 {
     view_.CommitOpenEditor();
-    ClearChannelsNamed(tr("Clear %n channel(s)", nullptr, int(SelectedChannels().size())));
+    ClearCellsNamed(tr("Clear %n cell(s)", nullptr, SelectedCellCount()));
 }
 
 void EditCommands::SelectAll()

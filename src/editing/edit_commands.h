@@ -15,6 +15,7 @@ namespace rp16 {
 class ChannelView;
 class DocumentHistory;
 class DocumentSession;
+struct PasteRefusal;
 struct PasteResult;
 
 class EditCommands : public QObject {
@@ -45,9 +46,10 @@ public:
     void Cut();
     void Copy();
     void Paste();
-    // Empties the channels that the selection touches, as clearing column 1
-    // of each would.
-    void ClearChannels();
+    // Clears the selected cells as Delete does: a tone or an option back to
+    // its default, a Frequency 2 to an unused one, a Frequency 1 deletes its
+    // channel (as typing nothing there does).
+    void ClearCells();
     void SelectAll();
     void InsertChannel();
     void DeleteChannels();
@@ -68,8 +70,12 @@ private:
     // message) when the selection is not one block or blocks of the same
     // columns.
     bool SelectedTexts(QList<QStringList>& rows) const;
-    bool ClearChannelsNamed(const QString& stepName);
+    bool ClearCellsNamed(const QString& stepName);
+    // The selected cells, one block after another.
+    int SelectedCellCount() const;
     void ReportPaste(const PasteResult& result);
+    // "Channel 3, Tone 1: why", or the line whose Channel field names none.
+    QString PasteRefusalLine(const PasteRefusal& refusal) const;
     void Say(const QString& caption, const QString& text) const;
     void MoveCurrentChannel(int step);
 

@@ -1,12 +1,12 @@
 #include "exchange/channel_csv.h"
 
+#include "channels/cell_text_forms.h"
 #include "channels/channel_columns.h"
 #include "channels/channel_texts.h"
 #include "channels/channel_working_copy.h"
 #include "channels/leading_number.h"
 #include "channels/tone_code.h"
 #include "exchange/csv_codec.h"
-#include "exchange/csv_numbers.h"
 #include "texts/languages.h"
 #include "texts/parse_texts.h"
 #include "texts/printable_text.h"
@@ -60,36 +60,6 @@ constexpr const char* kOneChannelReplaced = QT_TRANSLATE_NOOP("exchange",
     "1 channel set, %1 deleted, %2 cleared (not in the file)");
 constexpr const char* kMovedOne = QT_TRANSLATE_NOOP("exchange", "1 frequency moved to the %1 kHz raster");
 constexpr const char* kMovedMany = QT_TRANSLATE_NOOP("exchange", "%1 frequencies moved to the %2 kHz raster");
-
-// The list text of a tone cell: any language's tone-off text, a DCS text in
-// any letter case, or a number equal to a CTCSS tone of the list.
-std::optional<QString> ToneListText(const QString& cell, int languageIndex)
-{
-    const QString text = cell.trimmed();
-    for (int language = 0; language < LanguageCount(); ++language)
-        if (text.compare(ToneOffText(language), Qt::CaseInsensitive) == 0)
-            return ToneOffText(languageIndex);
-    const QStringList& fixed = FixedToneTexts();
-    const std::optional<QString> number = CanonicalDecimal(text);
-    for (qsizetype i = 0; i < fixed.size(); ++i) {
-        if (i < CtcssToneCount ? number && CanonicalDecimal(fixed[i]) == number
-                               : text.compare(fixed[i], Qt::CaseInsensitive) == 0)
-            return fixed[i];
-    }
-    return std::nullopt;
-}
-
-std::optional<QString> OptionListText(int option, const QString& cell, int languageIndex)
-{
-    const QString text = cell.trimmed();
-    for (int language = 0; language < LanguageCount(); ++language) {
-        if (text.compare(OptionClearText(option, language), Qt::CaseInsensitive) == 0)
-            return OptionClearText(option, languageIndex);
-        if (text.compare(OptionSetText(option, language), Qt::CaseInsensitive) == 0)
-            return OptionSetText(option, languageIndex);
-    }
-    return std::nullopt;
-}
 
 class CsvImporter {
 public:

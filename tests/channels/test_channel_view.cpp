@@ -182,6 +182,12 @@ private Q_SLOTS:
     void arrowKeysWrapBetweenRows();
     void frequencyEditorTakesOnlyDigitsAndAPoint_data();
     void frequencyEditorTakesOnlyDigitsAndAPoint();
+    void aCommaIsTheDecimalPoint_data();
+    void aCommaIsTheDecimalPoint();
+    void tabTakesTheEditAndMovesOn_data();
+    void tabTakesTheEditAndMovesOn();
+    void f2AndADigitStartAnEdit_data();
+    void f2AndADigitStartAnEdit();
     void shortcutsTakeTheOpenEditFirst();
     void escapeLeavesTheCellAsItWas_data();
     void escapeLeavesTheCellAsItWas();
@@ -305,7 +311,8 @@ void ChannelViewTest::emptyingColumnTwoStoresAZeroFrequency()
     QTRY_VERIFY(f.view->FrequencyEditor()->hasFocus());
     QTest::keyClick(f.view->FrequencyEditor(), Qt::Key_Delete);
     QTest::keyClick(f.view->FrequencyEditor(), Qt::Key_Enter);  // the keypad's Enter
-    QCOMPARE(CellText(f.Grid(), 4, 2), QString());
+    // Shown as it is stored and as reopening shows it: one form.
+    QCOMPARE(CellText(f.Grid(), 4, 2), S("0.00000"));
     QCOMPARE(CellText(f.Grid(), 4, 1), S("145.51250"));
     QTRY_COMPARE(CurrentCell(f.Grid()), QPoint(2, 5));
 
@@ -372,8 +379,8 @@ void ChannelViewTest::arrowKeysWrapBetweenRows_data()
     QTest::newRow("right inside a row") << QPoint(3, 5) << int(Qt::Key_Right) << QPoint(4, 5);
     QTest::newRow("left inside a row") << QPoint(3, 5) << int(Qt::Key_Left) << QPoint(2, 5);
     QTest::newRow("down") << QPoint(7, 15) << int(Qt::Key_Down) << QPoint(7, 16);
-    // Channel 6 begins with a 1: a typed character is no search for it.
-    QTest::newRow("a typed digit moves nothing") << QPoint(1, 5) << int(Qt::Key_1) << QPoint(1, 5);
+    // Channel 6 begins with a 1: a typed letter is no search for it.
+    QTest::newRow("a typed letter moves nothing") << QPoint(1, 5) << int(Qt::Key_A) << QPoint(1, 5);
 }
 
 void ChannelViewTest::arrowKeysWrapBetweenRows()
@@ -408,9 +415,9 @@ void ChannelViewTest::frequencyEditorTakesOnlyDigitsAndAPoint_data()
     QTest::newRow("letter") << int(Qt::Key_A) << none << S("14");
     QTest::newRow("minus") << int(Qt::Key_Minus) << none << S("14");
     QTest::newRow("keypad minus") << int(Qt::Key_Minus) << keypad << S("14");
-    QTest::newRow("comma") << int(Qt::Key_Comma) << none << S("14");
+    QTest::newRow("comma: the decimal point") << int(Qt::Key_Comma) << none << S("14.");
+    QTest::newRow("shift+comma") << int(Qt::Key_Comma) << int(Qt::ShiftModifier) << S("14");
     QTest::newRow("space") << int(Qt::Key_Space) << none << S("14");
-    QTest::newRow("tab") << int(Qt::Key_Tab) << none << S("14");
     QTest::newRow("home") << int(Qt::Key_Home) << none << S("14");
     QTest::newRow("up") << int(Qt::Key_Up) << none << S("14");
     QTest::newRow("down") << int(Qt::Key_Down) << none << S("14");
@@ -434,6 +441,147 @@ void ChannelViewTest::frequencyEditorTakesOnlyDigitsAndAPoint()
     QVERIFY(editor->isVisible());
     QVERIFY(editor->hasFocus());
     QCOMPARE(CurrentCell(f.Grid()), QPoint(1, 2));
+}
+
+void ChannelViewTest::aCommaIsTheDecimalPoint_data()
+{
+    QTest::addColumn<int>("languageIndex");
+    QTest::addColumn<int>("modifiers");  // of the comma key
+    QTest::newRow("English, main keyboard") << 0 << int(Qt::NoModifier);
+    QTest::newRow("German, keypad") << 1 << int(Qt::KeypadModifier);
+    QTest::newRow("German, main keyboard") << 1 << int(Qt::NoModifier);
+    QTest::newRow("Chinese, main keyboard") << 2 << int(Qt::NoModifier);
+}
+
+void ChannelViewTest::aCommaIsTheDecimalPoint()
+{
+    QFETCH(int, languageIndex);
+    QFETCH(int, modifiers);
+    ViewFixture f(languageIndex);
+    QVERIFY(f.Show());
+    f.Click(3, 1);
+    QLineEdit* editor = f.view->FrequencyEditor();
+    QTRY_VERIFY(editor->hasFocus());
+    // 145,5 once became 1455, then the band edge, without a word.
+    QTest::keyClicks(editor, QStringLiteral("145"));
+    QTest::keyClick(editor, Qt::Key_Comma, Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(editor, Qt::Key_5);
+    QCOMPARE(editor->text(), S("145.5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(CellText(f.Grid(), 3, 1), S("145.50000"));
+    f.view->StoreGridInImage();
+    QCOMPARE(Bytes(f.image.Row(3), 4).toHex(' '), QByteArray("00 00 55 14"));
+}
+
+void ChannelViewTest::tabTakesTheEditAndMovesOn_data()
+{
+    QTest::addColumn<int>("languageIndex");
+    QTest::addColumn<QPoint>("start");  // (column, row)
+    QTest::addColumn<bool>("back");     // Shift+Tab
+    QTest::addColumn<QPoint>("end");
+    QTest::newRow("English, frequency 1 to frequency 2") << 0 << QPoint(1, 4) << false << QPoint(2, 4);
+    QTest::newRow("German, Shift+Tab from frequency 2 back") << 1 << QPoint(2, 4) << true << QPoint(1, 4);
+    QTest::newRow("Chinese, a tone list on") << 2 << QPoint(3, 4) << false << QPoint(4, 4);
+    QTest::newRow("the last column wraps to the next channel") << 0 << QPoint(7, 4) << false << QPoint(1, 5);
+    QTest::newRow("Shift+Tab in column 1 wraps back") << 0 << QPoint(1, 4) << true << QPoint(7, 3);
+}
+
+void ChannelViewTest::tabTakesTheEditAndMovesOn()
+{
+    QFETCH(int, languageIndex);
+    QFETCH(QPoint, start);
+    QFETCH(bool, back);
+    QFETCH(QPoint, end);
+    ViewFixture f(languageIndex, [languageIndex](MemoryImage& image) {
+        PutChannel(image, 4, SampleChannel("145.5125", languageIndex));
+    });
+    QVERIFY(f.Show());
+    f.Click(start.y(), start.x());
+    QWidget* editor = start.x() <= 2 ? static_cast<QWidget*>(f.view->FrequencyEditor())
+                      : start.x() <= 4 ? static_cast<QWidget*>(f.view->ToneEditor())
+                                       : static_cast<QWidget*>(f.view->OptionEditor());
+    QTRY_VERIFY(editor->hasFocus());
+    const QString before = CellText(f.Grid(), start.y(), start.x());
+    if (auto* list = qobject_cast<QComboBox*>(editor))
+        QTest::keyClick(list, list->currentIndex() + 1 < list->count() ? Qt::Key_Down : Qt::Key_Up);
+    else
+        QTest::keyClicks(editor, QStringLiteral("150"));
+    if (back)
+        QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        QTest::keyClick(editor, Qt::Key_Tab);
+    f.DeliverQueuedKeys();
+    // The edit is taken in, and the grid moved on from its cell.
+    QVERIFY(f.NoEditorVisible());
+    QVERIFY(CellText(f.Grid(), start.y(), start.x()) != before);
+    if (start.x() <= 2)
+        QCOMPARE(CellText(f.Grid(), start.y(), start.x()), S("150.00000"));
+    QCOMPARE(CurrentCell(f.Grid()), end);
+    QVERIFY(f.Grid()->hasFocus());
+}
+
+void ChannelViewTest::f2AndADigitStartAnEdit_data()
+{
+    QTest::addColumn<int>("languageIndex");
+    QTest::addColumn<QPoint>("cell");  // (column, row) current when the key comes
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QPoint>("edited");  // the cell whose editor opens; (0, 0) for none
+    QTest::addColumn<QString>("text");   // the editor's text or list entry then
+    const int none = Qt::NoModifier;
+    QTest::newRow("F2 keeps the text") << 0 << QPoint(1, 4) << int(Qt::Key_F2) << none << QPoint(1, 4)
+                                       << S("145.51250");
+    QTest::newRow("German, a digit replaces it") << 1 << QPoint(2, 4) << int(Qt::Key_4) << none << QPoint(2, 4)
+                                                 << S("4");
+    QTest::newRow("Chinese, a keypad digit") << 2 << QPoint(1, 4) << int(Qt::Key_7) << int(Qt::KeypadModifier)
+                                             << QPoint(1, 4) << S("7");
+    QTest::newRow("a digit on a tone picks its first entry") << 0 << QPoint(3, 4) << int(Qt::Key_1) << none
+                                                             << QPoint(3, 4) << S("100.0");
+    QTest::newRow("F2 on a tone opens its list") << 1 << QPoint(4, 4) << int(Qt::Key_F2) << none << QPoint(4, 4)
+                                                 << S("D023N");
+    QTest::newRow("a digit on an empty channel starts it") << 0 << QPoint(3, 6) << int(Qt::Key_4) << none
+                                                           << QPoint(1, 6) << S("4");
+    QTest::newRow("a digit on an option does nothing") << 0 << QPoint(5, 4) << int(Qt::Key_1) << none
+                                                       << QPoint(0, 0) << QString();
+}
+
+void ChannelViewTest::f2AndADigitStartAnEdit()
+{
+    QFETCH(int, languageIndex);
+    QFETCH(QPoint, cell);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QPoint, edited);
+    QFETCH(QString, text);
+    ViewFixture f(languageIndex, [languageIndex](MemoryImage& image) {
+        PutChannel(image, 4, SampleChannel("145.5125", languageIndex));
+    });
+    QVERIFY(f.Show());
+    f.SetCurrent(cell.y(), cell.x());
+    QTest::keyClick(f.Grid(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (edited.isNull()) {
+        QVERIFY(f.NoEditorVisible());
+        QCOMPARE(CurrentCell(f.Grid()), cell);
+        return;
+    }
+    QCOMPARE(CurrentCell(f.Grid()), edited);
+    if (edited.x() <= 2) {
+        QLineEdit* editor = f.view->FrequencyEditor();
+        QTRY_VERIFY(editor->hasFocus());
+        QCOMPARE(editor->text(), text);
+        QVERIFY(!editor->hasSelectedText());
+        QCOMPARE(editor->cursorPosition(), int(text.size()));
+        // Typing goes on after it.
+        QTest::keyClicks(editor, QStringLiteral("6"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(CellText(f.Grid(), edited.y(), edited.x()), NormaliseFrequencyText(text + u'6', f.view->CurrentBandLimits()));
+    } else {
+        QComboBox* list = f.view->ToneEditor();
+        QTRY_VERIFY(list->hasFocus());
+        QCOMPARE(list->currentText(), text);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(CellText(f.Grid(), edited.y(), edited.x()), text);
+    }
 }
 
 void ChannelViewTest::shortcutsTakeTheOpenEditFirst()

@@ -7,6 +7,7 @@
 #include "channels/channel_table.h"
 #include "channels/channel_texts.h"
 #include "channels/channel_working_copy.h"
+#include "channels/commit_notice.h"
 #include "channels/commit_refusal.h"
 #include "channels/leading_number.h"
 #include "channels/tone_code.h"
@@ -471,7 +472,7 @@ private Q_SLOTS:
                                                << S({"446.00625", "470.00000", "88.5", "Off",
                                                               "On", "Off", "On"});
         QTest::newRow("column 2 emptied") << channel << 2 << QString()
-                                          << S({"446.00625", "", "88.5", "Off", "On", "Off", "On"});
+                                          << S({"446.00625", "0.00000", "88.5", "Off", "On", "Off", "On"});
         QTest::newRow("column 2 cannot start a channel") << empty << 2 << QStringLiteral("446") << empty;
     }
     void commitFrequency()
@@ -733,13 +734,19 @@ private Q_SLOTS:
         };
         // Channel 2 holds `used`, channel 3 is empty; the band is 400-470.
         QTest::newRow("taken as typed") << 2 << 1 << T("446.5") << none << asTyped << with(1, "446.50000");
-        QTest::newRow("to the band edge") << 2 << 2 << T("480") << none << FrequencyOutcome::MovedToBandEdge
-                                          << with(2, "470.00000");
+        QTest::newRow("above the band: its upper edge")
+            << 2 << 2 << T("480") << none << FrequencyOutcome::MovedToUpperEdge << with(2, "470.00000");
+        QTest::newRow("below the band: its lower edge")
+            << 2 << 1 << T("9") << none << FrequencyOutcome::MovedToLowerEdge << with(1, "400.00000");
         QTest::newRow("onto the raster") << 2 << 1 << T("446.008") << none << FrequencyOutcome::MovedToRaster
                                          << with(1, "446.00625");
         QTest::newRow("zero deletes the channel") << 2 << 1 << T("0") << none << FrequencyOutcome::Emptied
                                                   << empty;
-        QTest::newRow("empty column 2") << 2 << 2 << QString() << none << FrequencyOutcome::Emptied << with(2, "");
+        // The stored form of an unused Frequency 2, shown at once as after reopening.
+        QTest::newRow("empty column 2") << 2 << 2 << QString() << none << FrequencyOutcome::Emptied
+                                        << with(2, "0.00000");
+        QTest::newRow("zero in column 2") << 2 << 2 << T("0") << none << FrequencyOutcome::Emptied
+                                          << with(2, "0.00000");
         QTest::newRow("column 1 starts a channel")
             << 3 << 1 << T("446.1") << none << asTyped
             << S({"446.10000", "446.10000", "Off", "Off", "Off", "Off", "On"});
@@ -793,6 +800,101 @@ private Q_SLOTS:
                     QVERIFY2(reason.contains(text), qPrintable(reason));
             }
         }
+    }
+
+    // Delete on a cell: what is left in it, and whether anything changed.
+    void clearCell_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("row");
+        QTest::addColumn<bool>("changed");
+        const QStringList used = S({"446.00625", "446.01250", "88.5", "D023N", "On", "On", "Off"});
+        auto with = [&](int column, const char* text) {
+            QStringList row = used;
+            row[column - 1] = QString::fromUtf8(text);
+            return row;
+        };
+        // Channel 2 holds `used`, channel 3 is empty.
+        QTest::newRow("Frequency 1 deletes the channel") << 2 << 1 << QStringList(7, QString()) << true;
+        QTest::newRow("Frequency 2 becomes unused") << 2 << 2 << with(2, "0.00000") << true;
+        QTest::newRow("a tone goes off") << 2 << 4 << with(4, "Off") << true;
+        QTest::newRow("option A to its default") << 2 << 5 << with(5, "Off") << true;
+        QTest::newRow("option C to its default") << 2 << 7 << with(7, "On") << true;
+        QTest::newRow("option B to its default") << 2 << 6 << with(6, "Off") << true;
+        QTest::newRow("a cell of an empty channel") << 3 << 3 << QStringList(7, QString()) << false;
+    }
+    void clearCell()
+    {
+        QFETCH(int, channel);
+        QFETCH(int, column);
+        QFETCH(QStringList, row);
+        QFETCH(bool, changed);
+        MemoryImage image = DefaultImage();
+        EncodeChannelRecord({QStringLiteral("446.00625"), QStringLiteral("446.0125"), QStringLiteral("88.5"),
+                             QStringLiteral("D023N"), QStringLiteral("On"), QStringLiteral("On"), QStringLiteral("Off")},
+                            image.Row(2));
+        ChannelWorkingCopy copy(0);
+        copy.ShowImage(image);
+        const CommitReport report = copy.ClearCell(channel, column);
+        QVERIFY(report.Taken());
+        QCOMPARE(report.changed, changed);
+        QCOMPARE(QStringList(copy.Row(channel).begin(), copy.Row(channel).end()), row);
+    }
+
+    // What the status line says of a frequency the rules moved.
+    void frequencyMoveText_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");  // empty: nothing to say
+        QTest::newRow("below the band") << 0 << T("9") << T("9 is below the band: set to the band edge 400.00000");
+        QTest::newRow("above the band, German")
+            << 1 << T("480") << T("480 liegt über dem Band: auf den Bandrand 470.00000 gesetzt");
+        QTest::newRow("onto the raster, Chinese")
+            << 2 << T("446.008") << T("446.008 已移至 446.00625（下方最近的信道步进）");
+        QTest::newRow("as typed") << 0 << T("446.1") << QString();
+        QTest::newRow("emptied") << 0 << T("0") << QString();
+    }
+    void frequencyMoveText()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        const TestLanguage inLanguage(language);
+        const NormalisedFrequency taken = NormaliseFrequency(typed, k400to470);
+        QCOMPARE(IsFrequencyMove(taken.outcome), !text.isEmpty());
+        QCOMPARE(FrequencyMoveText(typed, taken.outcome, taken.text), text);
+    }
+
+    // A band chosen after the channels were made: the cells outside it are
+    // known, an unused Frequency 2 lies nowhere.
+    void cellsOutsideTheBand()
+    {
+        MemoryImage image = DefaultImage();
+        EncodeChannelRecord({QStringLiteral("462.5625"), QString(), QStringLiteral("Off"), QStringLiteral("Off"),
+                             QStringLiteral("Off"), QStringLiteral("Off"), QStringLiteral("On")},
+                            image.Row(3));
+        EncodeChannelRecord({QStringLiteral("146.5"), QStringLiteral("470.5"), QStringLiteral("Off"),
+                             QStringLiteral("Off"), QStringLiteral("Off"), QStringLiteral("Off"),
+                             QStringLiteral("On")},
+                            image.Row(5));
+        ChannelWorkingCopy copy(0);
+        copy.ShowImage(image);
+        QVERIFY(copy.SetBandSelector(1));  // 136-174
+        QCOMPARE(copy.BandText(), T("136-174"));
+        QVERIFY(copy.IsOutsideBand(3, 1));
+        QVERIFY(!copy.IsOutsideBand(3, 2));  // 0.00000
+        QVERIFY(!copy.IsOutsideBand(5, 1));
+        QVERIFY(copy.IsOutsideBand(5, 2));
+        QVERIFY(!copy.IsOutsideBand(5, 3));
+        QCOMPARE(copy.ChannelsOutsideBand(), QList<int>({3, 5}));
+        const TestLanguage german(1);
+        QCOMPARE(ChannelsOutsideBandText(copy.ChannelsOutsideBand(), copy.BandText()),
+                 T("2 Kanäle außerhalb des Bandes 136-174 MHz, in der Tabelle markiert: 3, 5"));
+        QCOMPARE(OutsideBandText(copy.Text(3, 1), copy.BandText()),
+                 T("462.56250 MHz liegt außerhalb des Bandes 136-174 MHz"));
+        QCOMPARE(ChannelsOutsideBandText({}, copy.BandText()), QString());
     }
 
     void workingCopyStoresWhatTheTableStores()

@@ -4,6 +4,8 @@
 #include "editing_session.h"
 
 #include "channels/channel_table.h"
+#include "channels/channel_texts.h"
+#include "channels/commit_notice.h"
 #include "editing/cell_text_table.h"
 #include "editing/edit_commands.h"
 #include "image/image_document.h"
@@ -11,6 +13,7 @@
 #include "shell/fitted_status_bar.h"
 #include "sim/virtual_radio.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -27,7 +30,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QToolBar>
+#include <QToolTip>
 
 using namespace rp16;
 using namespace rp16::test;
@@ -73,6 +78,8 @@ private Q_SLOTS:
     void aPasteOfNothingUsableChangesNothing();
     void pastingTheProgramsOwnCopyOfEmptyChannels();
     void cutAndClearEmptyTheChannels();
+    void deleteClearsTheSelectedCells_data();
+    void deleteClearsTheSelectedCells();
     void selectAllSelectsEveryCell();
     void contextMenuActsOnTheCellClicked();
     void insertIsRefusedWhenChannel16IsUsed();
@@ -84,6 +91,17 @@ private Q_SLOTS:
     void theToneListIsBoundedAndOpensFromTheKeyboard();
     void aLanguageChangeStartsAgainWithTheDocument();
     void longStatusTextsFitOrAreShortened();
+    void movedValuesAreSaid_data();
+    void movedValuesAreSaid();
+    void cellsOutsideTheBandAreMarked_data();
+    void cellsOutsideTheBandAreMarked();
+    void pasteReadsWhatImportReads_data();
+    void pasteReadsWhatImportReads();
+    void pasteListsEachRefusedCell();
+    void aPastedExportIsPlacedByItsHeader_data();
+    void aPastedExportIsPlacedByItsHeader();
+    void frequencyEditorEditsLikeATextField_data();
+    void frequencyEditorEditsLikeATextField();
 
 private:
     QTemporaryDir home_;
@@ -419,7 +437,7 @@ void EditingTest::pasteTakesSpreadsheetTextInEveryLanguage()
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
     QCOMPARE(s.Row(5), QStringList({S("446.50000"), S("446.60000"), S("Off"), S("D754I"), S("On"), S("Off"),
                                     S("Off")}));
-    QCOMPARE(s.Row(6), QStringList({S("446.70000"), S(""), S("Off"), S("88.5"), S("On"), S("Off"), S("On")}));
+    QCOMPARE(s.Row(6), QStringList({S("446.70000"), S("0.00000"), S("Off"), S("88.5"), S("On"), S("Off"), S("On")}));
     QCOMPARE(s.Edits().UndoAction()->text(), S("&Undo Paste 14 cells"));
     QCOMPARE(s.History().StepCount(), 1);
     QVERIFY(s.Modified());
@@ -501,7 +519,8 @@ void EditingTest::cutAndClearEmptyTheChannels()
     EditingSession s(0, FourChannels);
     QVERIFY(s.started);
     const QList<QStringList> cells = s.Cells();
-    // Cut: the text on the clipboard, the channels emptied, one step.
+    // Cut: the text on the clipboard, the cells cleared (Frequency 1
+    // cleared deletes its channel), one step.
     s.Click(1, 1);
     s.Click(2, 2, Qt::ShiftModifier);
     QTest::keyClick(s.Grid(), Qt::Key_X, Qt::ControlModifier);
@@ -510,14 +529,15 @@ void EditingTest::cutAndClearEmptyTheChannels()
     QCOMPARE(s.Row(2), QStringList(7, QString()));
     QCOMPARE(s.Edits().UndoAction()->text(), S("&Undo Cut 4 cells"));
 
-    // Delete on the grid: the channels of the selected cells, here 3 and 4.
+    // Delete on the grid: the selected cells, here the options of channels
+    // 3 and 4, back to their defaults.
     s.Click(3, 5);
     QTRY_VERIFY(s.view->OptionEditor()->hasFocus());
     s.Click(4, 7, Qt::ShiftModifier);
     QTest::keyClick(s.Grid(), Qt::Key_Delete);
-    QCOMPARE(s.Row(3), QStringList(7, QString()));
-    QCOMPARE(s.Row(4), QStringList(7, QString()));
-    QCOMPARE(s.Edits().UndoAction()->text(), S("&Undo Clear 2 channels"));
+    QCOMPARE(s.Row(3), QStringList({S("446.30000"), S("446.30000"), S("77.0"), S("D023N"), S("Off"), S("Off"), S("On")}));
+    QCOMPARE(s.Row(4), QStringList({S("446.40000"), S("446.40000"), S("82.5"), S("D023N"), S("Off"), S("Off"), S("On")}));
+    QCOMPARE(s.Edits().UndoAction()->text(), S("&Undo Clear 6 cells"));
     QCOMPARE(s.History().StepCount(), 2);
     QTest::keyClick(s.Grid(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(s.Grid(), Qt::Key_Z, Qt::ControlModifier);
@@ -532,6 +552,55 @@ void EditingTest::cutAndClearEmptyTheChannels()
     QTest::keyClick(s.view->FrequencyEditor(), Qt::Key_Delete);
     QCOMPARE(s.view->FrequencyEditor()->text(), S("446.1000"));
     QCOMPARE(CellText(s.Grid(), 1, 1), S("446.10000"));
+}
+
+void EditingTest::deleteClearsTheSelectedCells_data()
+{
+    QTest::addColumn<int>("languageIndex");
+    QTest::addColumn<QString>("undo");  // the last step's name in the Edit menu
+    QTest::newRow("English") << 0 << S("&Undo Clear 1 cell");
+    QTest::newRow("German") << 1 << S("&Rückgängig: 1 Zelle leeren");
+    QTest::newRow("Chinese") << 2 << S("撤销(&U)：清除 1 个单元格");
+}
+
+void EditingTest::deleteClearsTheSelectedCells()
+{
+    QFETCH(int, languageIndex);
+    QFETCH(QString, undo);
+    EditingSession s(languageIndex, FourChannels);
+    QVERIFY(s.started);
+    const QList<QStringList> cells = s.Cells();
+    const MemoryImage stored = s.Stored();
+    const QString off = ToneOffText(languageIndex);
+    auto pressDeleteOn = [&](int channel, int column) {
+        s.Grid()->SetCurrentCell(channel, column);
+        s.Grid()->setFocus();
+        QTest::keyClick(s.Grid(), Qt::Key_Delete);
+    };
+    // The tones and options of channel 2, picked from the keyboard.
+    s.Grid()->SetCurrentCell(2, 3);
+    s.Grid()->setFocus();
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(s.Grid(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(s.Grid(), Qt::Key_Delete);
+    QCOMPARE(s.Row(2), QStringList({S("446.20000"), S("446.20000"), off, off, OptionClearText(0, languageIndex),
+                                    OptionClearText(1, languageIndex), OptionSetText(2, languageIndex)}));
+    // A Frequency 2 becomes the unused one it is stored as; a Frequency 1
+    // deletes its channel, as typing nothing there does.
+    pressDeleteOn(3, 2);
+    QCOMPARE(CellText(s.Grid(), 3, 2), S("0.00000"));
+    QCOMPARE(CellText(s.Grid(), 3, 3), S("77.0"));
+    pressDeleteOn(4, 1);
+    QCOMPARE(s.Row(4), QStringList(7, QString()));
+    QCOMPARE(s.Edits().UndoAction()->text(), undo);
+    // A cell of an empty channel: nothing to clear, no step.
+    pressDeleteOn(9, 3);
+    QCOMPARE(s.History().StepCount(), 3);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(s.Stored().Row(3)) + 4, 4).toHex(' '), QByteArray("00 00 00 00"));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(s.Grid(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(s.Cells(), cells);
+    QCOMPARE(s.Stored(), stored);
 }
 
 void EditingTest::selectAllSelectsEveryCell()
@@ -870,6 +939,273 @@ void EditingTest::longStatusTextsFitOrAreShortened()
     QVERIFY(metrics.horizontalAdvance(bar->FittedMessage()) <= bar->MessageArea().width());
     bar->clearMessage();
     QVERIFY(portPane->isVisible());
+}
+
+void EditingTest::movedValuesAreSaid_data()
+{
+    QTest::addColumn<int>("languageIndex");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("said");  // in the status bar; empty: nothing
+    // The band is 400-470.
+    QTest::newRow("English, below the band") << 0 << 1 << S("9") << S("400.00000")
+                                             << S("9 is below the band: set to the band edge 400.00000");
+    QTest::newRow("German, above the band") << 1 << 2 << S("480") << S("470.00000")
+                                            << S("480 liegt über dem Band: auf den Bandrand 470.00000 gesetzt");
+    QTest::newRow("Chinese, onto the channel steps") << 2 << 1 << S("446.008") << S("446.00625")
+                                                     << S("446.008 已移至 446.00625（下方最近的信道步进）");
+    QTest::newRow("German, a decimal comma taken as typed") << 1 << 1 << S("446,1") << S("446.10000") << QString();
+}
+
+void EditingTest::movedValuesAreSaid()
+{
+    QFETCH(int, languageIndex);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, cell);
+    QFETCH(QString, said);
+    EditingSession s(languageIndex, FourChannels);
+    QVERIFY(s.started);
+    s.TypeFrequency(2, column, typed);
+    QCOMPARE(CellText(s.Grid(), 2, column), cell);
+    QCOMPARE(s.frame->statusBar()->currentMessage(), said);
+
+    // A pasted frequency is said with its place.
+    QGuiApplication::clipboard()->setText(S("9"));
+    s.Grid()->SetCurrentCell(3, 2);
+    s.Grid()->setFocus();
+    QTest::keyClick(s.Grid(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(s.frame->statusBar()->currentMessage(),
+             CellPlaceText(3, 2) + S(": ") + FrequencyMoveText(S("9"), FrequencyOutcome::MovedToLowerEdge, S("400.00000")));
+}
+
+void EditingTest::cellsOutsideTheBandAreMarked_data()
+{
+    QTest::addColumn<int>("languageIndex");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("remark");
+    QTest::newRow("English") << 0 << S("4 channels outside the band 136-174 MHz, marked in the grid: 1, 2, 3, 4")
+                             << S("446.20000 MHz lies outside the band 136-174 MHz")
+                             << S("outside the band 136-174 MHz");
+    QTest::newRow("German") << 1 << S("4 Kanäle außerhalb des Bandes 136-174 MHz, in der Tabelle markiert: 1, 2, 3, 4")
+                            << S("446.20000 MHz liegt außerhalb des Bandes 136-174 MHz")
+                            << S("außerhalb des Bandes 136-174 MHz");
+    QTest::newRow("Chinese") << 2 << S("4 个信道超出频段 136-174 MHz，已在表格中标出：1, 2, 3, 4")
+                             << S("446.20000 MHz 超出频段 136-174 MHz") << S("超出频段 136-174 MHz");
+}
+
+void EditingTest::cellsOutsideTheBandAreMarked()
+{
+    QFETCH(int, languageIndex);
+    QFETCH(QString, said);
+    QFETCH(QString, tip);
+    QFETCH(QString, remark);
+    EditingSession s(languageIndex, FourChannels);  // 446 MHz channels, the band 400-470
+    QVERIFY(s.started);
+    ChannelGrid* grid = s.Grid();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    QVERIFY(table && table->tableInterface());
+    auto description = [&](int channel, int column) {
+        return table->tableInterface()->cellAt(channel - 1, column - 1)->text(QAccessible::Description);
+    };
+    // The cell's colour where no selection covers it, and its red corner.
+    auto pixels = [&](int channel, int column) {
+        const QImage cells = grid->viewport()->grab().toImage();
+        const QRect rect = s.CellRect(channel, column);
+        return QList<QColor>{cells.pixelColor(rect.left() + 2, rect.bottom() - 2),
+                             cells.pixelColor(rect.right() - 1, rect.top() + 1)};
+    };
+    const QList<QColor> unmarked = pixels(2, 1);
+    QCOMPARE(description(2, 1), QString());
+
+    // The band chosen as a person does: 136-174 leaves every channel outside.
+    QComboBox* band = s.view->BandSelector();
+    band->setFocus();
+    QTest::keyClick(band, Qt::Key_Down);
+    QCOMPARE(band->currentText(), S("136-174"));
+    QCOMPARE(s.frame->statusBar()->currentMessage(), said);
+    QCOMPARE(description(2, 1), remark);
+    QCOMPARE(description(2, 2), remark);
+    QCOMPARE(description(2, 3), QString());  // a tone lies in no band
+    QCOMPARE(description(6, 1), QString());  // an empty channel neither
+    const QList<QColor> marked = pixels(2, 1);
+    QVERIFY(marked != unmarked);
+    QCOMPARE(marked[0], QColor(255, 222, 222));
+    QCOMPARE(marked[1], QColor(200, 30, 30));
+    QCOMPARE(pixels(2, 3), unmarked);  // the tone beside
+
+    // Its tooltip says why.
+    const QPoint at = s.CellRect(2, 1).center();
+    QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(grid->viewport(), &help);
+    QTRY_COMPARE(QToolTip::text(), tip);
+    QToolTip::hideText();
+
+    // A value typed into the band loses its mark; undoing the band, all go.
+    s.TypeFrequency(2, 1, S("146.5"));
+    QCOMPARE(description(2, 1), QString());
+    QCOMPARE(description(2, 2), remark);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(band->currentText(), S("400-470"));
+    QCOMPARE(description(2, 2), QString());
+    QCOMPARE(pixels(3, 1), unmarked);
+}
+
+void EditingTest::pasteReadsWhatImportReads_data()
+{
+    QTest::addColumn<int>("languageIndex");
+    QTest::addColumn<QString>("clipboard");  // pasted at channel 2, Tone 1
+    QTest::addColumn<QStringList>("row2");
+    QTest::addColumn<QStringList>("row3");
+    QTest::newRow("English") << 0 << S(" 67 \t88,5\tON\taus\n d023i \tOFF\t\t关")
+                             << QStringList{S("446.20000"), S("446.20000"), S("67.0"), S("88.5"), S("On"), S("Off"), S("On")}
+                             << QStringList{S("446.30000"), S("446.30000"), S("D023I"), S("Off"), S("Off"), S("Off"), S("On")};
+    QTest::newRow("German") << 1 << S("100\t 71,9 \tein\tEIN\nD754n\tOff\t\toff")
+                            << QStringList{S("446.20000"), S("446.20000"), S("100.0"), S("71.9"), S("Ein"), S("Ein"), S("Ein")}
+                            << QStringList{S("446.30000"), S("446.30000"), S("D754N"), S("Aus"), S("Aus"), S("Aus"), S("Ein")};
+    QTest::newRow("Chinese") << 2 << S("aus\t 254,1\ton\t关\nd023N\t关闭\t\tOFF")
+                             << QStringList{S("446.20000"), S("446.20000"), S("关闭"), S("254.1"), S("开"), S("关"), S("开")}
+                             << QStringList{S("446.30000"), S("446.30000"), S("D023N"), S("关闭"), S("关"), S("关"), S("开")};
+}
+
+void EditingTest::pasteReadsWhatImportReads()
+{
+    QFETCH(int, languageIndex);
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, row2);
+    QFETCH(QStringList, row3);
+    EditingSession s(languageIndex, FourChannels);
+    QVERIFY(s.started);
+    QStringList& messages = s.reporter.messages;
+    messages.clear();
+    QGuiApplication::clipboard()->setText(clipboard);
+    s.Grid()->SetCurrentCell(2, 3);
+    s.Grid()->setFocus();
+    QTest::keyClick(s.Grid(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
+    QCOMPARE(s.Row(2), row2);
+    QCOMPARE(s.Row(3), row3);
+    QCOMPARE(s.History().StepCount(), 1);
+}
+
+void EditingTest::pasteListsEachRefusedCell()
+{
+    EditingSession s(1, FourChannels);  // German messages
+    QVERIFY(s.started);
+    QStringList& messages = s.reporter.messages;
+    messages.clear();
+    // Three cells refused on two lines, one taken.
+    QGuiApplication::clipboard()->setText(S("88.5\t77.7\tvielleicht\n\t\t\t\t\n446.1"));
+    s.Grid()->SetCurrentCell(2, 3);
+    s.Grid()->setFocus();
+    QTest::keyClick(s.Grid(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(messages.size(), 1);
+    const QStringList lines = messages.first().split(u'\n');
+    QCOMPARE(lines.size(), 4);
+    QVERIFY2(lines[1].startsWith(S("Kanal 2, Ton 2: ")) && lines[1].contains(S("77.7")), qPrintable(lines[1]));
+    QVERIFY2(lines[2].startsWith(S("Kanal 2, Option A: ")) && lines[2].contains(S("vielleicht")), qPrintable(lines[2]));
+    QVERIFY2(lines[3].startsWith(S("Kanal 4, Ton 1: ")) && lines[3].contains(S("446.1")), qPrintable(lines[3]));
+    QCOMPARE(CellText(s.Grid(), 2, 3), S("88.5"));
+}
+
+void EditingTest::aPastedExportIsPlacedByItsHeader_data()
+{
+    QTest::addColumn<int>("languageIndex");  // of the program
+    QTest::addColumn<int>("headerLanguage");
+    QTest::newRow("English program, English export") << 0 << 0;
+    QTest::newRow("German program, German export") << 1 << 1;
+    QTest::newRow("Chinese program, an English export") << 2 << 0;
+    QTest::newRow("English program, a Chinese export") << 0 << 2;
+}
+
+void EditingTest::aPastedExportIsPlacedByItsHeader()
+{
+    QFETCH(int, languageIndex);
+    QFETCH(int, headerLanguage);
+    EditingSession s(languageIndex, FourChannels);
+    QVERIFY(s.started);
+    QStringList& messages = s.reporter.messages;
+    messages.clear();
+    const QStringList before5 = s.Row(5);
+    // Lines 3, 6 and 9 of an export, as a spreadsheet copies them: the
+    // header, a used channel, an empty one, a new one.
+    const QList<QStringList> copied{
+        GridCaptions(headerLanguage),
+        {S("3"), S("446,05"), S("446.05"), S("67"), S("D023N"), OptionSetText(0, headerLanguage),
+         OptionClearText(1, headerLanguage), OptionSetText(2, headerLanguage)},
+        {S("6"), S(""), S(""), S(""), S(""), S(""), S(""), S("")},
+        {S("9"), S("462.5625"), S("462.5625"), ToneOffText(headerLanguage), S("100"), OptionClearText(0, headerLanguage),
+         OptionClearText(1, headerLanguage), OptionSetText(2, headerLanguage)},
+    };
+    QGuiApplication::clipboard()->setText(CellTextTable(copied));
+    // Wherever the current cell is: channel 5, Frequency 1 (where the
+    // channel number 6 once went, and so channel 6 got 400.00000).
+    s.Grid()->SetCurrentCell(5, 1);
+    s.Grid()->setFocus();
+    QTest::keyClick(s.Grid(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
+    const QString off = ToneOffText(languageIndex);
+    QCOMPARE(s.Row(3), QStringList({S("446.05000"), S("446.05000"), S("67.0"), S("D023N"), OptionSetText(0, languageIndex),
+                                    OptionClearText(1, languageIndex), OptionSetText(2, languageIndex)}));
+    QCOMPARE(s.Row(5), before5);
+    QCOMPARE(s.Row(6), QStringList(7, QString()));
+    QCOMPARE(s.Row(9), QStringList({S("462.56250"), S("462.56250"), off, S("100.0"), OptionClearText(0, languageIndex),
+                                    OptionClearText(1, languageIndex), OptionSetText(2, languageIndex)}));
+    QCOMPARE(s.History().StepCount(), 1);
+    QTest::keyClick(s.Grid(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(CellText(s.Grid(), 3, 3), S("77.0"));
+    QVERIFY(s.Row(9) == QStringList(7, QString()));
+}
+
+void EditingTest::frequencyEditorEditsLikeATextField_data()
+{
+    QTest::addColumn<int>("languageIndex");
+    QTest::newRow("English") << 0;
+    QTest::newRow("German") << 1;
+    QTest::newRow("Chinese") << 2;
+}
+
+void EditingTest::frequencyEditorEditsLikeATextField()
+{
+    QFETCH(int, languageIndex);
+    EditingSession s(languageIndex, FourChannels);
+    QVERIFY(s.started);
+    s.Click(2, 1);
+    QLineEdit* editor = s.view->FrequencyEditor();
+    QTRY_VERIFY(editor->hasFocus());
+    QCOMPARE(editor->selectedText(), S("446.20000"));
+    auto press = [editor](int key, Qt::KeyboardModifiers modifiers = {}, int times = 1) {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(editor, Qt::Key(key), modifiers);
+    };
+    // End, then Shift+Left selects the last digits, which typing replaces.
+    press(Qt::Key_End);
+    QVERIFY(!editor->hasSelectedText());
+    press(Qt::Key_Left, Qt::ShiftModifier, 4);
+    QCOMPARE(editor->selectedText(), S("0000"));
+    QTest::keyClicks(editor, S("625"));
+    QCOMPARE(editor->text(), S("446.2625"));
+    // Home, then Shift+Right: the whole MHz.
+    press(Qt::Key_Home);
+    press(Qt::Key_Right, Qt::ShiftModifier, 3);
+    QCOMPARE(editor->selectedText(), S("446"));
+    QTest::keyClicks(editor, S("445"));
+    QCOMPARE(editor->text(), S("445.2625"));
+    // Ctrl+A selects the editor's text, not every cell of the grid.
+    press(Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(editor->selectedText(), S("445.2625"));
+    QVERIFY(editor->isVisible());
+    QCOMPARE(s.Grid()->selectionModel()->selectedIndexes().size(), 1);
+    press(Qt::Key_Right);
+    press(Qt::Key_Backspace, {}, 3);
+    press(Qt::Key_Return);
+    EditingSession::DeliverQueuedKeys();
+    QCOMPARE(CellText(s.Grid(), 2, 1), S("445.20000"));
+    QCOMPARE(CurrentCellOf(s.Grid()), QPoint(2, 2));
 }
 
 QTEST_MAIN(EditingTest)

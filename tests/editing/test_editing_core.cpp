@@ -1,6 +1,7 @@
 // The headless parts of editing: cells as tab-separated text both ways,
 // pasting rows of texts into the working copy, and the commands on whole
 // channels against the image.
+#include "channels/cell_text_forms.h"
 #include "channels/channel_codec.h"
 #include "channels/channel_working_copy.h"
 #include "editing/cell_paste.h"
@@ -13,6 +14,7 @@
 using namespace rp16;
 
 Q_DECLARE_METATYPE(QList<QStringList>)
+Q_DECLARE_METATYPE(rp16::FrequencyOutcome)
 
 namespace {
 
@@ -56,6 +58,9 @@ private Q_SLOTS:
     void pastedCellText_data();
     void pastedCellText();
     void pasteCells();
+    void pastedHeader_data();
+    void pastedHeader();
+    void pasteUnderAHeader();
     void insertChannel();
     void deleteChannel();
     void swapChannels();
@@ -99,20 +104,31 @@ void EditingCoreTest::pastedCellText_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("column");
+    QTest::addColumn<int>("languageIndex");
     QTest::addColumn<QString>("text");
-    QTest::newRow("blanks around") << S(" 446.5\u00a0") << 1 << S("446.5");
-    QTest::newRow("decimal comma of a German spreadsheet") << S("446,5") << 2 << S("446.5");
-    QTest::newRow("two commas stay") << S("1,446,5") << 1 << S("1,446,5");
-    QTest::newRow("comma beside a point stays") << S("1,446.5") << 1 << S("1,446.5");
-    QTest::newRow("a tone keeps its text") << S(" 88,5 ") << 3 << S("88,5");
+    QTest::newRow("blanks around") << S(" 446.5\u00a0") << 1 << 0 << S("446.5");
+    QTest::newRow("decimal comma of a German spreadsheet") << S("446,5") << 2 << 1 << S("446.5");
+    QTest::newRow("a spreadsheet's shortened frequency") << S("0446,50") << 1 << 0 << S("446.5");
+    QTest::newRow("two commas stay") << S("1,446,5") << 1 << 0 << S("1,446,5");
+    QTest::newRow("comma beside a point stays") << S("1,446.5") << 1 << 0 << S("1,446.5");
+    QTest::newRow("a tone with a decimal comma") << S(" 88,5 ") << 3 << 0 << S("88.5");
+    QTest::newRow("a whole tone") << S("67") << 4 << 1 << S("67.0");
+    QTest::newRow("DCS in small letters") << S(" d023i ") << 3 << 2 << S("D023I");
+    QTest::newRow("tone off of another language") << S("aus") << 3 << 2 << S("关闭");
+    QTest::newRow("a tone outside the list stays") << S(" 77.7 ") << 3 << 0 << S("77.7");
+    QTest::newRow("an option in capitals") << S("ON") << 5 << 1 << S("Ein");
+    QTest::newRow("a Chinese option in English") << S("关") << 7 << 0 << S("Off");
+    QTest::newRow("an option outside its texts stays") << S("Maybe ") << 6 << 0 << S("Maybe");
 }
 
 void EditingCoreTest::pastedCellText()
 {
     QFETCH(QString, field);
     QFETCH(int, column);
+    QFETCH(int, languageIndex);
     QFETCH(QString, text);
-    QCOMPARE(PastedCellText(field, column), text);
+    // Paste reads a field as CSV import does.
+    QCOMPARE(CellTextOfField(column, field, languageIndex), text);
 }
 
 void EditingCoreTest::pasteCells()
@@ -127,22 +143,22 @@ void EditingCoreTest::pasteCells()
     };
     const PasteResult result = PasteCells(copy, 2, 3, rows);
     QCOMPARE(result.taken, 3);
-    QCOMPARE(result.refused, 2);
     QCOMPARE(result.dropped, 1);
     QVERIFY(result.changed);
-    QCOMPARE(result.firstRefusal, CommitRefusal::UnknownOption);
-    QCOMPARE(result.refusedChannel, 2);
-    QCOMPARE(result.refusedColumn, 6);
-    QCOMPARE(result.refusedText, S("88.4"));
+    QVERIFY(!result.byHeader);
+    // Every refusal, in the order met.
+    QCOMPARE(result.refusals, QList<PasteRefusal>({{1, 2, 6, CommitRefusal::UnknownOption, S("88.4")},
+                                                   {2, 3, 3, CommitRefusal::EmptyChannel, S("67.0")}}));
     QCOMPARE(Texts(copy.Row(2)), QStringList({S("446.00250"), S("446.00250"), S("Off"), S("D023N"), S("On"),
                                               S("On"), S("On")}));
     QVERIFY(copy.IsEmpty(3));
 
-    // Column 1 of a row starts its channel before the rest of the row.
+    // Column 1 of a row starts its channel before the rest of the row; an
+    // emptied Frequency 2 shows the zero it is stored as.
     const PasteResult started = PasteCells(copy, 5, 1, {{S("446,1"), S(""), S("D754I")}});
     QCOMPARE(started.taken, 3);
-    QCOMPARE(Texts(copy.Row(5)), QStringList({S("446.10000"), S(""), S("D754I"), S("Off"), S("Off"), S("Off"),
-                                              S("On")}));
+    QCOMPARE(Texts(copy.Row(5)), QStringList({S("446.10000"), S("0.00000"), S("D754I"), S("Off"), S("Off"),
+                                              S("Off"), S("On")}));
     // Nothing at all.
     ChannelWorkingCopy untouched = copy;
     const PasteResult nothing = PasteCells(copy, 16, 7, {{S(""), S("x")}, {S("y")}});
@@ -150,6 +166,73 @@ void EditingCoreTest::pasteCells()
     QCOMPARE(nothing.dropped, 2);
     QVERIFY(!nothing.changed);
     QVERIFY(copy == untouched);
+    // Empty fields for an empty channel, as a copy of an empty row gives
+    // them: nothing to take, nothing refused.
+    const PasteResult emptyRow = PasteCells(copy, 9, 1, {QStringList(7, QString())});
+    QCOMPARE(emptyRow.refusals, QList<PasteRefusal>{});
+    QVERIFY(copy == untouched);
+}
+
+void EditingCoreTest::pastedHeader_data()
+{
+    QTest::addColumn<QStringList>("line");
+    QTest::addColumn<QList<int>>("columns");  // empty: no header
+    QTest::newRow("an export's header") << S("Channel,Frequency 1,Frequency 2,Tone 1,Tone 2,Option A,Option B,Option C").split(u',')
+                                        << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
+    QTest::newRow("German, some columns in another order") << QStringList{S(" ton 2"), S("Kanal"), S("FREQUENZ 1")}
+                                                           << QList<int>{4, 0, 1};
+    QTest::newRow("Chinese, an empty field between") << QStringList{S("信道"), S(""), S("选项 C")}
+                                                      << QList<int>{0, -1, 7};
+    QTest::newRow("a caption twice") << QStringList{S("Tone 1"), S("Tone 1")} << QList<int>{3, -1};
+    QTest::newRow("cells") << QStringList{S("446.00625"), S("Off")} << QList<int>{};
+    QTest::newRow("a caption beside a cell") << QStringList{S("Channel"), S("446.00625")} << QList<int>{};
+    QTest::newRow("empty fields only") << QStringList{S(""), S(" ")} << QList<int>{};
+}
+
+void EditingCoreTest::pastedHeader()
+{
+    QFETCH(QStringList, line);
+    QFETCH(QList<int>, columns);
+    QCOMPARE(PastedHeader(line).value_or(QList<int>{}), columns);
+}
+
+void EditingCoreTest::pasteUnderAHeader()
+{
+    ChannelWorkingCopy copy = CopyOf(ImageWithChannels(2));
+    // A spreadsheet's copy of an export, German, the columns in another
+    // order: each line goes to the channel it names, whatever the current
+    // cell; an empty channel keeps its place as one; a line that names no
+    // channel is refused as a whole.
+    const QList<QStringList> rows{
+        {S("Ton 1"), S("Kanal"), S("Frequenz 2"), S("Frequenz 1")},
+        {S("67"), S("6"), S("446,0125"), S("446,00625")},
+        {S(""), S("2"), S(""), S("")},
+        {S("88.5"), S("x"), S(""), S("446.1")},
+        {S(""), S(""), S(""), S("")},
+        {S("D023I"), S("7"), S(""), S("9"), S("beyond")},
+    };
+    const PasteResult result = PasteCells(copy, 12, 5, rows);
+    QVERIFY(result.byHeader);
+    QCOMPARE(Texts(copy.Row(6)), QStringList({S("446.00625"), S("446.01250"), S("67.0"), S("Off"), S("Off"),
+                                              S("Off"), S("On")}));
+    QVERIFY(copy.IsEmpty(2));
+    QCOMPARE(Texts(copy.Row(7)), QStringList({S("400.00000"), S("0.00000"), S("D023I"), S("Off"), S("Off"),
+                                              S("Off"), S("On")}));
+    QCOMPARE(copy.Text(1, 1), S("446.00125"));
+    QVERIFY(copy.IsEmpty(12));
+    QCOMPARE(result.refusals, QList<PasteRefusal>({{4, 0, 0, CommitRefusal::None, S("x")}}));
+    QCOMPARE(result.dropped, 1);
+    QCOMPARE(result.moves.size(), 1);
+    QCOMPARE(result.moves.first().channel, 7);
+    QCOMPARE(result.moves.first().outcome, FrequencyOutcome::MovedToLowerEdge);
+    QCOMPARE(result.moves.first().taken, S("400.00000"));
+
+    // Without a Channel column the lines go from the current channel down.
+    ChannelWorkingCopy other = CopyOf(ImageWithChannels(2));
+    PasteCells(other, 2, 7, {{S("Tone 2"), S("Option A")}, {S("d754n"), S("on")}, {S("off"), S("on")}});
+    QCOMPARE(Texts(other.Row(2)), QStringList({S("446.00250"), S("446.00250"), S("88.5"), S("D754N"), S("On"),
+                                               S("On"), S("On")}));
+    QVERIFY(other.IsEmpty(3));
 }
 
 void EditingCoreTest::insertChannel()

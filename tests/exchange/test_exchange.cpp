@@ -10,7 +10,7 @@
 #include "channels/tone_code.h"
 #include "exchange/channel_csv.h"
 #include "exchange/csv_codec.h"
-#include "exchange/csv_numbers.h"
+#include "channels/cell_text_forms.h"
 #include "exchange/image_comparison.h"
 #include "image/image_file.h"
 #include "image/preset_image.h"
@@ -287,10 +287,10 @@ private Q_SLOTS:
             << QStringList{"4=446.04375|446.04375|88.5|Off|Off|Off|On"};
         QTest::newRow("spreadsheet numbers: shortened, zero, whole tones")
             << kHeader + "5,462.5625,0,67,100,Off,On,Off\r\n"
-            << QStringList{"5=462.56250||67.0|100.0|Off|On|Off"};
+            << QStringList{"5=462.56250|0.00000|67.0|100.0|Off|On|Off"};
         QTest::newRow("rows out of order, blank lines, missing rows keep their channel")
             << kHeader + "\r\n9,446.1,446.1,Off,Off,Off,Off,On\r\n\r\n7,446.2,,D754N,Off,On,On,On\r\n"
-            << QStringList{"1=446.00625|446.00625|88.5|Off|On|Off|On", "7=446.20000||D754N|Off|On|On|On",
+            << QStringList{"1=446.00625|446.00625|88.5|Off|On|Off|On", "7=446.20000|0.00000|D754N|Off|On|On|On",
                            "9=446.10000|446.10000|Off|Off|Off|Off|On", "8=||||||"};
         QTest::newRow("columns in another order, captions in another case")
             << U("frequency 1,CHANNEL,Tone 1,Frequency 2,Tone 2,Option C,Option B,Option A\r\n"
@@ -299,9 +299,9 @@ private Q_SLOTS:
         QTest::newRow("an empty Frequency 1 deletes the channel")
             << kHeader + "1,,,,,,,\r\n" << QStringList{"1=||||||"};
         QTest::newRow("an empty Frequency 2 stores zero, empty lists keep their texts")
-            << kHeader + "1,446.1,,,,,,\r\n" << QStringList{"1=446.10000||88.5|Off|On|Off|On"};
+            << kHeader + "1,446.1,,,,,,\r\n" << QStringList{"1=446.10000|0.00000|88.5|Off|On|Off|On"};
         QTest::newRow("a new channel from Frequency 1 alone takes the defaults, a zero Frequency 2")
-            << kHeader + "2,446.1\r\n" << QStringList{"2=446.10000||Off|Off|Off|Off|On"};
+            << kHeader + "2,446.1\r\n" << QStringList{"2=446.10000|0.00000|Off|Off|Off|Off|On"};
         QTest::newRow("texts in any letter case") << kHeader + "2,446.1,446.1,off,d023n,ON,aus,Ein\r\n"
                                                   << QStringList{"2=446.10000|446.10000|Off|D023N|On|Off|On"};
     }

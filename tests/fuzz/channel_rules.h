@@ -1,7 +1,8 @@
 // What a channel table may hold once the commit rules took texts into it:
 // an empty channel is seven empty texts; otherwise both frequencies are
-// normalised within the band (the second may be empty) and the tone and
-// option cells are entries of their lists in the table's language.
+// normalised within the band (the second may be the zero of an unused one)
+// and the tone and option cells are entries of their lists in the table's
+// language.
 #pragma once
 
 #include "fuzz_target.h"
@@ -40,7 +41,9 @@ inline void RequireRowValid(const ChannelTexts& row, BandLimits limits, int lang
         return;
     }
     FUZZ_REQUIRE(NormaliseFrequencyText(row[0], limits) == row[0], detail + QStringLiteral(": ") + row[0]);
-    FUZZ_REQUIRE(row[1].isEmpty() || NormaliseFrequencyText(row[1], limits) == row[1], detail + QStringLiteral(": ") + row[1]);
+    // An unused second frequency shows the zero it is stored as, never empty.
+    FUZZ_REQUIRE(row[1] == FrequencyText(0) || NormaliseFrequencyText(row[1], limits) == row[1],
+                 detail + QStringLiteral(": ") + row[1]);
     for (int column = 3; column <= 4; ++column)
         FUZZ_REQUIRE(Tones(language).contains(row[std::size_t(column - 1)]), detail + QStringLiteral(": ") + row[std::size_t(column - 1)]);
     for (int column = 5; column <= 7; ++column)

@@ -1,13 +1,16 @@
 // Pasted text: the tab-separated cells a person pastes into the channel grid,
 // read into rows and fields and taken into the working copy cell by cell.
 // Whatever the text, every field is counted once (taken, refused, left out
-// or an empty list cell passed over), plain fields hold no separators, text
-// made of plain fields reads back as it was written, and the channels come
-// out as typing could leave them: an empty channel is empty, frequencies lie
-// in the band on the raster, tones and options are entries of their lists.
+// or an empty list cell passed over), each refusal and move names its place,
+// plain fields hold no separators, text made of plain fields reads back as
+// it was written, and the channels come out as typing could leave them: an
+// empty channel is empty, frequencies lie in the band on the raster (an
+// unused Frequency 2 shows its zero), tones and options are entries of their
+// lists.
 #include "fuzz_target.h"
 
 #include "channels/channel_texts.h"
+#include "channels/commit_notice.h"
 #include "channels/channel_working_copy.h"
 #include "editing/cell_paste.h"
 #include "editing/cell_text_table.h"
@@ -49,7 +52,8 @@ void RequireChannelAsTypingLeavesIt(const ChannelWorkingCopy& copy, int channel)
     const BandLimits limits = copy.Limits();
     for (int column = 1; column <= 2; ++column) {
         const QString text = row[std::size_t(column - 1)];
-        if (text.isEmpty() && column == 2)
+        // An unused second frequency shows the zero it is stored as.
+        if (text == QStringLiteral("0.00000") && column == 2)
             continue;
         const QRegularExpressionMatch m = frequency.match(text);
         FUZZ_REQUIRE(m.hasMatch(), detail);
@@ -93,9 +97,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const PasteResult result = PasteCells(copy, channel, column, rows);
     const QString detail = QStringLiteral("\"%1\" at %2/%3")
                                .arg(text.left(200), QString::number(channel), QString::number(column));
-    FUZZ_REQUIRE(result.taken + result.refused + result.dropped <= fields, detail);
+    FUZZ_REQUIRE(result.taken + result.Refused() + result.dropped <= fields, detail);
     FUZZ_REQUIRE(result.changed == !(copy == before), detail);
-    FUZZ_REQUIRE((result.refused == 0) == (result.firstRefusal == CommitRefusal::None), detail);
+    // Each refusal names its place and why: a cell and the rule, or a line
+    // whose Channel field names no channel.
+    for (const PasteRefusal& refusal : result.refusals) {
+        const bool cell = refusal.channel >= 1 && refusal.channel <= ChannelCount && refusal.column >= 1
+                          && refusal.column <= ChannelTextCount && refusal.refusal != CommitRefusal::None;
+        const bool line = result.byHeader && refusal.channel == 0 && refusal.column == 0;
+        FUZZ_REQUIRE(refusal.line >= 1 && refusal.line <= rows.size() && (cell || line), detail);
+    }
+    // A move names a frequency cell and the value the rules gave it.
+    for (const PastedMove& move : result.moves)
+        FUZZ_REQUIRE(ColumnKindOf(move.column) == ColumnKind::Frequency && IsFrequencyMove(move.outcome)
+                         && !move.taken.isEmpty(),
+                     detail);
     for (int c = 1; c <= ChannelCount; ++c)
         RequireChannelAsTypingLeavesIt(copy, c);
     return 0;

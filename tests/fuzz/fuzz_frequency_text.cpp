@@ -1,7 +1,7 @@
 // Typed frequency texts: their normalisation and their commit into a channel
 // row. Whatever is typed, a committed frequency is empty or a frequency text
 // inside the band and on the 5 kHz or 6.25 kHz raster; an empty first
-// frequency means an empty row; normalising twice changes nothing; and the
+// frequency means an empty row, an emptied second one shows its zero; normalising twice changes nothing; and the
 // count follows the number the text begins with.
 #include "fuzz_target.h"
 
@@ -70,7 +70,10 @@ void RequireRowInvariants(const ChannelTexts& row, BandLimits limits, const QStr
         return;
     }
     RequireCommitted(row[0], limits, typed);
-    RequireCommitted(row[1], limits, typed);
+    // An unused second frequency shows the zero it is stored as.
+    FUZZ_REQUIRE(!row[1].isEmpty(), QStringLiteral("an empty Frequency 2 after \"%1\"").arg(typed.left(200)));
+    if (row[1] != FrequencyText(0))
+        RequireCommitted(row[1], limits, typed);
 }
 
 }  // namespace
