@@ -19,6 +19,9 @@ packages=(
   dpkg-dev file lintian appstream desktop-file-utils xdg-utils shared-mime-info man-db
   # the udev rule run against fake cables (tools/check-package.sh)
   udev
+  # the program read as a screen reader reads it (tests/access): a private
+  # session bus and accessibility bus, and AT-SPI from Python
+  dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
 )
 
 missing=()

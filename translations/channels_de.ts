@@ -162,6 +162,22 @@
         <source>%1 of channel %2</source>
         <translation>%1 von Kanal %2</translation>
     </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Kanal %1</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2</source>
+        <translation>Kanal %1, %2</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2: empty</source>
+        <translation>Kanal %1, %2: leer</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2: %3</source>
+        <translation>Kanal %1, %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>rp16::ChannelView</name>
@@ -180,6 +196,10 @@
     <message>
         <source>Band %1 MHz</source>
         <translation>Band %1 MHz</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,22 @@
         <source>%1 of channel %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Channel %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1, %2: empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1, %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>rp16::ChannelView</name>
@@ -179,6 +195,10 @@
     </message>
     <message>
         <source>Band %1 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -161,6 +161,22 @@
         <source>%1 of channel %2</source>
         <translation>信道 %2 的%1</translation>
     </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>信道 %1</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2</source>
+        <translation>信道 %1，%2</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2: empty</source>
+        <translation>信道 %1，%2：空</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2: %3</source>
+        <translation>信道 %1，%2：%3</translation>
+    </message>
 </context>
 <context>
     <name>rp16::ChannelView</name>
@@ -179,6 +195,10 @@
     <message>
         <source>Band %1 MHz</source>
         <translation>频段 %1 MHz</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>信道</translation>
     </message>
 </context>
 <context>

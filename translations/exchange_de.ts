@@ -309,5 +309,9 @@
         <source>%1 was not imported; the channels are as they were. Line and column of each error (the header is line 1):</source>
         <translation>%1 wurde nicht importiert; die Kanäle sind unverändert. Zeile und Spalte jedes Fehlers (die Kopfzeile ist Zeile 1):</translation>
     </message>
+    <message>
+        <source>Errors</source>
+        <translation>Fehler</translation>
+    </message>
 </context>
 </TS>

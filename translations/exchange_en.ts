@@ -309,5 +309,9 @@
         <source>%1 was not imported; the channels are as they were. Line and column of each error (the header is line 1):</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -308,5 +308,9 @@
         <source>%1 was not imported; the channels are as they were. Line and column of each error (the header is line 1):</source>
         <translation>%1 未导入；信道保持不变。每个错误的行和列（标题为第 1 行）：</translation>
     </message>
+    <message>
+        <source>Errors</source>
+        <translation>错误</translation>
+    </message>
 </context>
 </TS>

@@ -38,6 +38,14 @@
         <source>DTMF code (0-9, A-D, *, #; up to 16):</source>
         <translation>DTMF-Code (0–9, A–D, *, #; bis zu 16):</translation>
     </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>rp16::SettingsCommands</name>

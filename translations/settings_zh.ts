@@ -38,6 +38,14 @@
         <source>DTMF code (0-9, A-D, *, #; up to 16):</source>
         <translation>DTMF 码（0–9、A–D、*、#；最多 16 位）：</translation>
     </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>rp16::SettingsCommands</name>

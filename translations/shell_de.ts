@@ -338,6 +338,10 @@ Dieses Programm ist freie Software: Sie können es unter den Bedingungen dieser 
         <source>Choose the radio&apos;s port in the Radio menu, then Test Connection</source>
         <translation>Wählen Sie im Menü Funkgerät den Anschluss des Funkgeräts, dann Verbindung testen</translation>
     </message>
+    <message>
+        <source>More tools</source>
+        <translation>Weitere Werkzeuge</translation>
+    </message>
 </context>
 <context>
     <name>rp16::MessageBoxReporter</name>

@@ -335,6 +335,10 @@ This program is free software: you can redistribute it and/or modify it under th
         <source>Choose the radio&apos;s port in the Radio menu, then Test Connection</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>More tools</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>rp16::MessageBoxReporter</name>

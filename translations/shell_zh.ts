@@ -338,6 +338,10 @@ This program is free software: you can redistribute it and/or modify it under th
         <source>Choose the radio&apos;s port in the Radio menu, then Test Connection</source>
         <translation>请在“电台”菜单中选择电台的端口，然后选择“测试连接”</translation>
     </message>
+    <message>
+        <source>More tools</source>
+        <translation>更多工具</translation>
+    </message>
 </context>
 <context>
     <name>rp16::MessageBoxReporter</name>

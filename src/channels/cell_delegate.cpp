@@ -3,6 +3,7 @@
 #include "channels/channel_table_model.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QTableView>
 
@@ -19,13 +20,25 @@ CellDelegate::CellDelegate(QWidget* editor, QObject* parent) : QStyledItemDelega
         for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
             own.setColor(group, role, application.color(group, role));
     editor_->setPalette(own);
+    // Never shown: it only names the editor.
+    label_ = new QLabel(editor_->parentWidget());
+    label_->hide();
+    label_->setBuddy(editor_);
 }
 
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
-                                    const QModelIndex& /*index*/) const
+                                    const QModelIndex& index) const
 {
-    if (editor_->parentWidget() != parent)
+    if (editor_->parentWidget() != parent) {
         editor_->setParent(parent);
+        label_->setParent(parent);
+    }
+    // Named after its cell before it takes the focus, which a screen reader
+    // announces: "Channel 3, Tone 1". A drop-down list is called by its
+    // value on Linux; there a screen reader reads the name of its label.
+    const QString name = index.data(ChannelTableModel::CellNameRole).toString();
+    editor_->setAccessibleName(name);
+    label_->setText(name);
     inUse_ = true;
     return editor_;
 }

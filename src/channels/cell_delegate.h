@@ -7,6 +7,8 @@
 
 #include <QStyledItemDelegate>
 
+class QLabel;
+
 namespace rp16 {
 
 class CellDelegate : public QStyledItemDelegate {
@@ -36,6 +38,7 @@ protected:
 
 private:
     QWidget* editor_;
+    QLabel* label_ = nullptr;  // the editor's label, for screen readers
     mutable bool inUse_ = false;
 };
 

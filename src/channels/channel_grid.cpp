@@ -1,6 +1,7 @@
 #include "channels/channel_grid.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -43,8 +44,10 @@ void ChannelGrid::setModel(QAbstractItemModel* model)
 void ChannelGrid::SetCornerText(const QString& text)
 {
     cornerText_ = text;
-    if (corner_)
+    if (corner_) {
+        corner_->setAccessibleName(text);
         corner_->update();
+    }
 }
 
 int ChannelGrid::CurrentChannel() const
@@ -136,6 +139,32 @@ void ChannelGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
     closingEditor_ = true;
     QTableView::closeEditor(editor, hint);
     closingEditor_ = false;
+}
+
+void ChannelGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    // Back from an editor, a dialog or another control, the focus is on the
+    // current cell; the table alone says only its size. Told after the
+    // table's own focus event, which follows this handler.
+    QMetaObject::invokeMethod(this, &ChannelGrid::TellFocusedCell, Qt::QueuedConnection);
+}
+
+void ChannelGrid::TellFocusedCell()
+{
+#if QT_CONFIG(accessibility)
+    const QModelIndex current = currentIndex();
+    if (!QAccessible::isActive() || !current.isValid() || !hasFocus())
+        return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    QAccessibleInterface* cell =
+        table && table->tableInterface() ? table->tableInterface()->cellAt(current.row(), current.column()) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(table->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focus);
+#endif
 }
 
 void ChannelGrid::keyboardSearch(const QString& /*search*/) {}

@@ -65,6 +65,7 @@ Q_SIGNALS:
 
 protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -72,6 +73,8 @@ protected:
 
 private:
     void ApplyDrawing();
+    // A screen reader hears of the current cell, not just of the table.
+    void TellFocusedCell();
     void PaintCorner();
     // While an editor opened by the press is up, the item view ignores a
     // drag; it still selects the block from the pressed cell.

@@ -36,6 +36,10 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const
         return copy_.Text(ChannelOf(index), ColumnOf(index));
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
+    case Qt::AccessibleTextRole:
+        return SpokenCellText(ChannelOf(index), ColumnOf(index));
+    case CellNameRole:
+        return CellName(ChannelOf(index), ColumnOf(index));
     default:
         break;
     }
@@ -61,6 +65,8 @@ QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation,
 {
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);
+    if (role == Qt::AccessibleTextRole && orientation == Qt::Vertical && section >= 0 && section < ChannelCount)
+        return tr("Channel %1").arg(section + 1);
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)
@@ -190,6 +196,23 @@ void ChannelTableModel::TellChannelsOutsideBand()
 QString ChannelTableModel::CellStepName(int channel, int column) const
 {
     return tr("%1 of channel %2").arg(ColumnCaption(column, copy_.LanguageIndex())).arg(channel);
+}
+
+QString ChannelTableModel::CellName(int channel, int column) const
+{
+    return tr("Channel %1, %2").arg(channel).arg(captions_.value(column - 1));
+}
+
+QString ChannelTableModel::SpokenCellText(int channel, int column) const
+{
+    const QString text = copy_.Text(channel, column);
+    const QString caption = captions_.value(column - 1);
+    if (text.isEmpty())
+        return tr("Channel %1, %2: empty").arg(channel).arg(caption);
+    const QString spoken = tr("Channel %1, %2: %3").arg(channel).arg(caption, text);
+    // A mark seen in the cell's colour is heard after its value.
+    const QString remark = CellRemark(channel, column);
+    return remark.isEmpty() ? spoken : tr("%1, %2").arg(spoken, remark);
 }
 
 }  // namespace rp16

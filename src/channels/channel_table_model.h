@@ -23,6 +23,11 @@ public:
     // a cell also gives its colours (Qt::BackgroundRole, Qt::ForegroundRole),
     // a tooltip saying so, and that remark as Qt::AccessibleDescriptionRole.
     static constexpr int OutsideBandRole = Qt::UserRole + 8;
+    // "Channel 3, Tone 1": what a cell and its editor are called for a
+    // screen reader. A cell's Qt::AccessibleTextRole is that name with the
+    // cell's text ("Channel 3, Tone 1: 88.5"), the channel numbers' is
+    // "Channel 3".
+    static constexpr int CellNameRole = Qt::UserRole + 1;
 
     explicit ChannelTableModel(ChannelWorkingCopy& copy, QObject* parent = nullptr);
 
@@ -82,6 +87,8 @@ public:
     // Says which channels lie outside the band now (Notice), if any: after the
     // band changed.
     void TellChannelsOutsideBand();
+    // "Channel 3, Tone 1" (CellNameRole).
+    QString CellName(int channel, int column) const;
 
 Q_SIGNALS:
     // A change that the document counts as one (the unsaved mark).
@@ -98,6 +105,8 @@ Q_SIGNALS:
 
 private:
     void ShowAll();
+    // What a screen reader says of a cell (Qt::AccessibleTextRole).
+    QString SpokenCellText(int channel, int column) const;
 
     ChannelWorkingCopy& copy_;
     StepRecorder recorder_;

@@ -8,6 +8,7 @@
 #include "channels/column_sizing.h"
 #include "channels/preset_commands.h"
 #include "channels/view_key_filter.h"
+#include "widgets/spoken_value.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -24,6 +25,8 @@ ChannelView::ChannelView(ChannelTableModel& model, MemoryImage& image, QString p
     setObjectName(QStringLiteral("ChannelView"));
     LayOut();
     editors_ = new CellEditors(*grid_, model_, languageIndex_);
+    for (QComboBox* list : {firstSelector_, bandSelector_, ToneEditor(), OptionEditor()})
+        SpeakValueOf(*list);
     new ViewKeyFilter(*this);  // a child of the view, which owns it
 
     connect(grid_, &ChannelGrid::Pressed, this, &ChannelView::OnGridPressed);
@@ -60,6 +63,7 @@ void ChannelView::LayOut()
 {
     grid_ = new ChannelGrid(this);
     grid_->setObjectName(QStringLiteral("ChannelGrid"));
+    grid_->setAccessibleName(tr("Channels"));
     grid_->setModel(&model_);
     grid_->SetCornerText(model_.NumberCaption());
     firstSelector_ = new QComboBox(this);

@@ -35,6 +35,15 @@ KeyRule TabRule(int key, Qt::KeyboardModifiers modifiers)
     return key == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier) ? KeyRule::CommitLeft : KeyRule::CommitRight;
 }
 
+// The menu key and Shift+F10 open a context menu, in the grid and in its
+// editors alike (the platform turns only the menu key into a context-menu
+// event, and not everywhere).
+bool IsContextMenuKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    return (key == Qt::Key_Menu && !(modifiers & ~Qt::KeypadModifier))
+           || (key == Qt::Key_F10 && (modifiers & ~Qt::KeypadModifier) == Qt::ShiftModifier);
+}
+
 KeyRule FrequencyKeyRule(int key, Qt::KeyboardModifiers modifiers, bool typedEmpty)
 {
     if (IsEnter(key))
@@ -102,6 +111,8 @@ KeyRule GridKeyRule(int key, Qt::KeyboardModifiers modifiers, int row, int col)
 KeyRule KeyRuleFor(KeyFocus focus, int key, Qt::KeyboardModifiers modifiers, int row, int col,
                    bool typedEmpty)
 {
+    if (IsContextMenuKey(key, modifiers))
+        return KeyRule::ContextMenu;
     switch (focus) {
     case KeyFocus::FrequencyEditor:
         return FrequencyKeyRule(key, modifiers, typedEmpty);
@@ -232,6 +243,9 @@ bool ViewKeyFilter::FilterKey(QObject* watched, QKeyEvent* key)
         Queue(Qt::Key_End);
         Queue(Qt::Key_Up);
         return false;
+    case KeyRule::ContextMenu:
+        OpenContextMenuAtCurrentCell();
+        return true;
     }
     return false;
 }
@@ -285,12 +299,18 @@ bool ViewKeyFilter::OpenContextMenu(QObject* watched, QContextMenuEvent* event)
         return true;
     }
     if (watched == grid) {
-        // From the keyboard (the menu key, Shift+F10): at the current cell.
-        const QRect cell = grid->visualRect(grid->currentIndex());
-        view_.OpenContextMenu(grid->CurrentChannel(), grid->CurrentColumn(), grid->viewport()->mapToGlobal(cell.center()));
+        // From the keyboard, where the platform makes an event of the key.
+        OpenContextMenuAtCurrentCell();
         return true;
     }
     return false;
+}
+
+void ViewKeyFilter::OpenContextMenuAtCurrentCell()
+{
+    ChannelGrid* grid = view_.Grid();
+    const QRect cell = grid->visualRect(grid->currentIndex());
+    view_.OpenContextMenu(grid->CurrentChannel(), grid->CurrentColumn(), grid->viewport()->mapToGlobal(cell.center()));
 }
 
 void ViewKeyFilter::Queue(int key)

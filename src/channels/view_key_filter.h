@@ -27,7 +27,8 @@ enum class KeyRule {
     EditKeepingText,  // open it with the cell's text, the cursor at its end
     StartTyping,      // open it, the key typed in place of the cell's text
     WrapToNextRow,    // ordinary handling, then Home and Down
-    WrapToPreviousRow // ordinary handling, then End and Up
+    WrapToPreviousRow, // ordinary handling, then End and Up
+    ContextMenu       // the grid's context menu at the current cell
 };
 
 enum class KeyFocus { FrequencyEditor, ListEditor, Grid };
@@ -58,6 +59,8 @@ private:
     // window command has it as its shortcut (Ctrl+A).
     bool FrequencyEditorKeeps(const QKeyEvent* key) const;
     bool OpenContextMenu(QObject* watched, QContextMenuEvent* event);
+    // From the keyboard: at the current cell.
+    void OpenContextMenuAtCurrentCell();
     // Whether key is the shortcut of one of the window's commands.
     bool IsWindowShortcut(const QKeyEvent* key) const;
     void Queue(int key);

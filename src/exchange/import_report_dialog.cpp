@@ -1,5 +1,7 @@
 #include "exchange/import_report_dialog.h"
 
+#include "widgets/line_reading.h"
+
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QLabel>
@@ -21,7 +23,7 @@ ImportReportDialog::ImportReportDialog(const QString& fileName, const QStringLis
     heading_->setTextFormat(Qt::PlainText);  // the file's name, whatever it holds
     list_ = new QPlainTextEdit(errorLines.join(u'\n'), this);
     list_->setObjectName(QStringLiteral("ImportErrorList"));
-    list_->setReadOnly(true);
+    ReadLineByLine(*list_, tr("Errors"));
     list_->setLineWrapMode(QPlainTextEdit::NoWrap);
     list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

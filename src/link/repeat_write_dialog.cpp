@@ -7,6 +7,7 @@
 #include "link/row_report.h"
 #include "link/traced_port.h"
 #include "work/background_worker.h"
+#include "widgets/line_reading.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
@@ -52,10 +53,9 @@ RepeatWriteDialog::RepeatWriteDialog(QWidget* parent) : QDialog(parent), worker_
     progressBar_->setValue(0);
     failureList_ = new QPlainTextEdit(this);
     failureList_->setObjectName(QStringLiteral("FailureList"));
-    failureList_->setReadOnly(true);
     failureList_->setPlaceholderText(tr("Failures are listed here."));
+    ReadLineByLine(*failureList_, tr("Failures"));
     failureList_->setMaximumHeight(110);
-    failureList_->setAccessibleName(tr("Failures"));
 
     labelEdit_ = new QLineEdit(this);
     labelEdit_->setObjectName(QStringLiteral("RowLabel"));
@@ -85,6 +85,7 @@ RepeatWriteDialog::RepeatWriteDialog(QWidget* parent) : QDialog(parent), worker_
     connect(stopButton_, &QPushButton::clicked, this, &RepeatWriteDialog::StopRow);
     connect(openReportButton_, &QPushButton::clicked, this, &RepeatWriteDialog::OpenReport);
     connect(closeButton_, &QPushButton::clicked, this, &RepeatWriteDialog::reject);
+    startButton_->setFocus();  // where the dialog opens
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(hintText_);
@@ -128,11 +129,17 @@ void RepeatWriteDialog::ShowCount()
 void RepeatWriteDialog::SetRunning(bool running)
 {
     running_ = running;
+    // The focus goes along to the button that acts now rather than stay
+    // with one disabled, where a screen reader has nothing to say.
+    const QWidget* focus = focusWidget();
+    const bool onButtons = !focus || focus == startButton_ || focus == stopButton_;
     startButton_->setEnabled(!running);
     stopButton_->setEnabled(running);
     closeButton_->setEnabled(!running);
     labelEdit_->setEnabled(!running);
     openReportButton_->setEnabled(!running && !ReportPath().isEmpty());
+    if (onButtons)
+        (running ? stopButton_ : startButton_)->setFocus();
 }
 
 QString RepeatWriteDialog::ReportPath() const
@@ -253,6 +260,7 @@ void RepeatWriteDialog::ShowStage(int radio, int stage)
     if (stopButton_->isEnabled())
         statusText_->setText(tr("Writing radio %1.").arg(radio));
     stageText_->setText(JobStageText(JobStage(stage)));
+    progressBar_->setAccessibleName(stageText_->text());
 }
 
 void RepeatWriteDialog::ShowBlockDone(int jobDone, int jobBlocks)

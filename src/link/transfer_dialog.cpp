@@ -80,6 +80,7 @@ void TransferDialog::PrepareOnce()
     ProgressBar->setRange(0, TransferJobBlockCount(Job()));
     ProgressBar->setValue(0);
     setWindowTitle(Caption);
+    ProgressBar->setAccessibleName(Caption);  // until the first stage names it
     if (PortName.isEmpty())
         hintText_->setText(tr("No serial port is chosen. Press Cancel and choose the radio's port "
                               "in the Radio menu first."));
@@ -136,7 +137,22 @@ void TransferDialog::StartTransfer()
     // the dialog under a job that has started.
     okButton_->setEnabled(false);
     cancelButton_->setEnabled(false);
+    FocusWhileRunning();
     Q_EMIT Started();
+}
+
+void TransferDialog::FocusWhileRunning()
+{
+    // Not on a disabled button, where a screen reader has nothing to say:
+    // on Cancel while it can stop the job, else on the stage, which says
+    // each new stage as it comes. The bar, named after the stage, moves too
+    // often to be spoken at every block.
+    if (cancelButton_->isEnabled()) {
+        cancelButton_->setFocus();
+        return;
+    }
+    StageText->setFocusPolicy(Qt::TabFocus);
+    StageText->setFocus();
 }
 
 void TransferDialog::reject()
@@ -182,6 +198,7 @@ void TransferDialog::ShowStage(int stage)
 {
     shownStage_ = stage;
     StageText->setText(JobStageText(JobStage(stage)));
+    ProgressBar->setAccessibleName(StageText->text());
 }
 
 void TransferDialog::ShowBlockDone(int jobDone)

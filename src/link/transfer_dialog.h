@@ -83,6 +83,7 @@ protected:
 
 private:
     void ShowProgress(const WorkProgress& progress);
+    void FocusWhileRunning();
     void ShowStage(int stage);
     void ShowBlockDone(int jobDone);
     void ShowFailure(const QString& message, const QString& backupPath);

@@ -68,9 +68,15 @@ public:
     {
         if (statusLine_)
             statusLine_(text, timeoutMs);
+        if (announce_ && !text.isEmpty())
+            announce_(text);
     }
     using StatusLine = std::function<void(const QString& text, int timeoutMs)>;
     void SetStatusLine(StatusLine line) { statusLine_ = std::move(line); }
+    // Also told each passing notice: a screen reader is not told what the
+    // status line shows, so the window announces it as well.
+    using Announcer = std::function<void(const QString& text)>;
+    void SetAnnouncer(Announcer announce) { announce_ = std::move(announce); }
 
     // Whether to save the changes to the named document first.
     virtual SaveChoice AskToSave(const QString& documentName) = 0;
@@ -92,6 +98,7 @@ public:
 
 private:
     StatusLine statusLine_;
+    Announcer announce_;
 };
 
 }  // namespace rp16

@@ -4,12 +4,14 @@
 #include "settings/dtmf_code.h"
 #include "settings/function_settings.h"
 #include "settings/setting_texts.h"
+#include "widgets/spoken_value.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace rp16 {
@@ -87,6 +89,8 @@ FunctionSettingsDialog::FunctionSettingsDialog(MemoryImage& image, QWidget* pare
     setTabOrder(previous, codeField_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -96,6 +100,7 @@ FunctionSettingsDialog::FunctionSettingsDialog(MemoryImage& image, QWidget* pare
     layout->addLayout(codeRow);
     layout->addSpacing(8);
     layout->addWidget(buttons);
+    SpeakValuesIn(*this);
 }
 
 bool FunctionSettingsDialog::Run(MemoryImage& image, QWidget* parent)

@@ -22,10 +22,12 @@
 #include "program/program_command_line.h"
 #include "program/startup_settings.h"
 #include "program/version_text.h"
+#include "widgets/announcement.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -122,6 +124,12 @@ bool Application::Start(const QStringList& arguments)
     // A message of an earlier command goes once the document changes.
     QObject::connect(&session_, &DocumentSession::Edited, frame_.get(), &MainFrame::DocumentChanged);
     QObject::connect(&session_.History(), &DocumentHistory::StepsChanged, frame_.get(), &MainFrame::DocumentChanged);
+    // What the status line shows is announced to a screen reader as well.
+    QPointer<Announcement> announcement = new Announcement(*frame_);
+    reporter_.SetAnnouncer([announcement](const QString& text) {
+        if (announcement)
+            announcement->Say(text);
+    });
 
     if (files.isEmpty()) {
         frame_->NewDocument();

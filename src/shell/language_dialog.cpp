@@ -1,6 +1,7 @@
 #include "shell/language_dialog.h"
 
 #include "texts/languages.h"
+#include "widgets/spoken_value.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -40,6 +41,7 @@ LanguageDialog::LanguageDialog(int languageIndex, QWidget* parent)
     layout->addWidget(note);
     layout->addWidget(buttons);
     languageList_->setFocus();
+    SpeakValueOf(*languageList_);
 }
 
 void LanguageDialog::accept()

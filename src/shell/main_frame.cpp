@@ -21,10 +21,23 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace rp16 {
 
 namespace {
+
+// A toolbar too narrow for its buttons hides the rest behind a button of
+// its own that Qt leaves without a name; a screen reader would call it
+// nothing.
+void NameOverflowButton(QToolBar& toolBar)
+{
+    auto* more = toolBar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    if (!more)
+        return;
+    more->setAccessibleName(MainFrame::tr("More tools"));
+    more->setToolTip(MainFrame::tr("More tools"));
+}
 
 QKeySequence StandardOr(QKeySequence::StandardKey key, const QKeySequence& fallback)
 {
@@ -147,6 +160,7 @@ void MainFrame::CreateToolBar()
     toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
     toolBar_->setMovable(true);
     toolBar_->setFloatable(true);
+    NameOverflowButton(*toolBar_);
     toolBar_->addAction(newAction_);
     toolBar_->addAction(openAction_);
     toolBar_->addAction(saveAction_);
