@@ -12,7 +12,7 @@ import desktop as access
 
 LANGUAGES = {
     "en": {"errors": "Errors", "failures": "Failures", "start": "Start"},
-    "de": {"errors": "Fehler", "failures": "Fehlschläge", "start": "Starten"},
+    "de": {"errors": "Fehler", "failures": "Fehler", "start": "Starten"},
 }
 
 # A channel table with two faulty lines: an error on each.
