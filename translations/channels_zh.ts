@@ -177,6 +177,10 @@
         <source>Channel %1, %2: %3</source>
         <translation>信道 %1，%2：%3</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
 </context>
 <context>
     <name>rp16::ChannelView</name>

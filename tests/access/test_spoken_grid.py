@@ -17,18 +17,25 @@ LANGUAGES = {
         "tone cell": "Channel 3, Tone 1: 88.5", "tone editor": "Channel 3, Tone 1",
         "frequency editor": "Channel 3, Frequency 1", "next cell": "Channel 3, Tone 2: Off",
         "empty cell": "Channel 16, Frequency 1: empty", "menu item": "Copy",
+        "outside": ", outside the band 136-174 MHz",
     },
     "de": {
         "table": "Kanäle", "row 3": "Kanal 3",
         "tone cell": "Kanal 3, Ton 1: 88.5", "tone editor": "Kanal 3, Ton 1",
         "frequency editor": "Kanal 3, Frequenz 1", "next cell": "Kanal 3, Ton 2: Aus",
         "empty cell": "Kanal 16, Frequenz 1: leer", "menu item": "Kopieren",
+        "outside": ", außerhalb des Bandes 136-174 MHz",
     },
 }
 
 
+BAND_SELECTOR_OFFSET = 993  # in the memory image
+BAND_136_174 = 1
+
+
 def image_with_tone():
-    """The PMR446 preset with Tone 1 of channel 3 at 88.5 Hz, channel 16 empty."""
+    """The PMR446 preset with Tone 1 of channel 3 at 88.5 Hz, channel 16 empty,
+    and the band 136-174 chosen: every frequency of it lies outside."""
     folder = tempfile.mkdtemp(prefix="image-", dir=access.desktop().work)
     path = os.path.join(folder, "tones.rp16")
     with open(os.path.join(access.DATA_DIR, "presets", "pmr446.rp16"), "rb") as preset, open(path, "wb") as out:
@@ -36,6 +43,9 @@ def image_with_tone():
     cli = os.path.join(access.BIN_DIR, "rp16-cli")
     for channel, column, text in (("3", "3", "88.5"), ("16", "1", "")):
         subprocess.run([cli, "set", path, channel, column, text], check=True, stdout=subprocess.DEVNULL)
+    with open(path, "r+b") as image:
+        image.seek(BAND_SELECTOR_OFFSET)
+        image.write(bytes([BAND_136_174]))
     return path
 
 
@@ -110,7 +120,8 @@ class SpokenGrid(unittest.TestCase):
                 self.focus_is(mark, "text", say["frequency editor"])
                 mark = self.desk.mark()
                 self.desk.key("Escape")
-                self.focus_is(mark, "table cell", say["frequency editor"] + ": 446.03125")
+                # The cell's mark is said after its value.
+                self.focus_is(mark, "table cell", say["frequency editor"] + ": 446.03125" + say["outside"])
                 # Enter in the tone list takes the choice and moves right.
                 mark = self.desk.mark()
                 for key in ("Right", "Right", "Return", "Return"):
