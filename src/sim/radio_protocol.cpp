@@ -10,6 +10,12 @@ const QByteArray InquiryAnswer = QByteArrayLiteral("RP16 V1\x00");
 
 QByteArray OneByte(std::uint8_t byte) { return QByteArray(1, char(byte)); }
 
+RadioProtocol::Answer WithBlock(RadioProtocol::Answer answer, const AnsweredBlock& block)
+{
+    answer.block = block;
+    return answer;
+}
+
 }  // namespace
 
 RadioProtocol::RadioProtocol(const RadioBehaviour& behaviour, MemoryImage& memory)
@@ -128,16 +134,17 @@ RadioProtocol::Answer RadioProtocol::OnCommandComplete()
     if (length != BlockLength || address % BlockLength != 0 || address + BlockLength > ImageSize)
         return {};
     block_ = address / BlockLength;
+    const AnsweredBlock answered{opcode == WriteOpcode, block_, written_};
 
     if (opcode == WriteOpcode) {
         if (block_ == behaviour_.refuseWriteBlock)
-            return Reply(OneByte(NakByte), false);
+            return WithBlock(Reply(OneByte(NakByte), false), answered);
         // A corrupt block stores every bit turned over, so that it differs
         // from what was sent whatever that was.
         const std::uint8_t flip = block_ == behaviour_.corruptWriteBlock ? 0xFF : 0x00;
         for (int i = 0; i < BlockLength; ++i)
             memory_[address + i] = std::uint8_t(data[i]) ^ flip;
-        Answer answer = Reply(OneByte(AckByte), false);
+        Answer answer = WithBlock(Reply(OneByte(AckByte), false), answered);
         answer.writeEnded = block_ == WriteBlockCount - 1;
         written_ = written_ || answer.writeEnded;
         return answer;
@@ -152,7 +159,7 @@ RadioProtocol::Answer RadioProtocol::OnCommandComplete()
     if (block_ == behaviour_.shortReplyBlock)
         reply.truncate(std::max(0, behaviour_.shortReplyLength));
     state_ = State::AwaitReadAck;
-    return Reply(reply, block_ == behaviour_.noiseBeforeReadBlock);
+    return WithBlock(Reply(reply, block_ == behaviour_.noiseBeforeReadBlock), answered);
 }
 
 }  // namespace rp16

@@ -8,6 +8,7 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <optional>
 
 namespace rp16 {
 
@@ -34,12 +35,20 @@ inline constexpr std::uint8_t NakByte = 0x15;
 inline constexpr char NoiseBytes[] = "\x3F\xA5\x5A";
 inline constexpr int NoiseLength = 3;
 
+// The block command an answer replies to: where in a transfer the radio is.
+struct AnsweredBlock {
+    bool write = false;       // a write block (else a read block's reply)
+    int block = 0;
+    bool afterWrite = false;  // a whole write was stored before it: the read-back
+};
+
 class RadioProtocol {
 public:
     struct Answer {
         QByteArray bytes;
         bool dropLine = false;
         bool writeEnded = false;  // the last block of a write has been stored
+        std::optional<AnsweredBlock> block;
     };
 
     RadioProtocol(const RadioBehaviour& behaviour, MemoryImage& memory);

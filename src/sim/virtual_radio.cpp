@@ -280,6 +280,8 @@ void VirtualRadio::Run()
             }
             if (answer.bytes.isEmpty())
                 continue;
+            if (answer.block && options_.beforeBlockAnswer)
+                options_.beforeBlockAnswer(*answer.block);
             const long long readyNs = (paced ? inFreeNs_ : NowNs()) + options_.answerDelayMs * 1'000'000LL;
             SleepUntilNs(readyNs);
             Send(answer.bytes, readyNs);

@@ -22,6 +22,10 @@ struct VirtualRadioOptions {
     RadioBehaviour behaviour;
     bool paced = false;     // bytes take their time on a 9600-baud line, both ways
     int answerDelayMs = 0;  // wait before every answer
+    // Called on the radio's thread before it answers a block command, so
+    // that a test acts at a point of a transfer it names (a signal at the
+    // write's block 40), whatever the machine's pace.
+    std::function<void(const AnsweredBlock&)> beforeBlockAnswer{};
     // The time a restart's silence is measured on; empty for the real one.
     // A test gives the clock its program's port measures on, so that the
     // two agree when it lets time pass.

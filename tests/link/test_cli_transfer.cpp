@@ -17,7 +17,10 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -61,6 +64,23 @@ bool SetSpeed(const QString& path, speed_t speed)
     if (fd >= 0)
         ::close(fd);
     return ok;
+}
+
+// The stage of a transfer a block command belongs to, as the radio sees it.
+QString StageOf(const AnsweredBlock& answered)
+{
+    if (answered.write)
+        return QStringLiteral("writing");
+    return answered.afterWrite ? QStringLiteral("reading back") : QStringLiteral("reading");
+}
+
+// Sends signal to the program once its process id is known (at once, but
+// for a test thread held up between starting the program and noting its id).
+bool SendWhenStarted(const std::atomic<qint64>& pid, int signal)
+{
+    for (int waited = 0; pid.load() == 0 && waited < 10000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return pid.load() != 0 && ::kill(pid_t(pid.load()), signal) == 0;
 }
 
 // A write of a pattern image, whose bytes no typed channel has, goes with
@@ -216,12 +236,15 @@ private Q_SLOTS:
     // exclusive mode left), the stage's failure is said with the backup and
     // the command that writes it back, and the exit status is 128 + the
     // signal. A first Ctrl+C while writing lets the write finish; a second
-    // stops it half-way.
+    // stops it half-way. The radio sends each signal itself, just before it
+    // answers the block named, so that it comes in the middle of the stage
+    // however fast or slow the machine is.
     void signalDuringATransfer_data()
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<int>("signal");
-        QTest::addColumn<QStringList>("when");  // what stderr shows before each signal
+        QTest::addColumn<QString>("stage");      // the radio's stage the signals come in
+        QTest::addColumn<QList<int>>("blocks");  // the block before whose answer each comes
         QTest::addColumn<QStringList>("said");
         QTest::addColumn<QString>("radioHolds");  // "old", "new" or "neither"
         const QString halfWritten = QStringLiteral("blocks: the radio is half written.");
@@ -229,40 +252,44 @@ private Q_SLOTS:
             "Verifying was stopped on request. The radio holds the new image, but it has not been checked.");
         const QString writeBack = QStringLiteral("To write it back: rp16-cli write --force ");
         const QString goesOn = QStringLiteral("rp16-cli write: The write goes on to its end");
-        QTest::newRow("read, Ctrl+C") << "read" << SIGINT << QStringList{QStringLiteral("Reading from the radio: 30 %")}
+        QTest::newRow("read, Ctrl+C") << "read" << SIGINT << "reading" << QList<int>{40}
                                       << QStringList{QStringLiteral("Reading was stopped on request"),
                                                      QStringLiteral("nothing has been changed")}
                                       << "old";
-        QTest::newRow("read, SIGTERM") << "read" << SIGTERM << QStringList{QStringLiteral("Reading from the radio: 30 %")}
+        QTest::newRow("read, SIGTERM") << "read" << SIGTERM << "reading" << QList<int>{40}
                                        << QStringList{QStringLiteral("Reading was stopped on request")} << "old";
         QTest::newRow("write, Ctrl+C while backing up")
-            << "write" << SIGINT << QStringList{QStringLiteral("Backing up: 30 %")}
+            << "write" << SIGINT << "reading" << QList<int>{40}
             << QStringList{QStringLiteral("Backing up failed, so nothing has been written")} << "old";
         QTest::newRow("write, SIGTERM while writing")
-            << "write" << SIGTERM << QStringList{QStringLiteral("Writing to the radio: 30 %")} << QStringList{halfWritten, writeBack}
-            << "neither";
+            << "write" << SIGTERM << "writing" << QList<int>{40} << QStringList{halfWritten, writeBack} << "neither";
         QTest::newRow("write, Ctrl+C while writing")
-            << "write" << SIGINT << QStringList{QStringLiteral("Writing to the radio: 30 %")}
-            << QStringList{goesOn, unverified, writeBack} << "new";
+            << "write" << SIGINT << "writing" << QList<int>{40} << QStringList{goesOn, unverified, writeBack} << "new";
         QTest::newRow("write, Ctrl+C twice while writing")
-            << "write" << SIGINT << QStringList{QStringLiteral("Writing to the radio: 30 %"), goesOn}
-            << QStringList{halfWritten, writeBack} << "neither";
+            << "write" << SIGINT << "writing" << QList<int>{30, 80} << QStringList{goesOn, halfWritten, writeBack}
+            << "neither";
         QTest::newRow("write, SIGHUP while verifying")
-            << "write" << SIGHUP << QStringList{QStringLiteral("Verifying: 30 %")} << QStringList{unverified, writeBack} << "new";
+            << "write" << SIGHUP << "reading back" << QList<int>{40} << QStringList{unverified, writeBack} << "new";
     }
     void signalDuringATransfer()
     {
         QFETCH(QString, command);
         QFETCH(int, signal);
-        QFETCH(QStringList, when);
+        QFETCH(QString, stage);
+        QFETCH(QList<int>, blocks);
         QFETCH(QStringList, said);
         QFETCH(QString, radioHolds);
-        // Each answer a little late, so that a stage lasts long enough for
-        // the signals to come in its middle; within an answer the bytes come
-        // at once, whatever else the machine is doing.
-        VirtualRadioOptions slow;
-        slow.answerDelayMs = 8;
-        VirtualRadio radio(slow, PatternImage(1));
+        std::atomic<qint64> cliPid{0};
+        std::atomic<int> signalsSent{0};
+        VirtualRadioOptions signalling;
+        signalling.beforeBlockAnswer = [&, stage, blocks, signal](const AnsweredBlock& answered) {
+            const int next = signalsSent.load();
+            if (StageOf(answered) != stage || next >= blocks.size() || answered.block != blocks[next])
+                return;
+            if (SendWhenStarted(cliPid, signal))
+                signalsSent = next + 1;
+        };
+        VirtualRadio radio(signalling, PatternImage(1));
         QVERIFY(radio.Start());
         QVERIFY(SetSpeed(radio.PortPath(), B4800));
         const TestHome home;
@@ -275,15 +302,11 @@ private Q_SLOTS:
         cli.start(BinPath("rp16-cli"),
                   QStringList{command, radio.PortPath(), file, QStringLiteral("--lang"), QStringLiteral("en")}
                       + Forced(command));
+        cliPid = cli.processId();
         QVERIFY(cli.waitForStarted());
-        QString err;
-        for (const QString& shown : when) {
-            QTRY_VERIFY2_WITH_TIMEOUT((err += QString::fromUtf8(cli.readAllStandardError())).contains(shown),
-                                      qPrintable(err), 20000);
-            ::kill(pid_t(cli.processId()), signal);
-        }
         QVERIFY(cli.waitForFinished(20000));
-        err += QString::fromUtf8(cli.readAllStandardError());
+        const QString err = QString::fromUtf8(cli.readAllStandardError());
+        QCOMPARE(signalsSent.load(), blocks.size());
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
         QCOMPARE(cli.exitCode(), 128 + signal);
         for (const QString& text : said)
