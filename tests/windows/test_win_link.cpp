@@ -320,8 +320,10 @@ private Q_SLOTS:
         f.close();
         const QString backups = dir.filePath(QStringLiteral("backups"));
 
-        // A backup first and a check afterwards, as by default.
-        const Run write = RunCli({QStringLiteral("write"), RadioPort(), image, QStringLiteral("--backup-dir"), backups});
+        // A backup first and a check afterwards, as by default; --force
+        // because a pattern of bytes is no channel table the radio could use.
+        const Run write = RunCli({QStringLiteral("write"), QStringLiteral("--force"), RadioPort(), image,
+                                  QStringLiteral("--backup-dir"), backups});
         QVERIFY2(write.exitCode == 0, qPrintable(write.err));
         QCOMPARE(QDir(backups).entryList(QDir::Files).size(), 1);
         QVERIFY2(write.out.contains(QDir::toNativeSeparators(backups)), qPrintable(write.out));
