@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>&amp;Band (MHz):</source>
-        <translation>&amp;Band (MHz):</translation>
+        <translation>Ba&amp;nd (MHz):</translation>
     </message>
     <message>
         <source>Channel plan %1</source>

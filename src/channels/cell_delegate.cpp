@@ -50,11 +50,33 @@ void CellDelegate::destroyEditor(QWidget* editor, const QModelIndex& /*index*/) 
     inUse_ = false;
 }
 
+namespace {
+
+// Where the grid draws a selected cell in the cells' own colours (a single
+// selected cell, see SelectionDrawing), those are the mark's colours.
+QStyleOptionViewItem WithMarkUnderHiddenSelection(const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    QStyleOptionViewItem marked(option);
+    const QBrush background = qvariant_cast<QBrush>(index.data(Qt::BackgroundRole));
+    const QBrush foreground = qvariant_cast<QBrush>(index.data(Qt::ForegroundRole));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        if (marked.palette.color(group, QPalette::Highlight) != marked.palette.color(group, QPalette::Base))
+            continue;
+        marked.palette.setBrush(group, QPalette::Highlight, background);
+        marked.palette.setBrush(group, QPalette::HighlightedText, foreground);
+    }
+    return marked;
+}
+
+}  // namespace
+
 void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
-    if (!index.data(ChannelTableModel::OutsideBandRole).toBool())
+    if (!index.data(ChannelTableModel::OutsideBandRole).toBool()) {
+        QStyledItemDelegate::paint(painter, option, index);
         return;
+    }
+    QStyledItemDelegate::paint(painter, WithMarkUnderHiddenSelection(option, index), index);
     const QRect cell = option.rect;
     const int side = qMax(6, cell.height() / 3);
     const QPolygon corner{{cell.right() - side + 1, cell.top()}, {cell.right() + 1, cell.top()},

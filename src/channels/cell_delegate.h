@@ -27,7 +27,8 @@ public:
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
     // A cell the model marks as outside the band also carries a red corner,
     // which shows on the current cell too, where the selection's colours
-    // cover the cell's own.
+    // cover the cell's own; where the grid draws the selection in the cells'
+    // own colours, the mark's colours show as well.
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // The editor covers the whole cell, its grid lines included.
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,

@@ -1019,6 +1019,8 @@ void EditingTest::cellsOutsideTheBandAreMarked()
     };
     const QList<QColor> unmarked = pixels(2, 1);
     QCOMPARE(description(2, 1), QString());
+    grid->setFocus();
+    grid->SelectCell(4, 2);
 
     // The band chosen as a person does: 136-174 leaves every channel outside.
     QComboBox* band = s.view->BandSelector();
@@ -1035,6 +1037,10 @@ void EditingTest::cellsOutsideTheBandAreMarked()
     QCOMPARE(marked[0], QColor(255, 222, 222));
     QCOMPARE(marked[1], QColor(200, 30, 30));
     QCOMPARE(pixels(2, 3), unmarked);  // the tone beside
+    // The current cell, which the grid draws in the cells' own colours while
+    // its focus is elsewhere, in the mark's.
+    QCOMPARE(CurrentCellOf(grid), QPoint(2, 4));
+    QCOMPARE(pixels(4, 2), marked);
 
     // Its tooltip says why.
     const QPoint at = s.CellRect(2, 1).center();

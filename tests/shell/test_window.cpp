@@ -29,6 +29,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
@@ -129,6 +131,19 @@ void AddLanguageRows()
     QTest::newRow("English") << 0;
     QTest::newRow("German") << 1;
     QTest::newRow("Chinese") << 2;
+}
+
+// The letter after a single '&' ("&Edit", "编辑(&E)"), upper case; none for "&&".
+QChar MnemonicOf(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] != u'&')
+            return text[i + 1].toUpper();
+        ++i;
+    }
+    return QChar();
 }
 
 }  // namespace
@@ -320,6 +335,51 @@ private Q_SLOTS:
         QCOMPARE(desktop.paths.last(), data.filePath(QStringLiteral("data/rp16/logs")));
         QVERIFY(QFileInfo(desktop.paths.last()).isDir());
         QCOMPARE(program.reporter.messages, QStringList());
+    }
+
+    // Each Alt+letter of the window leads to one place: every menu opens by
+    // its letter, every labelled selector takes the focus by its own, and no
+    // two share one (in German, Bearbeiten and Band did).
+    void altLetterOfEachMenuAndSelectorIsItsOwn_data() { AddLanguageRows(); }
+    void altLetterOfEachMenuAndSelectorIsItsOwn()
+    {
+        QFETCH(int, language);
+        Program program(language);
+        QVERIFY(program.ok);
+        program.Frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&program.Frame()));
+        QMap<QChar, QStringList> places;
+        const QList<QAction*> menus = program.Frame().menuBar()->actions();
+        for (QAction* menu : menus)
+            places[MnemonicOf(menu->text())].append(menu->text());
+        QList<QLabel*> labels;
+        for (QLabel* label : program.Frame().findChildren<QLabel*>())
+            if (label->buddy() && label->isVisible() && !MnemonicOf(label->text()).isNull())
+                labels.append(label);
+        QVERIFY(!labels.isEmpty());
+        for (QLabel* label : labels)
+            places[MnemonicOf(label->text())].append(label->text());
+        QStringList shared;
+        for (auto place = places.cbegin(); place != places.cend(); ++place)
+            if (place.key().isNull() || place.value().size() > 1)
+                shared.append(place.value().join(QStringLiteral(" / ")));
+        QCOMPARE(shared, QStringList());
+
+        ChannelGrid* grid = program.View().Grid();
+        for (QAction* menu : menus) {
+            grid->setFocus();
+            QTest::keyClick(grid, Qt::Key(MnemonicOf(menu->text()).unicode()), Qt::AltModifier);
+            QTRY_VERIFY2(menu->menu()->isVisible(), qPrintable(menu->text()));
+            QTest::keyClick(menu->menu(), Qt::Key_Escape);
+            QTest::keyClick(program.Frame().menuBar(), Qt::Key_Escape);
+            QTRY_VERIFY(!menu->menu()->isVisible());
+        }
+        for (QLabel* label : labels) {
+            grid->setFocus();
+            QTRY_VERIFY(grid->hasFocus());
+            QTest::keyClick(grid, Qt::Key(MnemonicOf(label->text()).unicode()), Qt::AltModifier);
+            QTRY_VERIFY2(label->buddy()->hasFocus(), qPrintable(label->text()));
+        }
     }
 
     // A copy without the guide says where it looked, and opens nothing.
