@@ -74,10 +74,6 @@
         <translation>%1 auf %2 verschoben, den nächsttieferen Schritt des Kanalrasters</translation>
     </message>
     <message>
-        <source>Channel %1, %2</source>
-        <translation>Kanal %1, %2</translation>
-    </message>
-    <message>
         <source>outside the band %1 MHz</source>
         <translation>außerhalb des Bandes %1 MHz</translation>
     </message>

@@ -74,10 +74,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Channel %1, %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>outside the band %1 MHz</source>
         <translation type="unfinished"></translation>
     </message>

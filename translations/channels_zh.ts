@@ -74,10 +74,6 @@
         <translation>%1 已移至 %2（下方最近的信道步进）</translation>
     </message>
     <message>
-        <source>Channel %1, %2</source>
-        <translation>信道 %1，%2</translation>
-    </message>
-    <message>
         <source>outside the band %1 MHz</source>
         <translation>超出频段 %1 MHz</translation>
     </message>

@@ -41,11 +41,11 @@ QString FrequencyMoveText(const QString& typed, FrequencyOutcome outcome, const 
     return QString();
 }
 
-QString CellPlaceText(int channel, int column)
+QString CellLineText(int channel, int column, const QString& what)
 {
-    return QCoreApplication::translate("channels", "Channel %1, %2")
+    return QCoreApplication::translate("channels", "Channel %1, %2: %3")
         .arg(channel)
-        .arg(ColumnCaption(column, CurrentLanguage()));
+        .arg(ColumnCaption(column, CurrentLanguage()), what);
 }
 
 QString OutsideBandText(const QString& frequencyText, const QString& bandText)

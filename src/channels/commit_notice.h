@@ -18,9 +18,9 @@ QString FrequencyMoveText(const QString& typed, FrequencyOutcome outcome, const 
 // Whether outcome moved the value somewhere else than typed.
 bool IsFrequencyMove(FrequencyOutcome outcome);
 
-// "Channel 3, Frequency 1": where a pasted cell is, for a message that
-// lists several.
-QString CellPlaceText(int channel, int column);
+// "Channel 3, Frequency 1: what": a line about one cell, for a message that
+// lists several (each language puts its own colon).
+QString CellLineText(int channel, int column, const QString& what);
 
 // A cell's tooltip: "462.56250 MHz lies outside the band 136-174 MHz".
 QString OutsideBandText(const QString& frequencyText, const QString& bandText);

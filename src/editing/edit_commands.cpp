@@ -233,8 +233,8 @@ QString EditCommands::PasteRefusalLine(const PasteRefusal& refusal) const
         return tr("Line %1: \"%2\" is no channel: write a number from 1 to 16")
             .arg(refusal.line)
             .arg(refusal.text);
-    return CellPlaceText(refusal.channel, refusal.column) + QStringLiteral(": ")
-           + CommitRefusalText(refusal.refusal, refusal.channel, refusal.column, refusal.text);
+    return CellLineText(refusal.channel, refusal.column,
+                        CommitRefusalText(refusal.refusal, refusal.channel, refusal.column, refusal.text));
 }
 
 void EditCommands::ReportPaste(const PasteResult& result)
@@ -258,8 +258,8 @@ void EditCommands::ReportPaste(const PasteResult& result)
     if (result.moves.isEmpty() || result.taken == 0)
         return;
     const PastedMove& first = result.moves.first();
-    const QString named = CellPlaceText(first.channel, first.column) + QStringLiteral(": ")
-                          + FrequencyMoveText(first.typed, first.outcome, first.taken);
+    const QString named =
+        CellLineText(first.channel, first.column, FrequencyMoveText(first.typed, first.outcome, first.taken));
     session_.Messages().ShowStatus(
         result.moves.size() == 1
             ? named

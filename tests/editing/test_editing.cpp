@@ -97,6 +97,7 @@ private Q_SLOTS:
     void cellsOutsideTheBandAreMarked();
     void pasteReadsWhatImportReads_data();
     void pasteReadsWhatImportReads();
+    void pasteListsEachRefusedCell_data();
     void pasteListsEachRefusedCell();
     void aPastedExportIsPlacedByItsHeader_data();
     void aPastedExportIsPlacedByItsHeader();
@@ -948,14 +949,20 @@ void EditingTest::movedValuesAreSaid_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("said");  // in the status bar; empty: nothing
+    QTest::addColumn<QString>("pasted");  // said of a 9 pasted into channel 3, Frequency 2
     // The band is 400-470.
     QTest::newRow("English, below the band") << 0 << 1 << S("9") << S("400.00000")
-                                             << S("9 is below the band: set to the band edge 400.00000");
+                                             << S("9 is below the band: set to the band edge 400.00000")
+                                             << S("Channel 3, Frequency 2: 9 is below the band: set to the band edge 400.00000");
     QTest::newRow("German, above the band") << 1 << 2 << S("480") << S("470.00000")
-                                            << S("480 liegt über dem Band: auf den Bandrand 470.00000 gesetzt");
+                                            << S("480 liegt über dem Band: auf den Bandrand 470.00000 gesetzt")
+                                            << S("Kanal 3, Frequenz 2: 9 liegt unter dem Band: auf den Bandrand 400.00000 gesetzt");
     QTest::newRow("Chinese, onto the channel steps") << 2 << 1 << S("446.008") << S("446.00625")
-                                                     << S("446.008 已移至 446.00625（下方最近的信道步进）");
-    QTest::newRow("German, a decimal comma taken as typed") << 1 << 1 << S("446,1") << S("446.10000") << QString();
+                                                     << S("446.008 已移至 446.00625（下方最近的信道步进）")
+                                                     << S("信道 3，频率 2：9 低于频段：已设为频段边界 400.00000");
+    QTest::newRow("German, a decimal comma taken as typed")
+        << 1 << 1 << S("446,1") << S("446.10000") << QString()
+        << S("Kanal 3, Frequenz 2: 9 liegt unter dem Band: auf den Bandrand 400.00000 gesetzt");
 }
 
 void EditingTest::movedValuesAreSaid()
@@ -965,6 +972,7 @@ void EditingTest::movedValuesAreSaid()
     QFETCH(QString, typed);
     QFETCH(QString, cell);
     QFETCH(QString, said);
+    QFETCH(QString, pasted);
     EditingSession s(languageIndex, FourChannels);
     QVERIFY(s.started);
     s.TypeFrequency(2, column, typed);
@@ -976,8 +984,7 @@ void EditingTest::movedValuesAreSaid()
     s.Grid()->SetCurrentCell(3, 2);
     s.Grid()->setFocus();
     QTest::keyClick(s.Grid(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(s.frame->statusBar()->currentMessage(),
-             CellPlaceText(3, 2) + S(": ") + FrequencyMoveText(S("9"), FrequencyOutcome::MovedToLowerEdge, S("400.00000")));
+    QCOMPARE(s.frame->statusBar()->currentMessage(), pasted);
 }
 
 void EditingTest::cellsOutsideTheBandAreMarked_data()
@@ -1098,9 +1105,20 @@ void EditingTest::pasteReadsWhatImportReads()
     QCOMPARE(s.History().StepCount(), 1);
 }
 
+void EditingTest::pasteListsEachRefusedCell_data()
+{
+    QTest::addColumn<int>("languageIndex");
+    QTest::addColumn<QStringList>("places");  // how the three refused lines begin
+    QTest::newRow("English") << 0 << QStringList{S("Channel 2, Tone 2: "), S("Channel 2, Option A: "), S("Channel 4, Tone 1: ")};
+    QTest::newRow("German") << 1 << QStringList{S("Kanal 2, Ton 2: "), S("Kanal 2, Option A: "), S("Kanal 4, Ton 1: ")};
+    QTest::newRow("Chinese") << 2 << QStringList{S("信道 2，亚音 2："), S("信道 2，选项 A："), S("信道 4，亚音 1：")};
+}
+
 void EditingTest::pasteListsEachRefusedCell()
 {
-    EditingSession s(1, FourChannels);  // German messages
+    QFETCH(int, languageIndex);
+    QFETCH(QStringList, places);
+    EditingSession s(languageIndex, FourChannels);
     QVERIFY(s.started);
     QStringList& messages = s.reporter.messages;
     messages.clear();
@@ -1112,9 +1130,9 @@ void EditingTest::pasteListsEachRefusedCell()
     QCOMPARE(messages.size(), 1);
     const QStringList lines = messages.first().split(u'\n');
     QCOMPARE(lines.size(), 4);
-    QVERIFY2(lines[1].startsWith(S("Kanal 2, Ton 2: ")) && lines[1].contains(S("77.7")), qPrintable(lines[1]));
-    QVERIFY2(lines[2].startsWith(S("Kanal 2, Option A: ")) && lines[2].contains(S("vielleicht")), qPrintable(lines[2]));
-    QVERIFY2(lines[3].startsWith(S("Kanal 4, Ton 1: ")) && lines[3].contains(S("446.1")), qPrintable(lines[3]));
+    const QStringList refused{S("77.7"), S("vielleicht"), S("446.1")};
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(lines[i + 1].startsWith(places[i]) && lines[i + 1].contains(refused[i]), qPrintable(lines[i + 1]));
     QCOMPARE(CellText(s.Grid(), 2, 3), S("88.5"));
 }
 
