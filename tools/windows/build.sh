@@ -7,6 +7,8 @@
 # first run takes a while; after that it is cached).
 #   RP16_WINDOWS_DIR    the build folder (default build-windows)
 #   RP16_WINDOWS_TESTS  ON (default) also builds the tests that run under Wine
+#   RP16_WINDOWS_FOLDER ON (default) gathers the program folder; OFF stops
+#                       after compiling (a check that the build still works)
 #   RP16_HOST_BUILD_DIR a Linux build of rp16 whose rp16-make-preset serves
 #                       (default: <build folder>/host, made here)
 #   RP16_JOBS           parallel compile jobs (default: all processors)
@@ -37,6 +39,7 @@ host=$(cd "$host" && pwd)
   -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tools/windows/wine-test.sh" \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$out/build" -j"$jobs"
+[ "${RP16_WINDOWS_FOLDER:-ON}" != OFF ] || exit 0
 
 rm -rf "$out/rp16"
 cmake --install "$out/build" --prefix "$out/rp16" >/dev/null
