@@ -47,6 +47,9 @@ public:
 
     // Writes the changes now rather than a moment later, on this thread.
     void KeepNow();
+    // How long after a change they are kept (a second); tests that wait
+    // for the keep make it short.
+    void SetKeepDelay(int ms) { delay_.setInterval(ms); }
 
 private:
     void FollowModifiedFlag();

@@ -43,6 +43,15 @@ ChannelView& ViewOf(Application& app)
     return *static_cast<ChannelView*>(app.Frame()->View());
 }
 
+// The running copy keeps its changes a few milliseconds after an edit
+// rather than a second: the tests wait for the keep, not for its delay.
+void KeepSoon(Application& app)
+{
+    DocumentRecovery* recovery = app.Frame()->findChild<DocumentRecovery*>();
+    QVERIFY(recovery);
+    recovery->SetKeepDelay(20);
+}
+
 QString Cell(Application& app, int row, int col)
 {
     return CellText(ViewOf(app).Grid(), row, col);
@@ -83,6 +92,7 @@ class TestRecovery : public QObject {
         RecordingReporter reporter;
         Application app(reporter);
         QVERIFY(app.Start(Args({File()})));
+        KeepSoon(app);
         QVERIFY(QTest::qWaitForWindowExposed(app.Frame()));
         TypeFrequency(app, 1, 1, QStringLiteral("446.1"));
         QCOMPARE(Cell(app, 1, 1), QStringLiteral("446.10000"));
@@ -198,6 +208,7 @@ private Q_SLOTS:
         RecordingReporter reporter;
         Application app(reporter);
         QVERIFY(app.Start(Args({File()})));
+        KeepSoon(app);
         QVERIFY(QTest::qWaitForWindowExposed(app.Frame()));
         TypeFrequency(app, 2, 1, QStringLiteral("446.2"));
         QTRY_COMPARE(Kept().size(), 1);
