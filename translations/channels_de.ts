@@ -108,8 +108,8 @@
         <translation>Als PDF e&amp;xportieren...</translation>
     </message>
     <message>
-        <source>New image</source>
-        <translation>Neues Abbild</translation>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>Channel plan:</source>

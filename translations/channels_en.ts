@@ -108,7 +108,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New image</source>
+        <source>Untitled</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -107,8 +107,8 @@
         <translation>导出为 PDF(&amp;E)...</translation>
     </message>
     <message>
-        <source>New image</source>
-        <translation>新映像</translation>
+        <source>Untitled</source>
+        <translation>未命名</translation>
     </message>
     <message>
         <source>Channel plan:</source>

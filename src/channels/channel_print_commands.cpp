@@ -94,7 +94,7 @@ void ChannelPrintCommands::Say(const QString& caption, const QString& text)
 QString ChannelPrintCommands::PrintJobName() const
 {
     const QString path = documentFileName_ ? documentFileName_() : QString();
-    return path.isEmpty() ? tr("New image") : QFileInfo(path).fileName();
+    return path.isEmpty() ? tr("Untitled") : QFileInfo(path).fileName();
 }
 
 QString ChannelPrintCommands::PrintTitle() const

@@ -49,7 +49,7 @@ public:
     void SetFunctionSettingsRows(std::function<QList<QStringList>()> rows) { settingsRows_ = std::move(rows); }
     // The pages a printout has now: 1, or 2 with the function settings.
     int PageCount() const;
-    // The file name without its folder, or "New image".
+    // The file name without its folder, or "Untitled", as the window names it.
     QString PrintJobName() const;
     // The page's title line: that name (marked when unsaved), today's date,
     // the channel plan and the band.

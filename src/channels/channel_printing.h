@@ -47,7 +47,7 @@ void PrepareChannelPage(QPagedPaintDevice& device);
 // average character width to it.
 std::array<int, 8> PrintColumnLefts(const QList<QStringList>& rows, const QFontMetrics& metrics);
 
-// What the title line says: the document's file name ("New image" when it
+// What the title line says: the document's file name ("Untitled" when it
 // has none, in the caller's language) with the unsaved mark when it has
 // changes not saved, the date, the channel plan and the band.
 struct ChannelPageTitle {

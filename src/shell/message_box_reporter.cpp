@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace rp16 {
@@ -40,6 +43,28 @@ QMessageBox::Icon IconOf(MessageKind kind)
 void ShowAsPlainText(QMessageBox& box)
 {
     box.setTextFormat(Qt::PlainText);
+}
+
+// A list (what a write would send wrongly) reads best one item to a row,
+// but a message box wraps its text at about 500 pixels. The box may grow to
+// its longest line, up to half the screen: within the limit the box keeps
+// for itself, so the icon and the margins still fit.
+void FitLongestLine(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    if (!label || !screen)
+        return;
+    const QFontMetrics metrics = label->fontMetrics();
+    int widest = 0;
+    for (const QString& line : box.text().split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    // The label's own room beside its text: margins and the indent the box gives it.
+    const QMargins margins = label->contentsMargins();
+    widest += margins.left() + margins.right() + 2 * label->margin() + std::max(label->indent(), 0)
+              + metrics.averageCharWidth();
+    const int room = std::min(screen->availableGeometry().width() / 2, 800);
+    label->setMinimumWidth(std::min(widest, room));
 }
 
 // A button of the box's own, found by its object name in tests.
@@ -114,6 +139,8 @@ bool MessageBoxReporter::Confirm(const Message& message, const MessageChoice& pr
     QMessageBox box(IconOf(message.kind), message.caption.isEmpty() ? Caption() : message.caption, message.text,
                     QMessageBox::NoButton, BoxParent());
     box.setObjectName(QStringLiteral("ConfirmBox"));
+    ShowAsPlainText(box);
+    FitLongestLine(box);
     QPushButton* go = box.addButton(proceed.text, QMessageBox::AcceptRole);
     go->setObjectName(proceed.name);
     QPushButton* cancel = AddButton(box, QT_TRANSLATE_NOOP("rp16::MessageBoxReporter", "&Cancel"),

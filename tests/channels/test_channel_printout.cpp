@@ -278,18 +278,34 @@ private Q_SLOTS:
         QCOMPARE(pages, 2);
     }
 
+    // A new image is named as the window's title names it, marked while it
+    // has unsaved changes.
+    void aNewImageIsTitledSo_data()
+    {
+        QTest::addColumn<int>("languageIndex");
+        QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("English") << 0 << false << S("Untitled");
+        QTest::newRow("German, changed") << 1 << true << S("Unbenannt");
+        QTest::newRow("Chinese") << 2 << false << S("未命名");
+    }
     void aNewImageIsTitledSo()
     {
-        MemoryImage image = FullImage(0);
+        QFETCH(int, languageIndex);
+        QFETCH(bool, unsaved);
+        QFETCH(QString, name);
+        const TestLanguage language(languageIndex);
+        MemoryImage image = FullImage(languageIndex);
         QTemporaryDir dir;
-        StandaloneView standalone(image, 0, dir.path() + QStringLiteral("/"));
+        StandaloneView standalone(image, languageIndex, dir.path() + QStringLiteral("/"));
         ChannelView& view = standalone.view;
         view.InitialUpdate();
+        view.Printing().SetDocumentModified([unsaved] { return unsaved; });
         const QString path = dir.filePath(QStringLiteral("new.pdf"));
         QVERIFY(view.Printing().ExportPdfTo(path));
-        QCOMPARE(PdfTitle(path), S("New image"));
-        QVERIFY(LinesOf(ReadPdfLayout(path)).value(0).value(0).text == S("New"));
-        QCOMPARE(view.Printing().PrintJobName(), S("New image"));
+        QCOMPARE(PdfTitle(path), name);
+        QCOMPARE(LinesOf(ReadPdfLayout(path)).value(0).value(0).text, unsaved ? u'*' + name : name);
+        QCOMPARE(view.Printing().PrintJobName(), name);
     }
 };
 
