@@ -45,7 +45,9 @@ step "reproducible: a second build, from nothing, in another folder"
 again=$SECONDS
 # From nothing, so that it also shows the tree builds clean.
 rm -rf build-package-again
-mapfile -t debs_again < <(build build-package-again /tmp/rp16-package-build-again.log)
+# Compiled for real (through the same command lines as the first build, whose
+# objects may come from the compiler cache), so that the comparison holds.
+mapfile -t debs_again < <(RP16_COMPILER_CACHE=recache build build-package-again /tmp/rp16-package-build-again.log)
 for i in 0 1; do
   a=$(realpath "${debs[$i]}"); b=$(realpath "${debs_again[$i]}")
   if ! cmp -s "$a" "$b"; then

@@ -6,6 +6,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake
+  # the compiler cache the build scripts use (tools/compiler-cache.sh)
+  ccache
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-l10n-tools qt6-translations-l10n libgl-dev
   xvfb xauth x11-utils imagemagick poppler-utils fonts-dejavu-core fonts-noto-cjk

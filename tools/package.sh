@@ -38,7 +38,9 @@ done
 rm -f "$build_dir"/rp16_*.deb "$build_dir"/rp16-cli_*.deb
 # Release without its own -O3, so that Debian's -O2 holds, as in Debian's
 # own builds.
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
+. tools/compiler-cache.sh
+mapfile -t cache_args < <(rp16_compiler_cache_args "$PWD")
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG "${cache_args[@]}" \
   -DCMAKE_INSTALL_PREFIX=/usr \
   -DBUILD_TESTING=OFF -DRP16_BUILD_BENCH=OFF -DRP16_DEB_LAYOUT=ON "${identity[@]}" \
   -DCMAKE_CXX_FLAGS="$cppflags $cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >&2

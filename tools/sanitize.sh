@@ -11,7 +11,9 @@ build_dir=${RP16_SANITIZE_BUILD_DIR:-build-sanitize}
 # cores -O0 saves a minute of building and costs half a minute of testing
 # against -O1; most test time is spent waiting on the serial line), line
 # tables only (enough for the reports' stack traces), no benchmarks.
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+. tools/compiler-cache.sh
+mapfile -t cache_args < <(rp16_compiler_cache_args "$PWD")
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${cache_args[@]}" \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1 -DNDEBUG" \
   -DRP16_SANITIZE=ON -DRP16_BUILD_BENCH=OFF
 cmake --build "$build_dir" -j"$(nproc)"

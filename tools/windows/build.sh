@@ -32,7 +32,9 @@ cmake --build "$host" --target rp16-make-preset -j"$jobs"
 host=$(cd "$host" && pwd)
 
 # -O2 as on Linux. ctest runs the tests under Wine (tools/windows/test.sh).
-"$qt/bin/qt-cmake" -S . -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+. tools/compiler-cache.sh
+mapfile -t cache_args < <(rp16_compiler_cache_args "$PWD")
+"$qt/bin/qt-cmake" -S . -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${cache_args[@]}" \
   -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DRP16_HOST_MAKE_PRESET="$host/tools/rp16-make-preset" \
   -DBUILD_TESTING="${RP16_WINDOWS_TESTS:-ON}" -DRP16_BUILD_BENCH=OFF \
