@@ -8,6 +8,7 @@
 #include "link/traced_port.h"
 #include "work/background_worker.h"
 #include "widgets/line_reading.h"
+#include "widgets/progress_steps.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
@@ -50,6 +51,7 @@ RepeatWriteDialog::RepeatWriteDialog(QWidget* parent) : QDialog(parent), worker_
     progressBar_->setObjectName(QStringLiteral("ProgressBar"));
     progressBar_->setFormat(QStringLiteral("%p %"));  // as the transfer dialog writes it
     progressBar_->setRange(0, 1);
+    TellProgressInSteps(*progressBar_, 5);
     progressBar_->setValue(0);
     failureList_ = new QPlainTextEdit(this);
     failureList_->setObjectName(QStringLiteral("FailureList"));

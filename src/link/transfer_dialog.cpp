@@ -2,6 +2,7 @@
 
 #include "program/reporter.h"
 #include "work/background_worker.h"
+#include "widgets/progress_steps.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -31,6 +32,7 @@ TransferDialog::TransferDialog(Reporter& messages, QWidget* parent)
     ProgressBar->setProperty("controlId", 1003);
     ProgressBar->setTextVisible(false);  // PercentText says it
     ProgressBar->setRange(0, 0);
+    TellProgressInSteps(*ProgressBar, 5);
 
     PercentText = new QLabel(this);
     PercentText->setObjectName(QStringLiteral("PercentText"));
@@ -207,7 +209,15 @@ void TransferDialog::ShowBlockDone(int jobDone)
     const int p = qMin(jobDone, n);
     // The text first, so that whoever watches the bar sees them agree.
     const char* format = ReadFromRadio != 0 ? ReadPercentFormat : WritePercentFormat;
-    PercentText->setText(QString::fromLatin1(format).arg(p * 100 / n));
+    const int percent = p * 100 / n;
+    // A screen reader hears the percentage from the bar; told of the text
+    // beside it on every block as well, it falls so far behind that it
+    // drops what comes next (the result). The text is named in tens.
+    if (PercentText->accessibleName().isEmpty() || percent / 10 != spokenPercent_ / 10) {
+        spokenPercent_ = percent;
+        PercentText->setAccessibleName(QString::fromLatin1(format).arg(percent / 10 * 10));
+    }
+    PercentText->setText(QString::fromLatin1(format).arg(percent));
     // The bar would paint itself at once on every step it can show; held
     // back, it is drawn with the percentage in the window's next paint.
     ProgressBar->setUpdatesEnabled(false);

@@ -97,6 +97,7 @@ private:
     BackgroundWorker* worker_ = nullptr;
     std::shared_ptr<TransferJobResult> result_;  // written by the job, read once it is done
     int shownStage_ = -1;
+    int spokenPercent_ = 0;  // the percentage last named for a screen reader
     QLabel* hintText_ = nullptr;
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;

@@ -125,7 +125,7 @@ class Desktop:
         pyatspi.Registry.registerEventListener(
             self._record, "object:state-changed:focused", "object:state-changed:showing",
             "object:property-change:accessible-name", "object:property-change:accessible-description",
-            "object:text-caret-moved")
+            "object:property-change:accessible-value", "object:text-caret-moved")
         return self
 
     def _registry_answers(self):
@@ -192,6 +192,11 @@ class Desktop:
         registry.generateKeyboardEvent(sym, None, pyatspi.KEY_SYM)
         if mask:
             registry.generateKeyboardEvent(mask, None, pyatspi.KEY_UNLOCKMODIFIERS)
+        self.pump(0.05)
+
+    def type(self, text):
+        """Types text (printable ASCII) in one request to the registry."""
+        self.pyatspi.Registry.generateKeyboardEvent(0, text, self.pyatspi.KEY_STRING)
         self.pump(0.05)
 
     def mark(self):
@@ -288,9 +293,15 @@ class Program:
             if node is None or depth > 40:
                 return
             try:
-                if node.getRoleName() == role and (name is None or node.name == name):
+                node_role = node.getRoleName()
+                if node_role == role and (name is None or node.name == name):
                     if not showing_only or node.getState().contains(pyatspi.STATE_SHOWING):
                         result.append(node)
+                # Every question is a round trip to the program: the entries
+                # of the lists and the grid's cells are skipped unless what
+                # is sought can lie among them.
+                if node_role == "combo box" or (node_role == "table" and not role.startswith("table ")):
+                    return
                 count = node.childCount
             except Exception:
                 return

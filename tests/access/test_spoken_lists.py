@@ -1,6 +1,7 @@
-"""Every drop-down list says its value, at the focus and at every change:
-the channel plan and band selectors, the twenty function settings; the
-settings' OK and Cancel have access keys. In English and German."""
+"""Every drop-down list says its value, at the focus and at every change
+(its description, and the entry chosen told as focused): the channel plan
+and band selectors, the twenty function settings; the settings' OK and
+Cancel have access keys. In English and German."""
 
 import unittest
 
@@ -42,6 +43,11 @@ class SpokenLists(unittest.TestCase):
                     mark = self.desk.mark()
                     self.desk.key("Down")
                     self.assertEqual(self.desk.wait_for(lambda: self.said_values(mark)), [next_value])
+                    # A reader that passes over the description hears the entry
+                    # chosen, as the one it is told has the focus.
+                    self.assertIsNotNone(
+                        self.desk.focus_becomes(lambda e: e.role == "list item" and e.name == next_value, mark),
+                        "the %r list told no entry %r" % (label, next_value))
 
     def test_every_function_setting_says_its_value(self):
         for language, say in LANGUAGES.items():

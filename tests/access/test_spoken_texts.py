@@ -47,8 +47,7 @@ class SpokenTexts(unittest.TestCase):
                 self.desk.key("i", "Control")
                 self.assertTrue(self.desk.focus_becomes(lambda e: e.role == "text", mark),
                                 "the file dialog did not take the focus")
-                for character in path:
-                    self.desk.key(character)
+                self.desk.type(path)
                 mark = self.desk.mark()
                 self.desk.key("Return")
                 found = self.desk.focus_becomes(lambda e: e.called == say["errors"], mark)

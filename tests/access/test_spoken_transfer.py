@@ -1,6 +1,7 @@
 """A transfer as a screen reader follows it, against the virtual radio on a
 pseudo-terminal: after Start the focus is on a control that is enabled, the
-progress bar is named after each stage as it comes, and the end is
+progress bar is named after each stage as it comes, it and the percentage
+beside it are told in steps rather than on every block, and the end is
 announced. In English and German."""
 
 import os
@@ -24,8 +25,9 @@ class SpokenTransfer(unittest.TestCase):
         """Starts rp16 on a fresh virtual radio, opens the transfer of command_key (Ctrl+key), presses Start."""
         say = LANGUAGES[language]
         preset = os.path.join(access.DATA_DIR, "presets", "frs.rp16")
-        # At the line's real pace the dialog stays up long enough to be looked at.
-        port = self.desk.run_radio("--image", preset, "--paced")
+        # Each stage takes a good half second (128 answers, 5 ms each): long
+        # enough for the dialog's objects to be looked at while they exist.
+        port = self.desk.run_radio("--image", preset, "--answer-delay", "3")
         program = self.desk.run_rp16(language, port=port)
         self.addCleanup(program.close)
         self.assertTrue(self.desk.focus_becomes(lambda e: e.role == "table cell", program.mark))
@@ -42,6 +44,17 @@ class SpokenTransfer(unittest.TestCase):
         self.assertIsNotNone(focused, "the focus did not move at Start")
         self.assertTrue(focused.enabled, "after Start the focus is on %r, which is disabled" % focused)
         return focused
+
+    def quiet_enough(self, mark):
+        """A reader is told of the bar in steps of five percent and of the
+        percentage beside it in tens, not of every block (some hundred a
+        job), which would swamp it; but it is told."""
+        values = [e for e in self.desk.since(mark, "object:property-change:accessible-value")
+                  if e.role == "progress bar"]
+        percentages = [e for e in self.desk.since(mark, "object:property-change:accessible-name")
+                       if e.role == "label" and e.name.endswith("%")]
+        self.assertTrue(5 <= len(values) <= 100 // 5 + 2, "the bar told %d values" % len(values))
+        self.assertLessEqual(len(percentages), 100 // 10 + 2)
 
     def stage_names(self, mark):
         return [e.name for e in self.desk.since(mark, "object:property-change:accessible-name")
@@ -61,6 +74,7 @@ class SpokenTransfer(unittest.TestCase):
                 self.assertIsNotNone(self.announced(mark, say["read"] % port),
                                      "the end of the read was not announced")
                 self.assertEqual(self.stage_names(mark), say["read stages"])
+                self.quiet_enough(mark)
 
     def test_a_write_names_each_stage(self):
         for language, say in LANGUAGES.items():
@@ -70,6 +84,7 @@ class SpokenTransfer(unittest.TestCase):
                 self.assertIsNotNone(self.announced(mark, say["written"] % port),
                                      "the end of the write was not announced")
                 self.assertEqual(self.stage_names(mark), say["write stages"])
+                self.quiet_enough(mark)
 
 
 if __name__ == "__main__":
