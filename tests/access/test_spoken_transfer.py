@@ -60,18 +60,28 @@ class SpokenTransfer(unittest.TestCase):
         return [e.name for e in self.desk.since(mark, "object:property-change:accessible-name")
                 if e.role == "progress bar"]
 
-    def announced(self, mark, text):
-        def found():
-            return [e for e in self.desk.since(mark, "object:state-changed:showing")
-                    if e.detail1 == 1 and e.role == "notification" and e.name == text]
-        return self.desk.wait_for(found, timeout=60)
+    def announced(self, program, mark, text):
+        """The notification that says text, once the transfer has ended; a
+        message box in its place (a failed transfer) fails the test at once
+        with the message's words."""
+        def outcome():
+            for e in self.desk.since(mark, "object:state-changed:showing"):
+                if e.detail1 == 1 and (e.role == "alert" or (e.role == "notification" and e.name == text)):
+                    return e
+            return None
+        # Long enough for a transfer on a machine under load; it ends sooner.
+        shown = self.desk.wait_for(outcome, timeout=180)
+        if shown is not None and shown.role == "alert":
+            words = [label.name for label in program.find_all("label", within=shown.source)]
+            self.fail("a message instead of the end: %s" % " ".join(words))
+        return shown
 
     def test_a_read_names_its_stage_and_announces_its_end(self):
         for language, say in LANGUAGES.items():
             with self.subTest(language=language):
                 program, port, mark = self.transfer(language, "r")
                 self.focus_after_start(mark)
-                self.assertIsNotNone(self.announced(mark, say["read"] % port),
+                self.assertIsNotNone(self.announced(program, mark, say["read"] % port),
                                      "the end of the read was not announced")
                 self.assertEqual(self.stage_names(mark), say["read stages"])
                 self.quiet_enough(mark)
@@ -81,7 +91,7 @@ class SpokenTransfer(unittest.TestCase):
             with self.subTest(language=language):
                 program, port, mark = self.transfer(language, "w")
                 self.focus_after_start(mark)
-                self.assertIsNotNone(self.announced(mark, say["written"] % port),
+                self.assertIsNotNone(self.announced(program, mark, say["written"] % port),
                                      "the end of the write was not announced")
                 self.assertEqual(self.stage_names(mark), say["write stages"])
                 self.quiet_enough(mark)
