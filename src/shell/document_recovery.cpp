@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QThread>
 
 #include <utility>
 
@@ -48,6 +47,7 @@ DocumentRecovery::DocumentRecovery(DocumentSession& session, QString folder, QOb
       session_(session),
       recovery_(std::move(folder)),
       finder_(std::move(finder)),
+      search_(std::make_unique<BackgroundWorker>()),
       worker_(std::make_unique<BackgroundWorker>())
 {
     delay_.setSingleShot(true);
@@ -76,13 +76,7 @@ void DocumentRecovery::FollowModifiedFlag()
     }
 }
 
-DocumentRecovery::~DocumentRecovery()
-{
-    if (search_) {
-        search_->wait();
-        delete search_;
-    }
-}
+DocumentRecovery::~DocumentRecovery() = default;
 
 void DocumentRecovery::End()
 {
@@ -145,16 +139,21 @@ void DocumentRecovery::KeepInBackground()
 
 void DocumentRecovery::OfferLeftChanges(MainFrame& frame)
 {
-    if (!recovery_.Enabled() || session_.Document().IsModified() || search_)
+    if (!recovery_.Enabled() || session_.Document().IsModified() || search_->Running())
         return;
     auto found = std::make_shared<QList<LeftRecovery>>();
-    search_ = QThread::create([finder = finder_, folder = recovery_.Folder(), found] { *found = finder(folder); });
-    connect(search_, &QThread::finished, this, [this, found, &frame] {
-        search_->deleteLater();
-        search_ = nullptr;
-        AskAbout(*found, frame);
+    auto look = [finder = finder_, folder = recovery_.Folder(), found] { *found = finder(folder); };
+    connect(search_.get(), &BackgroundWorker::Done, this,
+            [this, found, &frame] { AskAbout(*found, frame); }, Qt::SingleShotConnection);
+    const auto started = search_->Start([look](WorkContext&) {
+        look();
+        return true;
     });
-    search_->start();
+    if (started != BackgroundWorker::StartResult::Started) {
+        disconnect(search_.get(), &BackgroundWorker::Done, this, nullptr);
+        look();  // no thread to be had: late rather than never
+        AskAbout(*found, frame);
+    }
 }
 
 void DocumentRecovery::AskAbout(const QList<LeftRecovery>& left, MainFrame& frame)

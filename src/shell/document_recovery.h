@@ -14,7 +14,6 @@
 #include <functional>
 #include <memory>
 
-class QThread;
 
 namespace rp16 {
 
@@ -62,7 +61,6 @@ private:
     ImageRecovery recovery_;
     QTimer delay_;
     LeftRecoveryFinder finder_;
-    QThread* search_ = nullptr;  // while the look for left changes runs
     // recovery_ between this thread and the worker's. Each keep or drop made
     // here counts one more generation; a background keep started before is
     // older than it and writes nothing.
@@ -70,8 +68,9 @@ private:
     int generation_ = 0;
     bool keepAgain_ = false;  // a change came while the worker was keeping
     bool ended_ = false;
-    // Last, so that it goes first: a keep still running ends before
-    // recovery_ does.
+    // Last, so that they go first: a look for left changes or a keep still
+    // running ends before what it uses does.
+    std::unique_ptr<BackgroundWorker> search_;
     std::unique_ptr<BackgroundWorker> worker_;
 };
 
