@@ -865,5 +865,17 @@ Beispiele:
   rp16-cli write --repeat --report fruehjahr.csv --label Pfadfinder ttyUSB0 verein.img
   rp16-cli read ttyUSB0 - | rp16-cli write ttyUSB1 -</translation>
     </message>
+    <message>
+        <source>For one run, --backup-dir names another one.</source>
+        <translation>Für einen einzelnen Aufruf nennt --backup-dir einen anderen.</translation>
+    </message>
+    <message>
+        <source>rp16-cli ports lists the ports present.</source>
+        <translation>rp16-cli ports zeigt die vorhandenen Schnittstellen.</translation>
+    </message>
+    <message>
+        <source>To write it back: rp16-cli write --force %1 %2</source>
+        <translation>So schreiben Sie ihn zurück: rp16-cli write --force %1 %2</translation>
+    </message>
 </context>
 </TS>

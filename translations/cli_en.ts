@@ -681,5 +681,17 @@ Examples:
   rp16-cli read ttyUSB0 - | rp16-cli write ttyUSB1 -</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>For one run, --backup-dir names another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rp16-cli ports lists the ports present.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To write it back: rp16-cli write --force %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -833,5 +833,17 @@ rp16-sim 输出的端口也可以使用。文件为“-”时从标准输入读�
   rp16-cli write --repeat --report spring.csv --label 童军 ttyUSB0 club.img
   rp16-cli read ttyUSB0 - | rp16-cli write ttyUSB1 -</translation>
     </message>
+    <message>
+        <source>For one run, --backup-dir names another one.</source>
+        <translation>如只用于本次运行，可用 --backup-dir 指定其他文件夹。</translation>
+    </message>
+    <message>
+        <source>rp16-cli ports lists the ports present.</source>
+        <translation>rp16-cli ports 会列出现有端口。</translation>
+    </message>
+    <message>
+        <source>To write it back: rp16-cli write --force %1 %2</source>
+        <translation>写回方法：rp16-cli write --force %1 %2</translation>
+    </message>
 </context>
 </TS>

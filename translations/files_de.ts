@@ -8,12 +8,12 @@
         <translation>Die Sicherung konnte nicht in den Ordner %1 geschrieben werden. %2</translation>
     </message>
     <message>
-        <source>No backup can be written to the folder %1: %2. Nothing has been sent to the radio. Make this folder writable, or choose another one: the environment variable RP16_BACKUP_DIR (both programs) or rp16-cli&apos;s --backup-dir.</source>
-        <translation>In den Ordner %1 kann keine Sicherung geschrieben werden: %2. An das Funkgerät wurde nichts gesendet. Machen Sie diesen Ordner beschreibbar oder wählen Sie einen anderen: die Umgebungsvariable RP16_BACKUP_DIR (beide Programme) oder --backup-dir von rp16-cli.</translation>
-    </message>
-    <message>
         <source>it cannot be created</source>
         <translation>er kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>No backup can be written to the folder %1: %2. Nothing has been sent to the radio. Make this folder writable, or name another one in the environment variable RP16_BACKUP_DIR.</source>
+        <translation>In den Ordner %1 kann keine Sicherung geschrieben werden: %2. An das Funkgerät wurde nichts gesendet. Machen Sie diesen Ordner beschreibbar oder nennen Sie einen anderen in der Umgebungsvariablen RP16_BACKUP_DIR.</translation>
     </message>
 </context>
 <context>

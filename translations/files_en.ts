@@ -8,11 +8,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No backup can be written to the folder %1: %2. Nothing has been sent to the radio. Make this folder writable, or choose another one: the environment variable RP16_BACKUP_DIR (both programs) or rp16-cli&apos;s --backup-dir.</source>
+        <source>it cannot be created</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>it cannot be created</source>
+        <source>No backup can be written to the folder %1: %2. Nothing has been sent to the radio. Make this folder writable, or name another one in the environment variable RP16_BACKUP_DIR.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

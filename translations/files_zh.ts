@@ -8,12 +8,12 @@
         <translation>无法将备份写入文件夹 %1。%2</translation>
     </message>
     <message>
-        <source>No backup can be written to the folder %1: %2. Nothing has been sent to the radio. Make this folder writable, or choose another one: the environment variable RP16_BACKUP_DIR (both programs) or rp16-cli&apos;s --backup-dir.</source>
-        <translation>无法在文件夹 %1 中写入备份：%2。没有向电台发送任何内容。请使该文件夹可写，或选择其他文件夹：环境变量 RP16_BACKUP_DIR（两个程序均适用）或 rp16-cli 的 --backup-dir。</translation>
-    </message>
-    <message>
         <source>it cannot be created</source>
         <translation>无法创建该文件夹</translation>
+    </message>
+    <message>
+        <source>No backup can be written to the folder %1: %2. Nothing has been sent to the radio. Make this folder writable, or name another one in the environment variable RP16_BACKUP_DIR.</source>
+        <translation>无法在文件夹 %1 中写入备份：%2。没有向电台发送任何内容。请使该文件夹可写，或在环境变量 RP16_BACKUP_DIR 中指定其他文件夹。</translation>
     </message>
 </context>
 <context>

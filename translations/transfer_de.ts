@@ -44,16 +44,6 @@
         <translation>brltty, der Dienst für Braillezeilen, beansprucht manche USB-Seriell-Adapter für sich. Wenn Sie keine Braillezeile benutzen, entfernen Sie ihn (sudo apt remove brltty); ziehen Sie dann das Kabel ab und stecken Sie es wieder ein.</translation>
     </message>
     <message>
-        <source>Check, then try again:
-- Is the radio switched on?
-- Is the cable&apos;s plug pushed fully into the radio&apos;s jack? Many need a firm push past the first click.
-- Is the right port chosen? rp16-cli ports and rp16&apos;s Radio menu list the ports present; the cable&apos;s port is the one that goes away when it is unplugged.</source>
-        <translation>Prüfen Sie und versuchen Sie es dann erneut:
-- Ist das Funkgerät eingeschaltet?
-- Steckt der Stecker des Kabels ganz in der Buchse des Funkgeräts? Viele brauchen nach dem ersten Klicken noch einen kräftigen Druck.
-- Ist die richtige Schnittstelle gewählt? rp16-cli ports und das Menü „Funkgerät“ von rp16 zeigen die vorhandenen Schnittstellen; die des Kabels verschwindet, wenn es abgezogen wird.</translation>
-    </message>
-    <message>
         <source>Something did answer on %1, but not the way this radio does (it sent %2): probably the wrong port, or a cable for another device.</source>
         <translation>Auf %1 hat etwas geantwortet, aber nicht so, wie dieses Funkgerät antwortet (es kam %2): wahrscheinlich die falsche Schnittstelle oder ein Kabel für ein anderes Gerät.</translation>
     </message>
@@ -206,10 +196,6 @@
         <translation>Das Lesen wurde auf Wunsch angehalten, zwischen zwei Blöcken. Die bisher empfangenen Daten wurden verworfen; es wurde nichts verändert.</translation>
     </message>
     <message>
-        <source>The radio&apos;s memory from before the write is in the backup %1. To write it back: rp16-cli write --force %2 %3</source>
-        <translation>Der Speicher des Funkgeräts von vor dem Schreiben steht in der Sicherung %1. So schreiben Sie ihn zurück: rp16-cli write --force %2 %3</translation>
-    </message>
-    <message>
         <source>the radio stopped answering while it was read back.</source>
         <translation>das Funkgerät hat beim Zurücklesen aufgehört zu antworten.</translation>
     </message>
@@ -256,6 +242,79 @@
     <message>
         <source>Windows does not say which program holds it. Process Explorer from Microsoft finds it: Find, Find Handle or DLL, then search for %1.</source>
         <translation>Windows sagt nicht, welches Programm sie belegt. Der Process Explorer von Microsoft findet es: Find, Find Handle or DLL, dann nach %1 suchen.</translation>
+    </message>
+    <message>
+        <source>Check, then try again:
+- Is the radio switched on?
+- Is the cable&apos;s plug pushed fully into the radio&apos;s jack? Many need a firm push past the first click.
+- Is the right port chosen? The cable&apos;s port is the one that goes away from the list of ports when it is unplugged.</source>
+        <translation>Prüfen Sie und versuchen Sie es dann erneut:
+- Ist das Funkgerät eingeschaltet?
+- Steckt der Stecker des Kabels ganz in der Buchse des Funkgeräts? Viele brauchen nach dem ersten Klicken noch einen kräftigen Druck.
+- Ist die richtige Schnittstelle gewählt? Die des Kabels verschwindet aus der Liste der Schnittstellen, wenn es abgezogen wird.</translation>
+    </message>
+    <message>
+        <source>The radio stopped answering part-way: most likely the cable was pulled out or the radio was switched off (or its battery ran low). Check that the cable&apos;s plug sits fully in the radio&apos;s jack and that the radio is on, then try again.</source>
+        <translation>Das Funkgerät hat mittendrin aufgehört zu antworten: Wahrscheinlich wurde das Kabel abgezogen oder das Funkgerät ausgeschaltet (oder sein Akku ist schwach geworden). Prüfen Sie, dass der Stecker des Kabels ganz in der Buchse steckt und das Funkgerät eingeschaltet ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s memory from before the write is in the backup %1.</source>
+        <translation>Der Speicher des Funkgeräts von vor dem Schreiben steht in der Sicherung %1.</translation>
+    </message>
+</context>
+<context>
+    <name>rp16::BackupsDialog</name>
+    <message>
+        <source>Read from the radio</source>
+        <translation>Vom Funkgerät gelesen</translation>
+    </message>
+    <message>
+        <source>Before a write</source>
+        <translation>Vor einem Schreiben</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <source>Backups in %1, the newest first:</source>
+        <translation>Sicherungen in %1, die neueste zuerst:</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Gesichert</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Other &amp;File...</source>
+        <translation>Andere &amp;Datei...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Open a Backup</source>
+        <translation>Sicherung öffnen</translation>
+    </message>
+    <message>
+        <source>Radio images (*.%1)</source>
+        <translation>Funkgeräte-Abbilder (*.%1)</translation>
     </message>
 </context>
 <context>
@@ -368,14 +427,6 @@
         <translation>Nach jedem Schreiben das Funkgerät zurücklesen und vergleichen</translation>
     </message>
     <message>
-        <source>Open a Backup</source>
-        <translation>Sicherung öffnen</translation>
-    </message>
-    <message>
-        <source>Radio images (*.%1)</source>
-        <translation>Funkgeräte-Abbilder (*.%1)</translation>
-    </message>
-    <message>
         <source>Some channels would reach the radio wrongly:</source>
         <translation>Einige Kanäle kämen falsch ins Funkgerät:</translation>
     </message>
@@ -390,6 +441,10 @@
     <message>
         <source>Write to Several Radios</source>
         <translation>In mehrere Funkgeräte schreiben</translation>
+    </message>
+    <message>
+        <source>The read was cancelled; nothing has been changed.</source>
+        <translation>Das Lesen wurde abgebrochen; nichts wurde geändert.</translation>
     </message>
 </context>
 <context>
@@ -498,10 +553,6 @@
         <translation>&amp;Starten</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>No serial port is chosen. Press Cancel and choose the radio&apos;s port in the Radio menu first.</source>
         <translation>Es ist keine serielle Schnittstelle gewählt. Drücken Sie „Abbrechen“ und wählen Sie zuerst im Menü „Funkgerät“ die Schnittstelle des Funkgeräts.</translation>
     </message>
@@ -528,6 +579,22 @@
     <message>
         <source>Write the &amp;Backup Back</source>
         <translation>&amp;Sicherung zurückschreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Write</source>
+        <translation>&amp;Schreiben</translation>
+    </message>
+    <message>
+        <source>Connect the radio to %1 and switch it on.</source>
+        <translation>Schließen Sie das Funkgerät an %1 an und schalten Sie es ein.</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s memory will be replaced by the backup %1, saved %2. Write it?</source>
+        <translation>Der Speicher des Funkgeräts wird durch die Sicherung %1 vom %2 ersetzt. Schreiben?</translation>
     </message>
 </context>
 </TS>

@@ -44,13 +44,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Check, then try again:
-- Is the radio switched on?
-- Is the cable&apos;s plug pushed fully into the radio&apos;s jack? Many need a firm push past the first click.
-- Is the right port chosen? rp16-cli ports and rp16&apos;s Radio menu list the ports present; the cable&apos;s port is the one that goes away when it is unplugged.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Something did answer on %1, but not the way this radio does (it sent %2): probably the wrong port, or a cable for another device.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -203,10 +196,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The radio&apos;s memory from before the write is in the backup %1. To write it back: rp16-cli write --force %2 %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the radio stopped answering while it was read back.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -252,6 +241,76 @@
     </message>
     <message>
         <source>Windows does not say which program holds it. Process Explorer from Microsoft finds it: Find, Find Handle or DLL, then search for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check, then try again:
+- Is the radio switched on?
+- Is the cable&apos;s plug pushed fully into the radio&apos;s jack? Many need a firm push past the first click.
+- Is the right port chosen? The cable&apos;s port is the one that goes away from the list of ports when it is unplugged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio stopped answering part-way: most likely the cable was pulled out or the radio was switched off (or its battery ran low). Check that the cable&apos;s plug sits fully in the radio&apos;s jack and that the radio is on, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio&apos;s memory from before the write is in the backup %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>rp16::BackupsDialog</name>
+    <message>
+        <source>Read from the radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before a write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backups in %1, the newest first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other &amp;File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio images (*.%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -365,14 +424,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open a Backup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Radio images (*.%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Some channels would reach the radio wrongly:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -386,6 +437,10 @@
     </message>
     <message>
         <source>Write to Several Radios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The read was cancelled; nothing has been changed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -495,10 +550,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No serial port is chosen. Press Cancel and choose the radio&apos;s port in the Radio menu first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -524,6 +575,22 @@
     </message>
     <message>
         <source>Write the &amp;Backup Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect the radio to %1 and switch it on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio&apos;s memory will be replaced by the backup %1, saved %2. Write it?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -44,16 +44,6 @@
         <translation>brltty（盲文显示器服务）会占用某些 USB 串口适配器。如果您不使用盲文显示器，请将其卸载（sudo apt remove brltty）；然后拔下数据线再重新插入。</translation>
     </message>
     <message>
-        <source>Check, then try again:
-- Is the radio switched on?
-- Is the cable&apos;s plug pushed fully into the radio&apos;s jack? Many need a firm push past the first click.
-- Is the right port chosen? rp16-cli ports and rp16&apos;s Radio menu list the ports present; the cable&apos;s port is the one that goes away when it is unplugged.</source>
-        <translation>请检查以下各项，然后再试一次：
-- 电台是否已开机？
-- 数据线插头是否已完全插入电台的插孔？很多插孔在第一次“咔哒”之后还需要再用力推到底。
-- 是否选择了正确的端口？rp16-cli ports 和 rp16 的“电台”菜单会列出现有端口；拔下数据线时消失的那个就是它的端口。</translation>
-    </message>
-    <message>
         <source>Something did answer on %1, but not the way this radio does (it sent %2): probably the wrong port, or a cable for another device.</source>
         <translation>%1 上有设备应答，但应答方式与本电台不同（收到 %2）：可能是端口不对，或者是用于其他设备的数据线。</translation>
     </message>
@@ -206,10 +196,6 @@
         <translation>读取已应要求在两个数据块之间停止。已收到的数据已被丢弃，没有做任何更改。</translation>
     </message>
     <message>
-        <source>The radio&apos;s memory from before the write is in the backup %1. To write it back: rp16-cli write --force %2 %3</source>
-        <translation>写入前的电台存储内容保存在备份 %1 中。写回方法：rp16-cli write --force %2 %3</translation>
-    </message>
-    <message>
         <source>the radio stopped answering while it was read back.</source>
         <translation>回读时电台停止了应答。</translation>
     </message>
@@ -256,6 +242,79 @@
     <message>
         <source>Windows does not say which program holds it. Process Explorer from Microsoft finds it: Find, Find Handle or DLL, then search for %1.</source>
         <translation>Windows 不会显示是哪个程序占用了它。Microsoft 的 Process Explorer 可以找到它：Find → Find Handle or DLL，然后搜索 %1。</translation>
+    </message>
+    <message>
+        <source>Check, then try again:
+- Is the radio switched on?
+- Is the cable&apos;s plug pushed fully into the radio&apos;s jack? Many need a firm push past the first click.
+- Is the right port chosen? The cable&apos;s port is the one that goes away from the list of ports when it is unplugged.</source>
+        <translation>请检查以下各项，然后再试一次：
+- 电台是否已开机？
+- 数据线插头是否已完全插入电台的插孔？很多插孔在第一次“咔哒”之后还需要再用力推到底。
+- 是否选择了正确的端口？拔下数据线时从端口列表中消失的那个就是它的端口。</translation>
+    </message>
+    <message>
+        <source>The radio stopped answering part-way: most likely the cable was pulled out or the radio was switched off (or its battery ran low). Check that the cable&apos;s plug sits fully in the radio&apos;s jack and that the radio is on, then try again.</source>
+        <translation>电台在中途停止了应答：很可能是数据线被拔出或电台被关机（或电池电量不足）。请检查数据线插头已完全插入电台的插孔、电台已开机，然后再试一次。</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s memory from before the write is in the backup %1.</source>
+        <translation>写入前的电台存储内容保存在备份 %1 中。</translation>
+    </message>
+</context>
+<context>
+    <name>rp16::BackupsDialog</name>
+    <message>
+        <source>Read from the radio</source>
+        <translation>从电台读取</translation>
+    </message>
+    <message>
+        <source>Before a write</source>
+        <translation>写入之前</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>Backups in %1, the newest first:</source>
+        <translation>%1 中的备份，最新的在前：</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>保存时间</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>打开(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Other &amp;File...</source>
+        <translation>其他文件(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Open a Backup</source>
+        <translation>打开备份</translation>
+    </message>
+    <message>
+        <source>Radio images (*.%1)</source>
+        <translation>电台映像 (*.%1)</translation>
     </message>
 </context>
 <context>
@@ -368,14 +427,6 @@
         <translation>每次写入后读回电台并进行比较</translation>
     </message>
     <message>
-        <source>Open a Backup</source>
-        <translation>打开备份</translation>
-    </message>
-    <message>
-        <source>Radio images (*.%1)</source>
-        <translation>电台映像 (*.%1)</translation>
-    </message>
-    <message>
         <source>Some channels would reach the radio wrongly:</source>
         <translation>以下信道写入电台后会出错：</translation>
     </message>
@@ -390,6 +441,10 @@
     <message>
         <source>Write to Several Radios</source>
         <translation>写入多台电台</translation>
+    </message>
+    <message>
+        <source>The read was cancelled; nothing has been changed.</source>
+        <translation>读取已取消；没有做任何更改。</translation>
     </message>
 </context>
 <context>
@@ -498,10 +553,6 @@
         <translation>开始(&amp;S)</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
         <source>No serial port is chosen. Press Cancel and choose the radio&apos;s port in the Radio menu first.</source>
         <translation>尚未选择串口。请按“取消”，先在“电台”菜单中选择电台所用的端口。</translation>
     </message>
@@ -528,6 +579,22 @@
     <message>
         <source>Write the &amp;Backup Back</source>
         <translation>写回备份(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Write</source>
+        <translation>写入(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Connect the radio to %1 and switch it on.</source>
+        <translation>请将电台连接到 %1 并开机。</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s memory will be replaced by the backup %1, saved %2. Write it?</source>
+        <translation>电台的存储内容将被 %2 保存的备份 %1 替换。要写入吗？</translation>
     </message>
 </context>
 </TS>

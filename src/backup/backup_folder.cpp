@@ -14,8 +14,7 @@ QString FolderNotWritableText(const QString& folder, const QString& reason)
     return QCoreApplication::translate(
                "backup",
                "No backup can be written to the folder %1: %2. Nothing has been sent to the radio. "
-               "Make this folder writable, or choose another one: the environment variable RP16_BACKUP_DIR "
-               "(both programs) or rp16-cli's --backup-dir.")
+               "Make this folder writable, or name another one in the environment variable RP16_BACKUP_DIR.")
         .arg(QDir::toNativeSeparators(folder), reason);
 }
 

@@ -5,6 +5,8 @@
 #include "program/startup_settings.h"
 #include "texts/languages.h"
 
+#include "link/radio_job.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -150,6 +152,21 @@ int Failure(const CliCommand& command, const QString& message, CliContext& conte
     context.err << Prefix(command) << message << '\n';
     context.err.flush();
     return ExitFailure;
+}
+
+QString WithCommandLineHints(const JobOutcome& outcome)
+{
+    if (outcome.radioSilent)
+        return WithPortListHint(outcome.message);
+    if (outcome.backupFolderUnusable)
+        return outcome.message + QLatin1Char(' ')
+            + QCoreApplication::translate("cli", "For one run, --backup-dir names another one.");
+    return outcome.message;
+}
+
+QString WithPortListHint(const QString& message)
+{
+    return message + QLatin1Char('\n') + QCoreApplication::translate("cli", "rp16-cli ports lists the ports present.");
 }
 
 int DisplayWidth(const QString& text)

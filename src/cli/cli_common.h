@@ -12,6 +12,10 @@
 #include <optional>
 #include <span>
 
+namespace rp16 {
+struct JobOutcome;
+}
+
 namespace rp16::cli {
 
 enum ExitCode : int {
@@ -105,6 +109,13 @@ int Refused(const CliCommand& command, const QString& message, CliContext& conte
 
 // "rp16-cli NAME: message" on stderr; returns ExitFailure.
 int Failure(const CliCommand& command, const QString& message, CliContext& context);
+
+// The failure of a job on the radio, with what rp16-cli has to add: where
+// the ports are listed when no radio answered, and the option that names
+// another backup folder when this one takes none.
+QString WithCommandLineHints(const JobOutcome& outcome);
+// A failure where no radio answered, with where the ports are listed.
+QString WithPortListHint(const QString& message);
 
 // Lines of cells padded to common column widths (wide CJK characters count
 // twice), trailing blanks dropped.

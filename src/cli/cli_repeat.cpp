@@ -4,11 +4,13 @@
 #include "cli/interrupt_watch.h"
 #include "link/row_of_radios.h"
 #include "link/row_report.h"
+#include "texts/shell_word.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
 #include <optional>
+#include <utility>
 
 namespace rp16::cli {
 
@@ -25,6 +27,19 @@ constexpr const char* kSummaryText = QT_TRANSLATE_NOOP("cli", "%1 written, %2 fa
 constexpr const char* kFailureLineText = QT_TRANSLATE_NOOP("cli", "Radio %1: %2");
 constexpr const char* kVerifiedText = QT_TRANSLATE_NOOP("cli", "Verified.");
 constexpr const char* kReportText = QT_TRANSLATE_NOOP("cli", "Report: %1");
+// %1 the port, %2 the backup, both as a shell takes them.
+constexpr const char* kWriteBackCommandText = QT_TRANSLATE_NOOP("cli", "To write it back: rp16-cli write --force %1 %2");
+
+// A failed write's message, and after the backup it names the command that
+// writes it back, quoted so that it can be pasted into a shell whatever the
+// path holds.
+QString WithWriteBackCommand(const QString& message, const QString& backupPath, const QString& portName)
+{
+    if (backupPath.isEmpty())
+        return message;
+    return message + QLatin1Char(' ')
+        + CliText(kWriteBackCommandText).arg(ShellWord(portName), ShellWord(QDir::toNativeSeparators(backupPath)));
+}
 
 // What a Ctrl+C during the write says at once.
 QByteArray WriteGoesOnNotice()
@@ -42,7 +57,7 @@ JobOutcome RunWriteJob(const SafeWriteRequest& request, const PortOpener& openPo
 {
     ProgressReport progress(context);
     bool backupShown = false;
-    const JobOutcome outcome = RunSafeWrite(request, openPort, [&](const JobStep& step) {
+    JobOutcome outcome = RunSafeWrite(request, openPort, [&](const JobStep& step) {
         if (!backupShown && !step.backupPath.isEmpty()) {
             progress.Finish();
             PrintBackupPath(step.backupPath, context);
@@ -58,6 +73,9 @@ JobOutcome RunWriteJob(const SafeWriteRequest& request, const PortOpener& openPo
     if (interrupt)
         interrupt->ReleaseInterrupt();
     progress.Finish();
+    outcome.message = WithCommandLineHints(outcome);
+    if (!outcome.succeeded)
+        outcome.message = WithWriteBackCommand(outcome.message, outcome.backupPath, request.portName);
     if (outcome.succeeded && request.verify) {
         context.out << CliText(kVerifiedText) << '\n';
         context.out.flush();
@@ -88,6 +106,7 @@ public:
             progress_.Finish();
             PrintBackupPath(step.text, context_);
             backupShown_ = true;
+            backupPath_ = step.text;
         }
         progress_.Step(JobStepOf(step));
     }
@@ -110,6 +129,7 @@ private:
     {
         progress_.Finish();
         backupShown_ = false;
+        const QString backupPath = std::exchange(backupPath_, QString());
         switch (stage) {
         case RowStage::PortUnusable: return;  // the summary says it
         case RowStage::RadioWritten:
@@ -119,7 +139,8 @@ private:
             context_.err << CliText(kRadioDoneText).arg(radio) << '\n';
             break;
         case RowStage::RadioFailed:
-            context_.err << CliText(kRadioFailedText).arg(radio).arg(message) << '\n';
+            context_.err << CliText(kRadioFailedText).arg(radio).arg(WithWriteBackCommand(message, backupPath, request_.portName))
+                         << '\n';
             break;
         case RowStage::WaitingForRadio:
             context_.err << CliText(kNoRadioText).arg(request_.portName) << '\n';
@@ -139,6 +160,7 @@ private:
     ProgressReport progress_;
     bool backupShown_ = false;
     bool reportFailed_ = false;
+    QString backupPath_;  // the radio's backup, once its write has saved one
 };
 
 }  // namespace
@@ -161,7 +183,10 @@ int RunRepeatedWrite(const SafeWriteRequest& request, const PortOpener& openPort
 
     context.err << CliText(kSummaryText).arg(row.written).arg(row.failures.size()) << '\n';
     for (const RadioFailure& failure : row.failures)
-        context.err << CliText(kFailureLineText).arg(failure.radio).arg(failure.message) << '\n';
+        context.err << CliText(kFailureLineText)
+                           .arg(failure.radio)
+                           .arg(WithWriteBackCommand(failure.message, failure.backupPath, request.portName))
+                    << '\n';
     context.err.flush();
     if (report && report->Written()) {
         context.out << CliText(kReportText).arg(QDir::toNativeSeparators(report->Path())) << '\n';

@@ -28,7 +28,8 @@ int RunTest(const CliCommand& command, const QStringList& args, CliContext& cont
     opened.port->Configure();
     const TransferResult result = TestConnection(*opened.port);
     if (result != TransferResult::Succeeded) {
-        const QString message = TransferFailureText(result, *opened.port, OwnPid());
+        const QString diagnosis = TransferFailureText(result, *opened.port, OwnPid());
+        const QString message = result == TransferResult::NoAnswer ? WithPortListHint(diagnosis) : diagnosis;
         opened.port.reset();  // closed, as at every end, before anything is said
         NoteResult(trace, message);
         return interrupt.ExitStatus(FinishTrace(command, trace, Failure(command, message, context), context));

@@ -65,6 +65,7 @@ int RunRead(const CliCommand& command, const QStringList& args, CliContext& cont
         outcome = ReadRadioWithBackup(request, image, TracingOpener(trace),
                                       [&](const JobStep& step) { progress.Step(step); });
     }
+    outcome.message = WithCommandLineHints(outcome);
     NoteResult(trace, outcome.succeeded ? ReadDone(path) : outcome.message);
     const int status = [&] {
         if (!outcome.succeeded)

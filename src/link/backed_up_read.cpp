@@ -23,7 +23,8 @@ JobOutcome ReadRadioWithBackup(const BackedUpReadRequest& request, MemoryImage& 
     const bool backup = !request.backupFolder.isEmpty();
     if (backup) {
         outcome.message = PrepareBackupFolder(request.backupFolder);
-        if (!outcome.message.isEmpty())
+        outcome.backupFolderUnusable = !outcome.message.isEmpty();
+        if (outcome.backupFolderUnusable)
             return outcome;
     }
     PortOpenResult opened = openPort(request.portName);
@@ -41,6 +42,7 @@ JobOutcome ReadRadioWithBackup(const BackedUpReadRequest& request, MemoryImage& 
             progress({JobStage::Reading, done, count, done, count, QString()});
     });
     if (result != TransferResult::Succeeded) {
+        outcome.radioSilent = result == TransferResult::NoAnswer;
         outcome.message = result == TransferResult::Stopped
             ? QCoreApplication::translate("link",
                                           "Reading was stopped on request, between two blocks. The data received "

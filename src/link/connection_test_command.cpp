@@ -87,7 +87,9 @@ bool ConnectionTestCommand::TestConnection()
         outcome.message = tr("The test could not be started: the system has no room for another thread. "
                              "Close other programs and try again.");
 
-    session_.Messages().ShowMessage(outcome.message);
+    // An answer is good news, not a warning.
+    session_.Messages().Show({outcome.message, tr("Test Connection"),
+                              outcome.answered ? MessageKind::Information : MessageKind::Warning});
     return outcome.answered;
 }
 

@@ -30,14 +30,15 @@ inline constexpr const char* BrlttyFixText = QT_TRANSLATE_NOOP("link",
     "use no braille display, remove it (sudo apt remove brltty); then unplug the cable and plug it "
     "in again.");
 
-// After NoAnswerText.
+// After NoAnswerText. Where the ports are listed is the program's to add
+// (the desktop's Radio menu is at hand; rp16-cli names its command).
 inline constexpr const char* NoAnswerChecklistText = QT_TRANSLATE_NOOP("link",
     "Check, then try again:\n"
     "- Is the radio switched on?\n"
     "- Is the cable's plug pushed fully into the radio's jack? Many need a firm push past the first "
     "click.\n"
-    "- Is the right port chosen? rp16-cli ports and rp16's Radio menu list the ports present; the "
-    "cable's port is the one that goes away when it is unplugged.");
+    "- Is the right port chosen? The cable's port is the one that goes away from the list of ports "
+    "when it is unplugged.");
 // %1 the port, %2 the first bytes that came back, in hex.
 inline constexpr const char* ForeignAnswerText = QT_TRANSLATE_NOOP("link",
     "Something did answer on %1, but not the way this radio does (it sent %2): probably the wrong "

@@ -23,6 +23,12 @@ inline constexpr const char* ReadFailedText = QT_TRANSLATE_NOOP("link",
     "Reading from the radio failed. The data received so far has been discarded; nothing has been "
     "changed.");
 
+// After ReadFailedText: the radio answered, then the line broke off.
+inline constexpr const char* LineDroppedText = QT_TRANSLATE_NOOP("link",
+    "The radio stopped answering part-way: most likely the cable was pulled out or the radio was "
+    "switched off (or its battery ran low). Check that the cable's plug sits fully in the radio's jack "
+    "and that the radio is on, then try again.");
+
 inline constexpr const char* WriteFailedText = QT_TRANSLATE_NOOP("link",
     "Writing to the radio failed. Its memory may now be incomplete; write to the radio again.");
 

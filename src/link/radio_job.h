@@ -52,6 +52,7 @@ struct JobOutcome {
     QString backupPath;                  // the backup this job saved, if any
     bool portUnusable = false;           // the port could not be opened: no radio was reached
     bool radioSilent = false;            // no radio answered the first request: nothing was sent to one
+    bool backupFolderUnusable = false;   // no backup could be written there: the port was not even opened
 };
 
 }  // namespace rp16

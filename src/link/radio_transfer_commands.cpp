@@ -5,6 +5,7 @@
 #include "editing/document_session.h"
 #include "image/image_document.h"
 #include "image/image_file.h"
+#include "link/backups_dialog.h"
 #include "link/protocol_log_text.h"
 #include "link/repeat_write_dialog.h"
 #include "link/transfer_dialog.h"
@@ -13,7 +14,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QIcon>
 #include <QKeySequence>
 #include <QWidget>
@@ -127,7 +127,8 @@ bool RadioTransferCommands::MayWrite(const MemoryImage& image, const QString& ca
                                        {tr("Write &Anyway"), QStringLiteral("WriteAnywayButton")});
 }
 
-bool RadioTransferCommands::RunDialog(bool readFromRadio, const MemoryImage& image, const QString& caption)
+bool RadioTransferCommands::RunDialog(bool readFromRadio, const MemoryImage& image, const QString& caption,
+                                      const QString& backupToWrite)
 {
     const QString port = session_.PortName();
     TransferDialog dialog(session_.Messages(), session_.Window());
@@ -135,6 +136,7 @@ bool RadioTransferCommands::RunDialog(bool readFromRadio, const MemoryImage& ima
     dialog.Caption = caption;
     dialog.PortName = port;
     dialog.Image = image;
+    dialog.BackupToWrite = backupToWrite;
     dialog.Safety = CurrentSafety();
     dialog.BackupFolder = BackupFolder();
     dialog.ProtocolLogPath = ProtocolLogPath(readFromRadio ? QStringLiteral("read") : QStringLiteral("write"));
@@ -152,7 +154,9 @@ bool RadioTransferCommands::RunDialog(bool readFromRadio, const MemoryImage& ima
     const bool succeeded = dialog.Succeeded != 0;
 
     if (!succeeded) {
-        status(QString());
+        // A read the person cancelled changed nothing; the bar says so.
+        status(dialog.StoppedOnRequest ? tr("The read was cancelled; nothing has been changed.") : QString(),
+               ResultStatusMs);
         const QString restore = dialog.RestoreBackupPath;
         if (!restore.isEmpty())
             WriteBackupBack(restore);
@@ -180,7 +184,7 @@ bool RadioTransferCommands::WriteBackupBack(const QString& path)
         session_.Messages().Show({ImageFileMessage(read), caption, MessageKind::Warning});
         return false;
     }
-    return RunDialog(false, backup, caption);
+    return RunDialog(false, backup, caption, path);
 }
 
 void RadioTransferCommands::WriteSeveralRadios()
@@ -200,12 +204,11 @@ void RadioTransferCommands::WriteSeveralRadios()
 bool RadioTransferCommands::OpenBackup()
 {
     const QString folder = BackupFolder();
-    QDir().mkpath(folder);  // so that the file dialog opens there even before the first backup
-    const QString path = QFileDialog::getOpenFileName(session_.Window(), tr("Open a Backup"), folder,
-                                                      tr("Radio images (*.%1)").arg(QLatin1String(ImageFileExtension)));
-    if (path.isEmpty())
+    QDir().mkpath(folder);  // so that Other File... opens there even before the first backup
+    BackupsDialog dialog(folder, session_.Window());
+    if (dialog.exec() != QDialog::Accepted || dialog.ChosenPath().isEmpty())
         return false;
-    return session_.OpenDocument(path);
+    return session_.OpenDocument(dialog.ChosenPath());
 }
 
 }  // namespace rp16

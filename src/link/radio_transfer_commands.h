@@ -58,7 +58,9 @@ private:
     // Lists what the image would send to the radio wrongly and asks
     // whether to write it all the same; true when there is nothing to ask.
     bool MayWrite(const MemoryImage& image, const QString& caption);
-    bool RunDialog(bool readFromRadio, const MemoryImage& image, const QString& caption);
+    // backupToWrite: the backup file a write puts back, if that is what it does.
+    bool RunDialog(bool readFromRadio, const MemoryImage& image, const QString& caption,
+                   const QString& backupToWrite = QString());
     WriteSafety CurrentSafety() const;
     void StoreSafetyFromActions();
     void CreateSafetyActions();

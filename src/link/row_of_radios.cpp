@@ -46,7 +46,7 @@ RowOfRadiosResult WriteRowOfRadios(const SafeWriteRequest& request, const PortOp
         if (outcome.succeeded)
             ++result.written;
         else
-            result.failures.append({radio, outcome.message});
+            result.failures.append({radio, outcome.message, outcome.backupPath});
         work.Progress(RadioFinishedStep(radio, outcome));
         if (radioDone)
             if (const QString problem = radioDone(radio, outcome); !problem.isEmpty())

@@ -18,6 +18,7 @@ namespace rp16 {
 struct RadioFailure {
     int radio = 0;  // counting from 1, every radio tried
     QString message;
+    QString backupPath;  // the radio's memory from before its write, if it was kept
 };
 
 struct RowOfRadiosResult {

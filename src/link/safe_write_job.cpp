@@ -6,7 +6,6 @@
 #include "link/transfer_exchange.h"
 #include "link/transfer_failure.h"
 #include "link/write_verification.h"
-#include "texts/shell_word.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,9 +20,8 @@ constexpr const char* kWriteFailedText = QT_TRANSLATE_NOOP("link", "Writing fail
 constexpr const char* kVerifyFailedText = QT_TRANSLATE_NOOP("link", "Verifying failed: %1");
 constexpr const char* kNoAnswerAfterWriteText = QT_TRANSLATE_NOOP("link",
     "the radio did not answer after the write.");
-constexpr const char* kWriteBackText = QT_TRANSLATE_NOOP("link",
-    "The radio's memory from before the write is in the backup %1. To write it back: rp16-cli write "
-    "--force %2 %3");
+constexpr const char* kBackupKeptText = QT_TRANSLATE_NOOP("link",
+    "The radio's memory from before the write is in the backup %1.");
 
 QString ReadBackFailedText()
 {
@@ -94,11 +92,11 @@ private:
     int stageDone_ = 0;
 };
 
-QString WithBackupHint(const QString& message, const SafeWriteRequest& request, const QString& backupPath)
+QString WithBackupHint(const QString& message, const QString& backupPath)
 {
     if (backupPath.isEmpty())
         return message;
-    return message + QLatin1Char('\n') + WriteBackupBackText(backupPath, request.portName);
+    return message + QLatin1Char('\n') + BackupKeptText(backupPath);
 }
 
 }  // namespace
@@ -108,12 +106,9 @@ int SafeWriteBlockCount(const SafeWriteRequest& request)
     return (request.backup ? ReadBlockCount : 0) + WriteBlockCount + (request.verify ? ReadBlockCount : 0);
 }
 
-QString WriteBackupBackText(const QString& backupPath, const QString& portName)
+QString BackupKeptText(const QString& backupPath)
 {
-    // The path as shown names the file; the command quotes it, so that it
-    // can be pasted into a shell whatever the path holds.
-    const QString shown = QDir::toNativeSeparators(backupPath);
-    return QCoreApplication::translate("link", kWriteBackText).arg(shown, ShellWord(portName), ShellWord(shown));
+    return QCoreApplication::translate("link", kBackupKeptText).arg(QDir::toNativeSeparators(backupPath));
 }
 
 namespace {
@@ -153,12 +148,12 @@ bool Write(const SafeWriteRequest& request, StageRunner& stages, const SerialPor
         QString stopped = WriteStoppedText(stages.StageDone());
         if (outcome.backupPath.isEmpty())
             stopped += QLatin1Char(' ') + WriteAgainText();
-        outcome.message = WithBackupHint(stopped, request, outcome.backupPath);
+        outcome.message = WithBackupHint(stopped, outcome.backupPath);
         return false;
     }
     outcome.message = WithBackupHint(
         QCoreApplication::translate("link", kWriteFailedText).arg(TransferFailureText(written, port, OwnPid())),
-        request, outcome.backupPath);
+        outcome.backupPath);
     return false;
 }
 
@@ -192,7 +187,7 @@ bool Verify(const SafeWriteRequest& request, StageRunner& stages, JobOutcome& ou
     const QString problem = ReadBackProblem(read, request.image, readBack);
     if (problem.isEmpty())
         return true;
-    outcome.message = WithBackupHint(problem, request, outcome.backupPath);
+    outcome.message = WithBackupHint(problem, outcome.backupPath);
     return false;
 }
 
@@ -204,7 +199,8 @@ JobOutcome RunSafeWrite(const SafeWriteRequest& request, const PortOpener& openP
     outcome.stage = request.backup ? JobStage::BackingUp : JobStage::Writing;
     if (request.backup) {
         outcome.message = PrepareBackupFolder(request.backupFolder);
-        if (!outcome.message.isEmpty())
+        outcome.backupFolderUnusable = !outcome.message.isEmpty();
+        if (outcome.backupFolderUnusable)
             return outcome;
     }
     PortOpenResult opened = openPort(request.portName);

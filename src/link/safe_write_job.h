@@ -27,11 +27,11 @@ int SafeWriteBlockCount(const SafeWriteRequest& request);
 // Runs the job on one opening of the port: backup read (a whole normal
 // read), write, read-back in a session of its own. The backup folder is
 // checked before the port is opened, and a backup that cannot be saved stops
-// the job before the write. Every failure after the backup names it and how
-// to write it back.
+// the job before the write. Every failure after the backup names it; how to
+// write it back is the caller's to say (a button, a command line).
 JobOutcome RunSafeWrite(const SafeWriteRequest& request, const PortOpener& openPort, const JobProgress& progress = {});
 
-// The sentence that tells how to put the backup back on the radio.
-QString WriteBackupBackText(const QString& backupPath, const QString& portName);
+// The sentence that tells where the radio's former memory is kept.
+QString BackupKeptText(const QString& backupPath);
 
 }  // namespace rp16

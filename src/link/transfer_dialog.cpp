@@ -1,16 +1,27 @@
 #include "link/transfer_dialog.h"
 
+#include "backup/backup_list.h"
+#include "link/transfer_stop.h"
 #include "program/reporter.h"
 #include "work/background_worker.h"
 #include "widgets/progress_steps.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace rp16 {
+
+namespace {
+
+// What asks the exchange to stop when the person cancels a read (a signal's
+// number stands there in rp16-cli).
+constexpr int kCancelPressed = -1;
+
+}  // namespace
 
 TransferDialog::TransferDialog(Reporter& messages, QWidget* parent)
     : QDialog(parent), messages_(messages), worker_(new BackgroundWorker(this))
@@ -44,7 +55,7 @@ TransferDialog::TransferDialog(Reporter& messages, QWidget* parent)
     okButton_->setObjectName(QStringLiteral("OkButton"));
     okButton_->setProperty("controlId", 1);
     okButton_->setDefault(true);
-    cancelButton_ = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    cancelButton_ = buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
     cancelButton_->setObjectName(QStringLiteral("CancelButton"));
     cancelButton_->setProperty("controlId", 2);
     connect(okButton_, &QPushButton::clicked, this, &TransferDialog::StartTransfer);
@@ -91,14 +102,13 @@ void TransferDialog::PrepareOnce()
                            ? tr("Connect the radio to %1 and switch it on, then press Start. "
                                 "The channels and settings in this window will be replaced by the radio's.")
                                  .arg(PortName)
-                           : tr("Connect the radio to %1 and switch it on, then press Start. "
-                                "The radio's channels and settings will be replaced by the ones in this window.")
-                                     .arg(PortName)
-                                 + SafeguardsHint());
+                           : WriteHint());
     FixSizeForTexts(StageText, QStringList{JobStageText(JobStage::Reading), JobStageText(JobStage::BackingUp),
                                            JobStageText(JobStage::Writing), JobStageText(JobStage::Verifying)});
     FixSizeForTexts(PercentText,
                     QStringList{QString::fromLatin1(ReadFromRadio != 0 ? ReadPercentFormat : WritePercentFormat).arg(100)});
+    if (ReadFromRadio == 0 && !BackupToWrite.isEmpty())
+        okButton_->setText(tr("&Write"));
     // A wrapped text needs the height that goes with the dialog's width.
     resize(width(), heightForWidth(width()));
 }
@@ -135,10 +145,13 @@ void TransferDialog::StartTransfer()
         return;
     }
     result_ = result;
+    running_ = true;
+    ClearTransferStop();
     // Disabled before the window's next event, so that no Cancel can close
-    // the dialog under a job that has started.
+    // the dialog under a job that has started; a read's Cancel stays, and
+    // asks it to stop.
     okButton_->setEnabled(false);
-    cancelButton_->setEnabled(false);
+    cancelButton_->setEnabled(ReadFromRadio != 0);
     FocusWhileRunning();
     Q_EMIT Started();
 }
@@ -159,8 +172,32 @@ void TransferDialog::FocusWhileRunning()
 
 void TransferDialog::reject()
 {
-    if (cancelButton_->isEnabled())
+    if (!cancelButton_->isEnabled())
+        return;
+    if (!running_) {
         QDialog::reject();
+        return;
+    }
+    // The read stops between two blocks and keeps nothing; the job's end
+    // closes the dialog as always.
+    StoppedOnRequest = true;
+    cancelButton_->setEnabled(false);
+    FocusWhileRunning();
+    RequestTransferStop(kCancelPressed);
+}
+
+QString TransferDialog::WriteHint() const
+{
+    if (BackupToWrite.isEmpty())
+        return tr("Connect the radio to %1 and switch it on, then press Start. "
+                  "The radio's channels and settings will be replaced by the ones in this window.")
+                   .arg(PortName)
+            + SafeguardsHint();
+    // What goes to the radio is the backup, not this window's image.
+    return tr("Connect the radio to %1 and switch it on.").arg(PortName) + SafeguardsHint() + QStringLiteral("\n\n")
+        + tr("The radio's memory will be replaced by the backup %1, saved %2. Write it?")
+              .arg(QDir::toNativeSeparators(BackupToWrite),
+                   BackupTime(BackupToWrite).toString(QStringLiteral("yyyy-MM-dd HH:mm")));
 }
 
 QString TransferDialog::SafeguardsHint() const
@@ -227,6 +264,9 @@ void TransferDialog::ShowBlockDone(int jobDone)
 
 void TransferDialog::ShowFailure(const QString& message, const QString& backupPath)
 {
+    // Cancelled by the person: nothing to tell them but that nothing changed.
+    if (StoppedOnRequest)
+        return;
     // After a failed write the radio may hold neither image: offer to put
     // back the one it held before.
     QList<MessageChoice> choices;
@@ -238,6 +278,8 @@ void TransferDialog::ShowFailure(const QString& message, const QString& backupPa
 
 void TransferDialog::CloseAtTheEnd(bool succeeded)
 {
+    running_ = false;
+    ClearTransferStop();
     Succeeded = succeeded ? 1 : 0;
     if (result_) {
         BackupPath = result_->backupPath;

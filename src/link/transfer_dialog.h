@@ -1,8 +1,11 @@
 // The progress dialog of a read from or a write to the radio. Its start
 // command runs the transfer job on a background worker; from then on only
 // the job's end closes it, so the port and the image are never left
-// half-way by the user. It shows the stage of the job (backing up, writing,
-// verifying) and one bar over the whole job; failures go to the Reporter.
+// half-way by the user. A read may be cancelled while it runs (it stops
+// between two blocks and changes nothing); a write may not, since a radio
+// stopped half-way holds neither image. It shows the stage of the job
+// (backing up, writing, verifying) and one bar over the whole job; failures
+// go to the Reporter.
 #pragma once
 
 #include "image/memory_image.h"
@@ -50,6 +53,9 @@ public:
     // Image holds the radio's memory.
     QString PortName;
     MemoryImage Image;
+    // Set before the dialog opens when the write puts a backup back: the
+    // backup's file, which the dialog names in its question.
+    QString BackupToWrite;
     // Set before the dialog opens: the safeguards of a write, and the folder
     // the backups go to (a read keeps a backup there too).
     WriteSafety Safety;
@@ -60,6 +66,8 @@ public:
     // asked to write back after a failed write, if they did.
     QString BackupPath;
     QString RestoreBackupPath;
+    // After the job: the person cancelled the read while it ran.
+    bool StoppedOnRequest = false;
 
     QLabel* StageText = nullptr;
     // Set before the dialog opens: the file for the protocol log, or empty.
@@ -71,7 +79,8 @@ public:
 public Q_SLOTS:
     // The start command: runs the worker unless one is running already.
     void StartTransfer();
-    // Escape and the close box stand for Cancel: nothing while it is disabled.
+    // Escape and the close box stand for Cancel: nothing while it is
+    // disabled; during a read, the read is asked to stop.
     void reject() override;
 
 Q_SIGNALS:
@@ -92,6 +101,7 @@ private:
     static void FixSizeForTexts(QLabel* label, const QStringList& texts);
     TransferJob Job() const;
     QString SafeguardsHint() const;
+    QString WriteHint() const;
 
     Reporter& messages_;
     BackgroundWorker* worker_ = nullptr;
@@ -102,6 +112,7 @@ private:
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     bool prepared_ = false;
+    bool running_ = false;
 };
 
 }  // namespace rp16

@@ -171,7 +171,7 @@ QString TransferResultText(TransferResult result)
     case TransferResult::NoAnswer:
         return LinkText(NoAnswerText) + QLatin1Char('\n') + LinkText(NoAnswerChecklistText);
     case TransferResult::NotReady: return LinkText(NotReadyText);
-    case TransferResult::ReadFailed: return LinkText(ReadFailedText);
+    case TransferResult::ReadFailed: return LinkText(ReadFailedText) + QLatin1Char('\n') + LinkText(LineDroppedText);
     case TransferResult::WriteFailed: return LinkText(WriteFailedText);
     case TransferResult::Stopped:
         return QCoreApplication::translate("link", "The transfer was stopped on request, between two blocks.");

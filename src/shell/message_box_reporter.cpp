@@ -75,6 +75,14 @@ QPushButton* AddButton(QMessageBox& box, const char* text, QMessageBox::ButtonRo
     return button;
 }
 
+// The toolkit's own buttons with a key of their own, as every other button
+// of ours has (the toolkit's texts have none outside some desktops).
+void GiveMnemonic(QMessageBox& box, QMessageBox::StandardButton which, const char* text)
+{
+    if (QAbstractButton* button = box.button(which))
+        button->setText(QApplication::translate("rp16::MessageBoxReporter", text));
+}
+
 }  // namespace
 
 MessageBoxReporter::MessageBoxReporter(QWidget* parent)
@@ -120,6 +128,7 @@ int MessageBoxReporter::Choose(const Message& message, const QList<MessageChoice
     QMessageBox box(IconOf(message.kind), message.caption.isEmpty() ? Caption() : message.caption, message.text,
                     QMessageBox::Ok, BoxParent());
     box.setObjectName(QStringLiteral("MessageBox"));
+    GiveMnemonic(box, QMessageBox::Ok, QT_TRANSLATE_NOOP("rp16::MessageBoxReporter", "&OK"));
     ShowAsPlainText(box);
     QList<QAbstractButton*> buttons;
     for (const MessageChoice& choice : choices) {
@@ -161,6 +170,9 @@ SaveChoice MessageBoxReporter::AskToSave(const QString& documentName)
                         .arg(documentName),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
     box.setObjectName(QStringLiteral("AskToSaveBox"));
+    GiveMnemonic(box, QMessageBox::Save, QT_TRANSLATE_NOOP("rp16::MessageBoxReporter", "&Save"));
+    GiveMnemonic(box, QMessageBox::Discard, QT_TRANSLATE_NOOP("rp16::MessageBoxReporter", "&Discard"));
+    GiveMnemonic(box, QMessageBox::Cancel, QT_TRANSLATE_NOOP("rp16::MessageBoxReporter", "&Cancel"));
     ShowAsPlainText(box);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
@@ -204,6 +216,7 @@ ReplaceChoice MessageBoxReporter::AskToReplace(const QString& path, ReplaceReaso
     }
     QMessageBox box(QMessageBox::Warning, Caption(), question, QMessageBox::Cancel, parent_);
     box.setObjectName(QStringLiteral("AskToReplaceBox"));
+    GiveMnemonic(box, QMessageBox::Cancel, QT_TRANSLATE_NOOP("rp16::MessageBoxReporter", "&Cancel"));
     ShowAsPlainText(box);
     QPushButton* saveAs = AddButton(box, QT_TRANSLATE_NOOP("rp16::MessageBoxReporter", "Save &As..."),
                                     QMessageBox::AcceptRole, "SaveAsButton");

@@ -6,6 +6,7 @@
 
 #include "channels/channel_view.h"
 #include "image/memory_image.h"
+#include "link/backups_dialog.h"
 #include "link/link_texts.h"
 #include "image/image_file.h"
 #include "link/radio_transfer_commands.h"
@@ -44,6 +45,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <functional>
@@ -507,10 +509,12 @@ private Q_SLOTS:
             QCOMPARE(radio->Memory(), radioMemory);
     }
 
-    void DialogCannotBeClosedWhileTheTransferRuns()
+    // A write stopped half-way would leave the radio with neither image:
+    // once it runs, nothing closes its dialog but its end.
+    void DialogCannotBeClosedWhileAWriteRuns()
     {
         auto radio = StartRadio(ChannelImage(9));
-        Window w(DefaultImage());
+        Window w(ChannelImage(3), 0, WriteSafety{false, false});
         w.portName = radio->PortPath();
 
         ModalDriver driver;
@@ -524,11 +528,13 @@ private Q_SLOTS:
             QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton);
             stillOpen = dialog->isVisible();
         };
-        QVERIFY(w.commands->ReadRadio());
+        QVERIFY(w.commands->WriteRadio());
         QVERIFY(buttonsDisabled);
         QVERIFY(stillOpen);
-        QCOMPARE(driver.progress.size(), ReadBlockCount);
-        QCOMPARE(w.image, radio->Memory());
+        QCOMPARE(driver.progress.size(), WriteBlockCount);
+        const MemoryImage written = radio->Memory();
+        QVERIFY(std::equal(written.bytes.begin(), written.bytes.begin() + WriteBlockCount * BlockLength,
+                           w.image.bytes.begin()));
     }
 
     void SecondStartIsIgnored()
@@ -763,29 +769,33 @@ private Q_SLOTS:
         QCOMPARE(radio->Received().at(8 + 1 + 1), char(WriteOpcode));
         QTRY_VERIFY(!BackgroundWorker::RadioLinkBusy());
 
-        // A backup made by a read, opened through Radio > Backups.
+        // A backup made by a read, opened through Radio > Backups: its row
+        // says when it was kept, from which port and what it was.
         const QDir backupDir(qEnvironmentVariable("RP16_BACKUP_DIR"));
         const QString saved = backupDir.filePath(QStringLiteral("20260101-120000-ttyUSB0-read.rp16"));
         QVERIFY(WriteImageFile(saved, ChannelImage(9)).Ok());
         app.Document().SetModified(false);
-        QString shownFolder;
+        QStringList shownRow;
         QTimer picker;
         picker.setInterval(5);
         connect(&picker, &QTimer::timeout, this, [&] {
-            auto* fileDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!fileDialog || !fileDialog->isVisible())
+            auto* backupsDialog = qobject_cast<BackupsDialog*>(QApplication::activeModalWidget());
+            if (!backupsDialog || !backupsDialog->isVisible())
                 return;
             picker.stop();
-            shownFolder = fileDialog->directory().absolutePath();
-            auto* nameEdit = fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            QVERIFY(nameEdit);
-            QTest::keyClicks(nameEdit, QFileInfo(saved).fileName());
-            QTest::keyClick(nameEdit, Qt::Key_Return);
+            QTreeWidget* list = backupsDialog->List();
+            const QList<QTreeWidgetItem*> found = list->findItems(QFileInfo(saved).fileName(), Qt::MatchExactly, 3);
+            QVERIFY(found.size() == 1);
+            for (int column = 0; column < 3; ++column)
+                shownRow.append(found.first()->text(column));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+            QTest::keyClick(list, Qt::Key_Return);
         });
         picker.start();
         clickInMenu(backups);
         QTRY_COMPARE(app.Image(), ChannelImage(9));
-        QCOMPARE(shownFolder, backupDir.absolutePath());
+        QCOMPARE(shownRow, (QStringList{QStringLiteral("2026-01-01 12:00:00"), QStringLiteral("ttyUSB0"),
+                                        QStringLiteral("Read from the radio")}));
         QCOMPARE(QFileInfo(app.Document().FileName()).fileName(), QFileInfo(saved).fileName());
 
         // A new start reads the safeguards back from the file.
