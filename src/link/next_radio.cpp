@@ -16,13 +16,21 @@ bool RadioAnswers(const QString& portName, const PortOpener& openPort)
 bool WaitForNextRadio(const QString& portName, const PortOpener& openPort, const PauseOrStop& pauseOrStop,
                       bool goneFirst)
 {
-    bool goneOnce = !goneFirst;
+    return WaitForNextRadio([&] { return RadioAnswers(portName, openPort); }, pauseOrStop, goneFirst);
+}
+
+bool WaitForNextRadio(const std::function<bool()>& radioAnswers, const PauseOrStop& pauseOrStop, bool goneFirst)
+{
+    bool gone = !goneFirst;
+    int silentTries = 0;
     for (;;) {
-        const bool answers = RadioAnswers(portName, openPort);
-        if (answers && goneOnce)
-            return true;
-        if (!answers)
-            goneOnce = true;
+        if (radioAnswers()) {
+            if (gone)
+                return true;
+            silentTries = 0;
+        } else if (++silentTries >= RadioGoneAfterSilentTries) {
+            gone = true;
+        }
         if (pauseOrStop(NextRadioProbeIntervalMs))
             return false;
     }

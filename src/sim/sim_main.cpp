@@ -22,8 +22,10 @@ using namespace rp16;
 
 namespace {
 
-// Counts down the ticks of 100 ms until the next radio answers, after SIGUSR2.
-constexpr int NextRadioTicks = 20;
+// Counts down the ticks of 100 ms until the next radio answers, after SIGUSR2:
+// long enough for a row to hear the cable quiet twice (rp16 takes the radio
+// as gone only then), as a person swapping radios takes longer still.
+constexpr int NextRadioTicks = 40;
 
 QTextStream& Err()
 {
@@ -113,7 +115,7 @@ void ServeUntilTold(VirtualRadio& radio, const sigset_t& signals, const SimSetti
         if (s == SIGUSR2) {
             radio.SwitchOff();
             ticksToNextRadio = NextRadioTicks;
-            Err() << "rp16-sim: the radio is switched off; the next one answers in 2 s.\n";
+            Err() << "rp16-sim: the radio is switched off; the next one answers in 4 s.\n";
             Err().flush();
             continue;
         }

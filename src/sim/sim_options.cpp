@@ -75,7 +75,7 @@ constexpr const char* kDescription =
     "to open with rp16 or rp16-cli. Blocks count from 0 (block N starts at\n"
     "address 8*N). Ends on Ctrl+C or SIGTERM, saving the memory when --save is\n"
     "given; SIGUSR1 saves it at once. SIGUSR2 plays the next radio on the same\n"
-    "cable: silent for 2 s, then a radio with the starting memory answers. It\n"
+    "cable: silent for 4 s, then a radio with the starting memory answers. It\n"
     "answers session after session, like a radio left on the cable.";
 
 const QString kTryHelp = QStringLiteral(" Try \"rp16-sim --help\".");

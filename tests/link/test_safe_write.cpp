@@ -15,6 +15,7 @@
 #include "channels/channel_codec.h"
 #include "image/image_file.h"
 #include "link/traced_port.h"
+#include "link/next_radio.h"
 #include "link/transfer_exchange.h"
 #include "link/link_texts.h"
 #include "link/row_report.h"
@@ -42,6 +43,10 @@ using namespace rp16::test;
 Q_DECLARE_METATYPE(rp16::RadioBehaviour)
 
 namespace {
+
+// The programming request each quiet try sends, times the tries without an
+// answer after which the row takes the radio as gone.
+constexpr qsizetype SilentTriesBytes = qsizetype(ProgrammingRequest.size()) * RadioGoneAfterSilentTries;
 
 // Bytes the program sends in one session: request, inquiry and its
 // acknowledgement, then 5 per read block or 12 per write block.
@@ -134,7 +139,7 @@ public:
             heard_ = radio_.Received().size();
             off_ = true;
         }
-        if (off_ && radio_.Received().size() >= heard_ + 8) {
+        if (off_ && radio_.Received().size() >= heard_ + SilentTriesBytes) {
             RadioBehaviour behaviour;
             behaviour.corruptWriteBlock = corruptBlocks_[finished_];
             radio_.SwitchOn(PatternImage(10 + finished_ + 1), behaviour);

@@ -13,6 +13,7 @@
 #include "link/repeat_write_dialog.h"
 #include "link/serial_port.h"
 #include "link/transfer_dialog.h"
+#include "link/next_radio.h"
 #include "link/transfer_exchange.h"
 #include "link/write_safety.h"
 #include "editing/document_session.h"
@@ -58,6 +59,10 @@ using namespace rp16::testing;
 Q_DECLARE_METATYPE(rp16::RadioBehaviour)
 
 namespace {
+
+// The programming request each quiet try sends, times the tries without an
+// answer after which the row takes the radio as gone.
+constexpr qsizetype SilentTriesBytes = qsizetype(ProgrammingRequest.size()) * RadioGoneAfterSilentTries;
 
 // Acts on the modal windows as they turn up, from inside the modal loops
 // that the code under test runs: a timer fires in every nested loop.
@@ -980,7 +985,7 @@ private Q_SLOTS:
         for (int corruptBlock : {3, -1}) {
             radio->SwitchOff();
             const qsizetype heard = radio->Received().size();
-            QTRY_VERIFY_WITH_TIMEOUT(radio->Received().size() >= heard + 8, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(radio->Received().size() >= heard + SilentTriesBytes, 10000);
             RadioBehaviour behaviour;
             behaviour.corruptWriteBlock = corruptBlock;
             radio->SwitchOn(ChannelImage(12), behaviour);

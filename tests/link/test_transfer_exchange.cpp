@@ -7,6 +7,7 @@
 
 #include "link/diagnosis_texts.h"
 #include "link/link_texts.h"
+#include "link/next_radio.h"
 #include "link/transfer_exchange.h"
 #include "sim/virtual_radio.h"
 #include "texts/languages.h"
@@ -414,6 +415,35 @@ private Q_SLOTS:
         // The read brought back blocks 0..2 of the failed write, the rest as before.
         for (int offset = 0; offset < ImageSize; ++offset)
             QCOMPARE(image[offset], offset < 24 ? PatternImage(2)[offset] : radioMemory[offset]);
+    }
+
+    // Between two radios of a row: the tries the wait makes ("y" answered,
+    // "n" not) and how many it takes before it says the next radio is there
+    // (0: it was stopped first, when the tries ran out).
+    void nextRadioComesAfterTheCableWasQuiet_data()
+    {
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<bool>("goneFirst");
+        QTest::addColumn<int>("triesTaken");
+        QTest::newRow("the first radio, at once") << "y" << false << 1;
+        QTest::newRow("the first radio, once it is on") << "nny" << false << 3;
+        QTest::newRow("swapped") << "yynny" << true << 5;
+        QTest::newRow("unplugged for long") << "ynnnnny" << true << 7;
+        // A reply that came too late on a busy machine is no swap.
+        QTest::newRow("one late reply") << "ynyyyy" << true << 0;
+        QTest::newRow("one late reply, then swapped") << "ynyynny" << true << 7;
+        QTest::newRow("still on the cable") << "yyyy" << true << 0;
+    }
+    void nextRadioComesAfterTheCableWasQuiet()
+    {
+        QFETCH(QString, answers);
+        QFETCH(bool, goneFirst);
+        QFETCH(int, triesTaken);
+        int tries = 0;
+        const bool found = WaitForNextRadio([&] { return answers.at(tries++) == u'y'; },
+                                            [&](int) { return tries == answers.size(); }, goneFirst);
+        QCOMPARE(found, triesTaken > 0);
+        QCOMPARE(tries, found ? triesTaken : int(answers.size()));
     }
 };
 
