@@ -1,7 +1,8 @@
-# rp16_add_test(NAME SOURCES... LIBS libs...)
+# rp16_add_test(NAME [PLAIN_LITERALS] SOURCES... LIBS libs...)
 # One Qt Test executable per folder; widgets run on the offscreen platform.
 function(rp16_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  # PLAIN_LITERALS: the test's tables are written in plain string literals.
+  cmake_parse_arguments(T "PLAIN_LITERALS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   # test_language.h: a test's texts in the language it asserts, from the
@@ -12,6 +13,12 @@ function(rp16_add_test name)
   # unoptimised it compiles a quarter faster, while the code under test keeps
   # the build's flags.
   target_compile_options(${name} PRIVATE -O0)
+  # Its QTRY_ waits look every few milliseconds (tests/support/quick_try.h),
+  # which comes before the test's own first line.
+  if(T_PLAIN_LITERALS)
+    target_compile_options(${name} PRIVATE -UQT_NO_CAST_FROM_ASCII)
+  endif()
+  target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/quick_try.h)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
   # Backups of any read or write a test makes land in the build tree, never in
