@@ -255,17 +255,28 @@ class Program:
         with open(os.path.join(home, "config", "rp16", "rp16.ini"), "w") as f:
             f.write(settings)
         self.home = home
+        self.closed = False
         env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
                    XDG_DATA_HOME=os.path.join(home, "data"), XDG_STATE_HOME=os.path.join(home, "state"),
                    QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
         env.pop("QT_ACCESSIBILITY", None)
+        # A sanitizer's build: the X keyboard map reader of the system reads
+        # a buffer with strndup past its end's NUL-less text, which the
+        # strict string check reports; it is none of ours.
+        if "ASAN_OPTIONS" in env:
+            env["ASAN_OPTIONS"] = ":".join(option for option in env["ASAN_OPTIONS"].split(":")
+                                           if not option.startswith("strict_string_checks"))
         self.mark = desktop.mark()
-        self.process = subprocess.Popen([os.path.join(BIN_DIR, "rp16")] + arguments, env=env,
-                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.PIPE)
-        self.root = desktop.wait_for(self._application, timeout=60)
-        if self.root is None:
-            self.close()
+        # Into a file, not a pipe nobody reads until the end, which a chatty
+        # program could fill and block on.
+        self.stderr_path = os.path.join(home, "stderr")
+        with open(self.stderr_path, "wb") as stderr:
+            self.process = subprocess.Popen([os.path.join(BIN_DIR, "rp16")] + arguments, env=env,
+                                            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                            stderr=stderr)
+        self.root = desktop.wait_for(lambda: self._application() or self.process.poll() is not None, timeout=60)
+        if self.root is None or self.root is True:
+            self.close()  # says why, if rp16 ended
             raise AssertionError("rp16 did not appear on the accessibility bus")
 
     def _application(self):
@@ -315,15 +326,26 @@ class Program:
         return self.desktop.wait_for(lambda: self.find(role, name, within), timeout)
 
     def close(self):
-        if self.process.poll() is None:
+        """Ends rp16; fails when it had ended by itself before or reported
+        a memory error or undefined behaviour (a sanitizer's build)."""
+        if self.closed:
+            return
+        self.closed = True
+        ended_early = self.process.poll() is not None
+        if not ended_early:
             self.process.terminate()
             try:
                 self.process.wait(timeout=15)
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
-        if self.process.stderr:
-            self.process.stderr.close()
+        with open(self.stderr_path, encoding="utf-8", errors="replace") as f:
+            said = f.read()
+        reported = any(mark in said for mark in ("ERROR: AddressSanitizer", "runtime error:", "ERROR: LeakSanitizer"))
+        if ended_early or reported:
+            raise AssertionError("rp16 %s; its last words:\n%s"
+                                 % ("ended by itself (%d)" % self.process.returncode if ended_early else "reported",
+                                    said[-4000:]))
 
 
 
