@@ -40,8 +40,9 @@ prefix=$cache/qt-$qt_version-$key
 work=$cache/work-$key
 mkdir -p "$cache"
 
-# One build at a time per cache; a second caller waits and then reuses it.
-exec 9>"$cache/.lock"
+# One build at a time per set of options; a second caller waits and then
+# reuses it, while callers of another set go on.
+exec 9>"$cache/.lock-$key"
 flock 9
 
 if [ -f "$prefix/rp16-qt-complete" ]; then
