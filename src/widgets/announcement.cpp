@@ -59,11 +59,19 @@ void Announcement::SayNow()
     giveUpWaiting_.stop();
     if (waiting_.isEmpty())
         return;
-    setAccessibleName(waiting_);
+    const QString text = waiting_;
     waiting_.clear();
+    setAccessibleName(text);
 #if QT_CONFIG(accessibility)
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+#ifdef Q_OS_WIN
+    // Qt's UI Automation bridge passes no ObjectShow on; a value change
+    // carrying text is what it raises as a notification event, which
+    // Narrator and NVDA read whatever has the focus.
+    QAccessibleValueChangeEvent said(this, text);
+    QAccessible::updateAccessibility(&said);
+#endif
 #endif
 }
 

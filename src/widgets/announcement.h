@@ -1,7 +1,7 @@
 // Passing notices said to a screen reader: the status line is not read out
 // by itself, so each notice is also given to an object of the notification
-// role that "appears" with it, which screen readers announce. It takes no
-// room on the screen. While its window is not the active one (a transfer's
+// role that "appears" with it, which screen readers announce (on Windows,
+// as UI Automation's notification event). It takes no room on the screen. While its window is not the active one (a transfer's
 // dialog closing), the notice waits until the window is active again and
 // the focus has settled there, so that the reader's account of the focus
 // does not cut it off; but no longer than a second, since without a window

@@ -80,6 +80,18 @@ start_radio() {
 parts=" ${RP16_WINDOWS_TEST_PARTS:-tests installer zip} "
 part() { [[ $parts == *" $1 "* ]]; }
 
+# A screen for every prefix (the test of what a screen reader is given
+# draws on Windows' own platform): a prefix's first program fixes the
+# display its windows go to.
+# Xvfb picks a free display itself and names it once it is ready.
+display_file=$(mktemp)
+Xvfb -displayfd 5 -screen 0 1280x900x24 -nolisten tcp 5>"$display_file" >/dev/null 2>&1 &
+pids+=($!)
+for i in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+[ -s "$display_file" ] || fail "Xvfb did not start"
+export DISPLAY=:$(head -n 1 "$display_file")
+rm -f "$display_file"
+
 # ---- 1. the tests built for Windows ----------------------------------------
 if part tests; then
 tests_prefix=$out/wine-tests
@@ -101,13 +113,6 @@ fi
 
 # ---- 2. the installer ------------------------------------------------------
 radio_image=$out/build/share/rp16/presets/pmr446.rp16
-# A screen for the prefixes from here on: a prefix's first program fixes
-# the display its windows go to.
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-for i in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 key() { xdotool key --delay 60 "$@"; sleep 0.7; }
 wait_for_file() { for i in $(seq 150); do [ -s "$1" ] && return 0; sleep 0.2; done; return 1; }
 # The first window of a prefix waits for Wine to learn the fonts.
@@ -167,18 +172,6 @@ cd "$root"
 step "the installed rp16-cli.exe reads the radio's 1024 bytes, writes with backup and check, and stops on Ctrl+C"
 
 # The desktop program, as a person uses it with the keyboard.
-
-key() { xdotool key --delay 60 "$@"; sleep 0.7; }
-wait_for_file() { for i in $(seq 150); do [ -s "$1" ] && return 0; sleep 0.2; done; return 1; }
-# The first window of a prefix waits for Wine to learn the fonts.
-wait_for_window() {
-  for i in $(seq 600); do
-    xdotool search --name "$1" 2>/dev/null | head -n 1 | grep . && return 0
-    sleep 0.2
-  done
-  import -window root "$screens/windows-failed.png"
-  return 1
-}
 # File menu, Export as PDF: the keys of each language's menu texts.
 declare -A pdf_keys=([en]="alt+f e" [de]="alt+d x" [zh]="alt+f e")
 for lang in en de zh; do
