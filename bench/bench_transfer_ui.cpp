@@ -41,6 +41,8 @@ class QuietReporter : public Reporter {
 public:
     void ShowMessage(const QString&) override {}
     SaveChoice AskToSave(const QString&) override { return SaveChoice::Cancel; }
+    // The pattern is no channel table: written all the same, as --force does.
+    bool Confirm(const Message&, const MessageChoice&) override { return true; }
 };
 
 MemoryImage Pattern(int seed)
