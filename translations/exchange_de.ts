@@ -264,6 +264,10 @@
         <source>the radio on %1</source>
         <translation>das Funkgerät an %1</translation>
     </message>
+    <message>
+        <source>The radio on %1</source>
+        <translation>Das Funkgerät an %1</translation>
+    </message>
 </context>
 <context>
     <name>rp16::ImportChoiceDialog</name>

@@ -264,6 +264,10 @@
         <source>the radio on %1</source>
         <translation>%1 上的电台</translation>
     </message>
+    <message>
+        <source>The radio on %1</source>
+        <translation>%1 上的电台</translation>
+    </message>
 </context>
 <context>
     <name>rp16::ImportChoiceDialog</name>

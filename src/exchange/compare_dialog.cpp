@@ -9,13 +9,23 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace rp16 {
 
+namespace {
+
+// Rows in view when the window opens, as many as a table has channels.
+constexpr int kRowsShown = 16;
+
+}  // namespace
+
 CompareDialog::CompareDialog(const QList<ImageDifference>& differences, const QString& otherName,
-                             QWidget* parent)
+                             QWidget* parent, const QString& otherHeading)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("CompareDialog"));
@@ -29,10 +39,13 @@ CompareDialog::CompareDialog(const QList<ImageDifference>& differences, const QS
     summary_->setTextFormat(Qt::PlainText);  // the other file's name, whatever it holds
     table_ = new QTableWidget(int(differences.size()), 3, this);
     table_->setObjectName(QStringLiteral("DifferenceTable"));
-    table_->setHorizontalHeaderLabels({tr("Where"), tr("This window"), otherName});
+    table_->setHorizontalHeaderLabels({tr("Where"), tr("This window"), otherHeading.isEmpty() ? otherName : otherHeading});
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
+    // Rows as high as their text (the style's default is far taller).
+    table_->verticalHeader()->setMinimumSectionSize(1);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     const QString empty = tr("(empty)");
     for (int row = 0; row < differences.size(); ++row) {
         const ImageDifference& d = differences[row];
@@ -60,7 +73,18 @@ CompareDialog::CompareDialog(const QList<ImageDifference>& differences, const QS
     layout->addWidget(summary_);
     layout->addWidget(table_, 1);
     layout->addWidget(buttons);
-    resize(560, differences.isEmpty() ? 120 : 420);
+    if (differences.isEmpty()) {
+        resize(560, 120);
+        return;
+    }
+    // Tall enough for a table's worth of rows, where the screen allows.
+    const int rows = std::min(int(differences.size()), kRowsShown);
+    int tableHeight = table_->horizontalHeader()->sizeHint().height() + 2 * table_->frameWidth();
+    for (int row = 0; row < rows; ++row)
+        tableHeight += table_->rowHeight(row);
+    const int height = sizeHint().height() - table_->sizeHint().height() + tableHeight;
+    const QScreen* shown = screen();
+    resize(560, std::min(std::max(height, 240), shown ? shown->availableGeometry().height() * 9 / 10 : height));
 }
 
 void CompareDialog::CopyRows()

@@ -17,9 +17,10 @@ namespace rp16 {
 class CompareDialog : public QDialog {
     Q_OBJECT
 public:
-    // otherName: the file name, or the radio's port, heading the third column.
+    // otherName: the file's name or "the radio on PORT", as a sentence names
+    // it; otherHeading: the third column's heading (the name, if empty).
     CompareDialog(const QList<ImageDifference>& differences, const QString& otherName,
-                  QWidget* parent = nullptr);
+                  QWidget* parent = nullptr, const QString& otherHeading = QString());
 
     QTableWidget* Table() const { return table_; }
     QLabel* Summary() const { return summary_; }

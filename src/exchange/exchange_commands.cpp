@@ -249,14 +249,14 @@ bool ExchangeCommands::CompareWithRadio()
         ShowStatus(tr("The radio's memory is kept in %1").arg(QDir::toNativeSeparators(outcome.backupPath)));
     if (!outcome.warning.isEmpty())
         Report(tr("Compare With Radio"), outcome.warning);
-    ShowComparison(radio, tr("the radio on %1").arg(port));
+    ShowComparison(radio, tr("the radio on %1").arg(port), tr("The radio on %1").arg(port));
     return true;
 }
 
-void ExchangeCommands::ShowComparison(const MemoryImage& other, const QString& otherName)
+void ExchangeCommands::ShowComparison(const MemoryImage& other, const QString& otherName, const QString& otherHeading)
 {
     const int language = session_.LanguageIndex();
-    auto* dialog = new CompareDialog(CompareImages(ShownImage(), other, language), otherName, DialogParent());
+    auto* dialog = new CompareDialog(CompareImages(ShownImage(), other, language), otherName, DialogParent(), otherHeading);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     comparison_ = dialog;
     dialog->show();

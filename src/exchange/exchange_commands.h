@@ -68,7 +68,8 @@ private:
     // The image as the window shows it: the working copy stored into a copy
     // of the document's image.
     MemoryImage ShownImage() const;
-    void ShowComparison(const MemoryImage& other, const QString& otherName);
+    // otherHeading: the third column's heading, if it is not otherName.
+    void ShowComparison(const MemoryImage& other, const QString& otherName, const QString& otherHeading = QString());
     QWidget* DialogParent() const;
     void Report(const QString& caption, const QString& text) const;
     void ShowStatus(const QString& text) const;

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 namespace rp16 {
@@ -24,7 +25,10 @@ ImportReportDialog::ImportReportDialog(const QString& fileName, const QStringLis
     list_ = new QPlainTextEdit(errorLines.join(u'\n'), this);
     list_->setObjectName(QStringLiteral("ImportErrorList"));
     ReadLineByLine(*list_, tr("Errors"));
-    list_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A long error (the list of every column caption) wraps at the edge
+    // rather than running off it.
+    list_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    list_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

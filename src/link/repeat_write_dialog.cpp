@@ -121,6 +121,25 @@ void RepeatWriteDialog::showEvent(QShowEvent* event)
                                 "unplug it and connect the next: it is written as soon as it answers.")
                                  .arg(PortName));
     QDialog::showEvent(event);
+    FitHeightToTexts();
+}
+
+void RepeatWriteDialog::SetStatus(const QString& text)
+{
+    statusText_->setText(text);
+    FitHeightToTexts();
+}
+
+void RepeatWriteDialog::FitHeightToTexts()
+{
+    // A wrapped text needs the height that goes with the window's width,
+    // and the window was sized before this text came (the hint, at the
+    // window's showing; a failed radio's longer status): it grows to show
+    // each in full, and does not shrink under the person's hands.
+    layout()->activate();
+    const int needed = heightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void RepeatWriteDialog::ShowCount()
@@ -161,8 +180,10 @@ void RepeatWriteDialog::OpenReport()
         return;
     const QUrl url = QUrl::fromLocalFile(path);
     const bool opened = OpenUrl ? OpenUrl(url) : QDesktopServices::openUrl(url);
-    if (!opened)
+    if (!opened) {
         reportText_->setText(tr("No program opened the report. It is in %1").arg(QDir::toNativeSeparators(path)));
+        FitHeightToTexts();
+    }
 }
 
 void RepeatWriteDialog::StartRow()
@@ -207,7 +228,7 @@ void RepeatWriteDialog::StartRow()
         BackgroundWorker::Claim::RadioLink);
     if (started != BackgroundWorker::StartResult::Started) {
         trace_.reset();
-        statusText_->setText(started == BackgroundWorker::StartResult::Busy
+        SetStatus(started == BackgroundWorker::StartResult::Busy
                                  ? tr("Another transfer with the radio is running.")
                                  : tr("The row could not be started: the system has no room for another thread. "
                                       "Close other programs and try again."));
@@ -218,7 +239,7 @@ void RepeatWriteDialog::StartRow()
     shownRadio_ = 0;
     ShowCount();
     SetRunning(true);
-    statusText_->setText(tr("Writing radio %1.").arg(1));
+    SetStatus(tr("Writing radio %1.").arg(1));
 }
 
 void RepeatWriteDialog::StopRow()
@@ -227,7 +248,7 @@ void RepeatWriteDialog::StopRow()
         return;
     worker_->RequestStop();
     stopButton_->setEnabled(false);
-    statusText_->setText(tr("Stopping..."));
+    SetStatus(tr("Stopping..."));
 }
 
 void RepeatWriteDialog::reject()
@@ -260,7 +281,7 @@ void RepeatWriteDialog::ShowStage(int radio, int stage)
     shownRadio_ = radio;
     shownStage_ = stage;
     if (stopButton_->isEnabled())
-        statusText_->setText(tr("Writing radio %1.").arg(radio));
+        SetStatus(tr("Writing radio %1.").arg(radio));
     stageText_->setText(JobStageText(JobStage(stage)));
     progressBar_->setAccessibleName(stageText_->text());
 }
@@ -283,7 +304,7 @@ void RepeatWriteDialog::ShowRadioFinished(int radio, bool succeeded, const QStri
     stageText_->clear();
     if (!stopButton_->isEnabled())
         return;  // stopping: the summary follows
-    statusText_->setText(succeeded ? tr("Radio %1 done. Connect the next radio and switch it on.").arg(radio)
+    SetStatus(succeeded ? tr("Radio %1 done. Connect the next radio and switch it on.").arg(radio)
                                    : tr("Radio %1 failed. Switch it off and on to try it again, or connect the "
                                         "next radio and switch it on.")
                                          .arg(radio));
@@ -294,7 +315,7 @@ void RepeatWriteDialog::ShowWaitingForRadio()
     stageText_->clear();
     progressBar_->setValue(0);
     if (stopButton_->isEnabled())
-        statusText_->setText(tr("No radio answers on %1 yet. Connect a radio and switch it on.").arg(PortName));
+        SetStatus(tr("No radio answers on %1 yet. Connect a radio and switch it on.").arg(PortName));
 }
 
 void RepeatWriteDialog::ShowRowEnded()
@@ -306,9 +327,11 @@ void RepeatWriteDialog::ShowRowEnded()
     ShowCount();
     SetRunning(false);
     stageText_->clear();
-    statusText_->setText(tr("Ended: %1 written, %2 failed.").arg(written).arg(failed));
-    if (const QString path = ReportPath(); !path.isEmpty())
+    SetStatus(tr("Ended: %1 written, %2 failed.").arg(written).arg(failed));
+    if (const QString path = ReportPath(); !path.isEmpty()) {
         reportText_->setText(tr("The report is in %1").arg(QDir::toNativeSeparators(path)));
+        FitHeightToTexts();
+    }
     if (trace_) {
         trace_->Note(QStringLiteral("result: ") + statusText_->text());
         trace_.reset();

@@ -93,6 +93,8 @@ private:
     void ShowCount();
     void SetRunning(bool running);
     void ShowReportProblem(const QString& problem);
+    void SetStatus(const QString& text);
+    void FitHeightToTexts();
 
     QLabel* hintText_ = nullptr;
     QLabel* countText_ = nullptr;

@@ -2,6 +2,7 @@
 // offered back at the next start, and gone once saved, undone or given up.
 // The real program's start and grid, with real keys.
 #include "shell_test_support.h"
+#include "test_language.h"
 
 #include "channels/channel_view.h"
 #include "image/image_file.h"
@@ -11,7 +12,9 @@
 #include "shell/document_recovery.h"
 #include "shell/main_frame.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QSemaphore>
 #include <QTemporaryDir>
@@ -166,6 +169,42 @@ private Q_SLOTS:
             break;
         }
         }
+        app.End();
+    }
+
+    // A crash leaves no time of its own: the question gives the time the
+    // changes were last kept and says that the program ended after it, in
+    // the language of the next start.
+    void questionSaysTheProgramEndedAfterTheLastKeep_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << 0;
+        QTest::newRow("German") << 1;
+        QTest::newRow("Chinese") << 2;
+    }
+    void questionSaysTheProgramEndedAfterTheLastKeep()
+    {
+        QFETCH(int, language);
+        const QDateTime before = QDateTime::currentDateTime();
+        EditAndCrash();
+        if (QTest::currentTestFailed())
+            return;
+        const QDateTime after = QDateTime::currentDateTime();
+        QVERIFY(WriteBytes(dir_.filePath(QStringLiteral("rp16.ini")),
+                           "[Language]\nLanguage=" + Languages()[language].code.toLatin1() + "\n"));
+        const auto restore = qScopeGuard([this] { QFile::remove(dir_.filePath(QStringLiteral("rp16.ini"))); });
+
+        RestoreReporter reporter;
+        Application app(reporter);
+        QVERIFY(app.Start(Args()));
+        QTRY_COMPARE(reporter.questions.size(), 1);
+        const QString question = TextIn(language, "rp16::DocumentRecovery",
+                                        "rp16 ended after %1 before the changes to %2 were saved. Restore them?");
+        QStringList expected;  // the keep's minute, which the edit may have straddled
+        for (const QDateTime& when : {before, after})
+            expected.append(question.arg(when.toString(QStringLiteral("yyyy-MM-dd HH:mm")), QDir::toNativeSeparators(File())));
+        QVERIFY2(expected.contains(reporter.questions.first()),
+                 qPrintable(reporter.questions.first() + QStringLiteral("\nexpected\n") + expected.join(u'\n')));
         app.End();
     }
 
