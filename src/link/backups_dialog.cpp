@@ -51,6 +51,12 @@ BackupsDialog::BackupsDialog(const QString& folder, QWidget* parent) : QDialog(p
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setAllColumnsShowFocus(true);
+    // A long file name loses its middle, so that the "-2" of a second
+    // backup of the same second stays in view.
+    list_->setTextElideMode(Qt::ElideMiddle);
+    const int leastFileRoom = list_->fontMetrics().horizontalAdvance(QStringLiteral("...-2.rp16"));
+    list_->header()->setMinimumSectionSize(leastFileRoom);
+    list_->header()->setDefaultSectionSize(leastFileRoom);
     list_->setHeaderLabels({tr("Kept"), tr("Port"), tr("What"), tr("File")});
     list_->header()->setStretchLastSection(true);
     connect(list_, &QTreeWidget::itemActivated, this, [this] { accept(); });
@@ -87,8 +93,9 @@ void BackupsDialog::FillList()
         item->setData(TimeColumn, Qt::UserRole, backup.path);
         item->setToolTip(FileColumn, QDir::toNativeSeparators(backup.path));
     }
-    for (int column = TimeColumn; column <= FileColumn; ++column)
+    for (int column = TimeColumn; column < FileColumn; ++column)
         list_->resizeColumnToContents(column);
+    list_->header()->resizeSection(FileColumn, list_->header()->minimumSectionSize());  // the rest, once shown
     if (list_->topLevelItemCount() > 0)
         list_->setCurrentItem(list_->topLevelItem(0));
     openButton_->setEnabled(list_->topLevelItemCount() > 0);
@@ -104,9 +111,12 @@ void BackupsDialog::FitWidth()
     int width = 0;
     for (int column = TimeColumn; column < FileColumn; ++column)
         width += list_->header()->sectionSize(column);
-    const int fileWidth = std::min(list_->header()->sectionSize(FileColumn), kFileColumnRoom);
+    int fileWidth = 0;
+    for (int row = 0; row < list_->topLevelItemCount(); ++row)
+        fileWidth = std::max(fileWidth, list_->fontMetrics().horizontalAdvance(list_->topLevelItem(row)->text(FileColumn)));
+    fileWidth = std::min(fileWidth + 16, kFileColumnRoom);
     const QScreen* shown = screen();
-    const int widest = shown ? shown->availableGeometry().width() * 9 / 10 : 1200;
+    const int widest = shown ? shown->availableGeometry().width() - 40 : 1200;
     const int frame = 2 * list_->frameWidth() + list_->verticalScrollBar()->sizeHint().width() + 40;
     resize(std::clamp(width + fileWidth + frame, 560, std::max(560, widest)), 420);
 }

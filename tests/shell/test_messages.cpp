@@ -32,6 +32,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -423,6 +424,8 @@ private Q_SLOTS:
                 }
                 rows.append(row);
             }
+            // The file name gives way in its middle: nothing to scroll to.
+            fits = fits && list->horizontalScrollBar()->maximum() == 0;
             QTest::keyClick(list, Qt::Key_Down);
             QTest::keyClick(list, Qt::Key_Return);
         });
