@@ -29,6 +29,7 @@ ImportReportDialog::ImportReportDialog(const QString& fileName, const QStringLis
     // rather than running off it.
     list_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     list_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
