@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>This window and %1 hold the same image.</source>
-        <translation>Dieses Fenster und %1 enthalten dasselbe Abbild.</translation>
+        <translation>Dieses Fenster stimmt mit %1 überein: dasselbe Abbild.</translation>
     </message>
     <message>
         <source>Differences between this window and %1: %2</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>the radio on %1</source>
-        <translation>das Funkgerät an %1</translation>
+        <translation>dem Funkgerät an %1</translation>
     </message>
     <message>
         <source>The radio on %1</source>
