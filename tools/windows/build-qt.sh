@@ -20,19 +20,30 @@ qt_version=${host_version%%+*}
 qt_version=${qt_version%%-*}
 compiler_version=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
 
-# Only what rp16 links: Core, Gui, Widgets, PrintSupport and Test. OpenGL
-# stays on because the Windows platform plugin of this Qt does not compile
-# without it; the tablet events need a header Debian's source leaves out.
+# Only what rp16 links: Core, Gui, Widgets, PrintSupport and Test, with the
+# bundled zlib, PCRE2, HarfBuzz, FreeType and libpng. OpenGL stays on
+# because the Windows platform plugin of this Qt does not compile without
+# it; the tablet events need a header Debian's source leaves out; FreeType
+# because Qt's offscreen platform, on which the widget tests run, is built
+# only with it. What rp16 never uses stays out, which shortens a first
+# build and the installer: the Direct2D platform plugin, JPEG and GIF,
+# Markdown; and the code is optimised for size. Text is drawn by the GDI
+# font engine: this Qt builds its DirectWrite engine only with Direct2D, yet
+# its printing calls that engine whenever DirectWrite is on, so DirectWrite
+# goes with Direct2D.
 options=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+  -DFEATURE_optimize_size=ON
   -DFEATURE_pkg_config=OFF
   -DFEATURE_tabletevent=OFF
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_vulkan=OFF
-  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
-  -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF
+  -DFEATURE_system_freetype=OFF
+  -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
 )
 key=$(printf '%s\n' "qt6-base $host_version" "mingw-w64 g++ $compiler_version" "${options[@]}" | sha256sum | cut -c1-12)
 cache=$(rp16_qt_cache_root)
