@@ -336,7 +336,7 @@ Dieses Programm ist freie Software: Sie können es unter den Bedingungen dieser 
     </message>
     <message>
         <source>Choose the radio&apos;s port in the Radio menu, then Test Connection</source>
-        <translation>Wählen Sie im Menü Funkgerät den Anschluss des Funkgeräts, dann Verbindung testen</translation>
+        <translation>Im Menü Funkgerät die Schnittstelle wählen, dann Verbindung testen</translation>
     </message>
     <message>
         <source>More tools</source>
