@@ -2,11 +2,10 @@
 // (QLockFile holds one the same way), the contents and the age tell the rest.
 #include "files/lock_file.h"
 
-#include <QCoreApplication>
+#include "files/lock_contents.h"
+
 #include <QDateTime>
 #include <QFile>
-#include <QList>
-#include <QSysInfo>
 
 #include <cerrno>
 #include <chrono>
@@ -22,12 +21,7 @@ namespace rp16 {
 
 namespace {
 
-// A lock is made and filled in well under this; one older that no process
-// holds is left behind.
-constexpr qint64 kFreshMs = 5000;
 constexpr int kRetryMs = 50;
-// Far more than the five short lines of a lock.
-constexpr int kMaxLockBytes = 4096;
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
@@ -37,15 +31,9 @@ qint64 AgeMs(const struct stat& st)
     return qAbs(QDateTime::currentMSecsSinceEpoch() - modifiedMs);
 }
 
-struct LockInfo {
-    bool ours = false;  // it reads as a lock of ours: a process id, then program and host
-    qint64 pid = 0;
-    QByteArray host;
-};
-
 LockInfo ReadLockInfo(int fd)
 {
-    char buffer[kMaxLockBytes];
+    char buffer[MaxLockBytes];
     qsizetype size = 0;
     while (size < qsizetype(sizeof buffer)) {
         const ssize_t n = ::pread(fd, buffer + size, sizeof buffer - std::size_t(size), off_t(size));
@@ -55,15 +43,7 @@ LockInfo ReadLockInfo(int fd)
             break;
         size += n;
     }
-    const QList<QByteArray> lines = QByteArray(buffer, size).split('\n');
-    LockInfo info;
-    if (lines.size() < 3)
-        return info;
-    bool number = false;
-    info.pid = lines[0].toLongLong(&number);
-    info.ours = number && info.pid > 0 && !lines[0].startsWith('+');
-    info.host = lines[2];
-    return info;
+    return ParseLockContents(QByteArray(buffer, size));
 }
 
 bool ProcessGone(qint64 pid)
@@ -76,10 +56,9 @@ bool ProcessGone(qint64 pid)
 LockState StateOfOpenLock(int fd, const struct stat& st, bool flockWorks)
 {
     const LockInfo info = ReadLockInfo(fd);
-    const bool here = info.host == QSysInfo::machineHostName().toUtf8();
-    if (info.ours && here && ProcessGone(info.pid))
+    if (info.ours && TakenOnThisHost(info) && ProcessGone(info.pid))
         return LockState::LeftBehind;
-    const bool old = AgeMs(st) > kFreshMs;
+    const bool old = AgeMs(st) > LockFreshMs;
     if (flockWorks)
         return old ? LockState::LeftBehind : LockState::Held;
     // Without flock only the contents tell: a lock of ours is its process's.
@@ -107,13 +86,6 @@ bool SameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-QByteArray LockContents()
-{
-    const QString program = QCoreApplication::instance() ? QCoreApplication::applicationName() : QStringLiteral("rp16");
-    return QByteArray::number(qint64(::getpid())) + '\n' + program.toUtf8() + '\n'
-        + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n'
-        + QSysInfo::bootUniqueId() + '\n';
-}
 
 }  // namespace
 
@@ -125,10 +97,10 @@ LockState LockStateOf(const QString& path)
     // Nothing but a lock of ours holds a regular file there; whatever else
     // stands at the name is not opened.
     if (!S_ISREG(st.st_mode))
-        return AgeMs(st) > kFreshMs ? LockState::LeftBehind : LockState::Held;
+        return AgeMs(st) > LockFreshMs ? LockState::LeftBehind : LockState::Held;
     const int fd = OpenForLook(path);
     if (fd < 0)
-        return AgeMs(st) > kFreshMs ? LockState::LeftBehind : LockState::Held;
+        return AgeMs(st) > LockFreshMs ? LockState::LeftBehind : LockState::Held;
     const int flocked = TryFlock(fd, LOCK_SH);
     const LockState state = flocked == 0 ? LockState::Held : StateOfOpenLock(fd, st, flocked == 1);
     ::close(fd);  // and with it the shared flock
@@ -179,7 +151,7 @@ bool LockFile::TryLock(int waitMs)
         const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0) {
             ::flock(fd, LOCK_EX | LOCK_NB);  // new, so nobody else holds it
-            const QByteArray contents = LockContents();
+            const QByteArray contents = LockContents(qint64(::getpid()));
             if (::write(fd, contents.constData(), std::size_t(contents.size())) != contents.size()) {
                 ::unlink(native.constData());
                 ::close(fd);

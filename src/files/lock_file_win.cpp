@@ -5,12 +5,11 @@
 // as on POSIX.
 #include "files/lock_file.h"
 
+#include "files/lock_contents.h"
+
 #include "files/win_path.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QList>
-#include <QSysInfo>
 
 #include <chrono>
 #include <thread>
@@ -22,12 +21,7 @@ namespace rp16 {
 
 namespace {
 
-// A lock is made and filled in well under this; one older that no process
-// holds is left behind.
-constexpr qint64 kFreshMs = 5000;
 constexpr int kRetryMs = 50;
-// Far more than the five short lines of a lock.
-constexpr DWORD kMaxLockBytes = 4096;
 
 struct Handle {
     HANDLE h;
@@ -50,28 +44,14 @@ qint64 AgeMs(const FILETIME& written)
     return qAbs(QDateTime::currentMSecsSinceEpoch() - modifiedMs);
 }
 
-struct LockInfo {
-    bool ours = false;  // it reads as a lock of ours: a process id, then program and host
-    qint64 pid = 0;
-    QByteArray host;
-};
-
 LockInfo ReadLockInfo(HANDLE h)
 {
-    char buffer[kMaxLockBytes];
+    char buffer[MaxLockBytes];
     DWORD size = 0;
     OVERLAPPED at{};  // from the start, wherever the handle stands
-    if (!ReadFile(h, buffer, kMaxLockBytes, &size, &at))
+    if (!ReadFile(h, buffer, DWORD(MaxLockBytes), &size, &at))
         size = 0;
-    const QList<QByteArray> lines = QByteArray(buffer, qsizetype(size)).split('\n');
-    LockInfo info;
-    if (lines.size() < 3)
-        return info;
-    bool number = false;
-    info.pid = lines[0].trimmed().toLongLong(&number);
-    info.ours = number && info.pid > 0 && !lines[0].startsWith('+');
-    info.host = lines[2].trimmed();
-    return info;
+    return ParseLockContents(QByteArray(buffer, qsizetype(size)));
 }
 
 bool ProcessGone(qint64 pid)
@@ -88,10 +68,9 @@ bool ProcessGone(qint64 pid)
 LockState StateOfFreeLock(HANDLE h, const BY_HANDLE_FILE_INFORMATION& info)
 {
     const LockInfo lock = ReadLockInfo(h);
-    const bool here = lock.host == QSysInfo::machineHostName().toUtf8();
-    if (lock.ours && here && ProcessGone(lock.pid))
+    if (lock.ours && TakenOnThisHost(lock) && ProcessGone(lock.pid))
         return LockState::LeftBehind;
-    return AgeMs(info.ftLastWriteTime) > kFreshMs ? LockState::LeftBehind : LockState::Held;
+    return AgeMs(info.ftLastWriteTime) > LockFreshMs ? LockState::LeftBehind : LockState::Held;
 }
 
 // Opens the lock at path for a look that may end in its removal. A holder
@@ -115,13 +94,6 @@ bool DeleteOpenFile(HANDLE h)
     return SetFileInformationByHandle(h, FileDispositionInfo, &disposition, sizeof disposition);
 }
 
-QByteArray LockContents()
-{
-    const QString program = QCoreApplication::instance() ? QCoreApplication::applicationName() : QStringLiteral("rp16");
-    return QByteArray::number(qint64(GetCurrentProcessId())) + '\n' + program.toUtf8() + '\n'
-        + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n'
-        + QSysInfo::bootUniqueId() + '\n';
-}
 
 HANDLE HandleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
 
@@ -141,11 +113,11 @@ LockState LockStateOf(const QString& path)
     if (!h.Ok()) {
         if (GetLastError() == ERROR_SHARING_VIOLATION)
             return LockState::Held;
-        return AgeMs(data.ftLastWriteTime) > kFreshMs ? LockState::LeftBehind : LockState::Held;
+        return AgeMs(data.ftLastWriteTime) > LockFreshMs ? LockState::LeftBehind : LockState::Held;
     }
     BY_HANDLE_FILE_INFORMATION info{};
     if (!IsDiskFile(h.h, info))
-        return AgeMs(data.ftLastWriteTime) > kFreshMs ? LockState::LeftBehind : LockState::Held;
+        return AgeMs(data.ftLastWriteTime) > LockFreshMs ? LockState::LeftBehind : LockState::Held;
     return StateOfFreeLock(h.h, info);
 }
 
@@ -161,7 +133,7 @@ bool RemoveLeftLock(const QString& path)
     BY_HANDLE_FILE_INFORMATION info{};
     const bool left = IsDiskFile(h.h, info)
         ? StateOfFreeLock(h.h, info) == LockState::LeftBehind
-        : AgeMs(info.ftLastWriteTime) > kFreshMs;
+        : AgeMs(info.ftLastWriteTime) > LockFreshMs;
     // Deleted through this very handle: the lock that was judged, not one
     // made since.
     return left && DeleteOpenFile(h.h);
@@ -186,7 +158,7 @@ bool LockFile::TryLock(int waitMs)
         const HANDLE h = CreateFileW(Win32Path(path_).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
                                      FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h != INVALID_HANDLE_VALUE) {
-            const QByteArray contents = LockContents();
+            const QByteArray contents = LockContents(qint64(GetCurrentProcessId()));
             DWORD written = 0;
             const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), 0);
             if (!WriteFile(h, contents.constData(), DWORD(contents.size()), &written, nullptr)
